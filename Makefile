@@ -1,0 +1,39 @@
+# The two commands of the README, and the steps they are made of.
+#   make test  installs what is missing, builds both builds and runs every test
+#   make run   builds and starts brindlework.exe under Wine
+BUILD    ?= build
+NATIVE   := $(BUILD)/native
+WINDOWS  := $(BUILD)/win
+JOBS     ?= $(shell nproc)
+
+.PHONY: all deps native windows build test run bench clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+native: deps
+	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DBRINDLEWORK_EXE=$(abspath $(WINDOWS))/src/shell/brindlework.exe >/dev/null
+	@cmake --build $(NATIVE) -j $(JOBS)
+
+windows: deps
+	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(abspath tools/mingw-w64.cmake) >/dev/null
+	@cmake --build $(WINDOWS) -j $(JOBS)
+
+build: native windows
+
+test: build
+	@tools/run-tests.sh $(BUILD)
+
+run: windows
+	@tools/run-pet.sh $(BUILD)
+
+bench: build
+	@tools/run-benchmarks.sh $(BUILD)
+
+clean:
+	@tools/wine-env.sh down $(BUILD) 2>/dev/null || true
+	rm -rf $(BUILD)

@@ -1,0 +1,27 @@
+// Beijing-time clock, the earnings curve and the two texts shown to the user and stored
+// in the settings file. Nothing here accumulates: every amount comes from the wall clock.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "settings.h"
+
+// Second of the day in Beijing (UTC+8, fixed) of a system time given in 100-ns units
+// since 1601-01-01 UTC; exact to 100 ns, in [0, 86400).
+double shanghaiSecondsAtFileTime(std::uint64_t fileTime);
+
+// The same for the current system time.
+double shanghaiSecondsNow();
+
+// The system time value (100-ns units since 1601-01-01 UTC) of a UTC calendar time.
+std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,
+                              int millisecond);
+
+// Yuan earned at a second of the day: 0 before the shift, linear during it, the whole wage after.
+double salaryAt(const Settings& settings, double secondOfDay);
+
+// The amount with exactly two decimals, classic locale ("0.01", "86399.00").
+std::wstring wageText(double amount);
+
+// "HH:mm" for minutes after midnight.
+std::wstring timeText(int minutes);

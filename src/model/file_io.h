@@ -1,0 +1,24 @@
+// The few file operations the model needs, one implementation per platform
+// (file_io_win.cpp, file_io_posix.cpp). Paths are wide strings on every platform.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The whole content of an existing file of at most `limit` bytes; nothing when the file is
+// missing, unreadable or larger.
+std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit);
+
+// Creates or truncates `path` (opened exclusively) and writes `bytes` in one call.
+// True only when every byte was written.
+bool writeWholeFile(const std::wstring& path, std::string_view bytes);
+
+// Writes `bytes` to `path` + ".tmp." + process id, forces it to disk and moves it over `path`
+// in one replacing rename. On false `path` is as it was and the temporary file is gone.
+bool replaceFileAtomically(const std::wstring& path, std::string_view bytes);
+
+// Removes a file; the outcome is not reported.
+void deleteFile(const std::wstring& path);
+
+unsigned long currentProcessId();

@@ -1,0 +1,72 @@
+#!/bin/sh
+# The one Wine set-up every Windows test and `make run` share: a prefix under the build
+# folder, created once and reused, one headless X server and one persistent wineserver.
+#   wine-env.sh up [BUILD]     make sure all three are there (idempotent, safe in parallel)
+#   wine-env.sh down [BUILD]   stop the wineserver and the X server
+#   wine-env.sh print [BUILD]  the environment, as shell assignments
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+action=${1:-up}
+build=${2:-${BRINDLEWORK_BUILD:-$here/../build}}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+export HOME="$build/winehome" WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$HOME"
+
+display_file="$build/wine.display"
+xvfb_pid_file="$build/wine.xvfb.pid"
+
+display_alive() {
+  [ -f "$display_file" ] && [ -f "$xvfb_pid_file" ] || return 1
+  kill -0 "$(cat "$xvfb_pid_file")" 2>/dev/null || return 1
+  [ -S "/tmp/.X11-unix/X$(cat "$display_file")" ]
+}
+
+start_display() {
+  n=91
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >/dev/null 2>&1 9>&- &
+  echo $! >"$xvfb_pid_file"
+  i=0
+  while [ ! -S "/tmp/.X11-unix/X$n" ]; do
+    i=$((i + 1)); [ $i -lt 200 ] || { echo "Xvfb :$n did not start" >&2; exit 1; }
+    sleep 0.05
+  done
+  echo "$n" >"$display_file"
+}
+
+make_prefix() {
+  [ -f "$WINEPREFIX/.brindlework-ready" ] && return 0
+  wineboot -i </dev/null >/dev/null 2>&1 9>&-
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  # Without a window manager, hiding or destroying a managed window blocks for seconds.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 9>&-
+  wineserver -w 9>&-
+  touch "$WINEPREFIX/.brindlework-ready"
+}
+
+case "$action" in
+up)
+  # The lock is held on descriptor 9, which no started server may inherit.
+  exec 9>"$build/wine.lock"
+  flock 9
+  display_alive || start_display
+  export DISPLAY=":$(cat "$display_file")"
+  make_prefix
+  # A persistent server makes every later start cost tens of milliseconds instead of a second.
+  setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
+  ;;
+down)
+  wineserver -k 2>/dev/null || true
+  if [ -f "$xvfb_pid_file" ]; then kill "$(cat "$xvfb_pid_file")" 2>/dev/null || true; fi
+  rm -f "$xvfb_pid_file" "$display_file"
+  ;;
+print)
+  echo "export WINEPREFIX='$WINEPREFIX' WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8 HOME='$HOME'"
+  echo "export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'"
+  [ -f "$display_file" ] && echo "export DISPLAY=':$(cat "$display_file")'"
+  ;;
+*) echo "usage: wine-env.sh up|down|print [BUILD]" >&2; exit 2 ;;
+esac
