@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// What separates a folder from the name below it in a path.
+#ifdef _WIN32
+inline constexpr wchar_t pathSeparator = L'\\';
+#else
+inline constexpr wchar_t pathSeparator = L'/';
+#endif
+
 // The whole content of an existing file of at most `limit` bytes; nothing when the file is
 // missing, unreadable or larger.
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit);
@@ -22,3 +29,8 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes);
 void deleteFile(const std::wstring& path);
 
 unsigned long currentProcessId();
+
+// The name a replacing write uses beside `path` while it is not yet complete.
+inline std::wstring temporaryPathFor(const std::wstring& path) {
+    return path + L".tmp." + std::to_wstring(currentProcessId());
+}

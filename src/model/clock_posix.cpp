@@ -1,0 +1,35 @@
+// The system clock and the calendar conversion on POSIX systems, in the 100-ns units since
+// 1601-01-01 UTC that the earnings clock works on.
+#include "model/earnings.h"
+#include "model/utc_calendar.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+// Seconds from 1601-01-01 to 1970-01-01, both UTC.
+constexpr std::uint64_t epochDifference = 11644473600ULL;
+
+} // namespace
+
+double shanghaiSecondsNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::uint64_t units =
+        (static_cast<std::uint64_t>(now.tv_sec) + epochDifference) * 10000000ULL +
+        static_cast<std::uint64_t>(now.tv_nsec) / 100;
+    return shanghaiSecondsAtFileTime(units);
+}
+
+std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,
+                              int millisecond) {
+    using namespace std::chrono;
+    if (!isUtcCalendarTime(year, month, day, hour, minute, second, millisecond)) return 0;
+    const sys_days date{std::chrono::year{year} / month / day};
+    const auto sinceUnixEpoch = date.time_since_epoch() + hours{hour} + minutes{minute} +
+                                seconds{second} + milliseconds{millisecond};
+    const auto units =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10000000>>>(sinceUnixEpoch);
+    return static_cast<std::uint64_t>(units.count()) + epochDifference * 10000000ULL;
+}

@@ -1,0 +1,286 @@
+#include "model/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <locale>
+
+#include "model/file_io.h"
+#include "scratch_folder.h"
+
+namespace {
+
+const std::string example =
+    "version=1\nwage=800.00\nstart=09:00\nend=17:00\nstyle=fishing\npinned=1\nx=231\ny=100\n";
+const std::string legacy = "version=1\nwage=0\nstart=09:00\nend=17:00\nstyle=mining\n";
+
+Settings settings(double wage, int start, int end, std::string style = "farm", bool pinned = true,
+                  int x = 100, int y = 100) {
+    return Settings{wage, start, end, std::move(style), pinned, x, y};
+}
+
+const Settings exampleSettings = settings(800, 540, 1020, "fishing", true, 231, 100);
+
+// The example file with one line replaced (or removed, for an empty replacement).
+std::string exampleWith(std::string_view key, std::string_view line) {
+    std::string text;
+    std::string_view rest = example;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n') + 1;
+        const std::string_view current = rest.substr(0, end);
+        rest.remove_prefix(end);
+        if (current.substr(0, key.size() + 1) == std::string(key) + "=") {
+            if (!line.empty()) text += std::string(line) + "\n";
+        } else {
+            text += current;
+        }
+    }
+    return text;
+}
+
+struct Fixture {
+    const char* what;
+    std::string bytes;
+    std::optional<Settings> expected;
+};
+
+TEST(SettingsFromFileText, ReadsStrictlyWithTheDocumentedTolerances) {
+    using namespace std::string_literals;
+    const Fixture fixtures[] = {
+        {"empty", "", std::nullopt},
+        {"no line feed", "bad", std::nullopt},
+        {"the example", example, exampleSettings},
+        {"legacy file, unknown style", legacy, settings(0, 540, 1020)},
+        {"lines in any order",
+         "y=100\nx=231\npinned=1\nstyle=fishing\nend=17:00\nstart=09:00\nwage=800.00\nversion=1\n",
+         exampleSettings},
+        {"last line without line feed", example.substr(0, example.size() - 1), exampleSettings},
+        {"blank and comment lines", "\n\n# note\n" + example + "\n", exampleSettings},
+        {"carriage returns and line feeds",
+         "version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n", std::nullopt},
+        {"blanks around the wage", exampleWith("wage", "wage= \t800.00 \t"), exampleSettings},
+        {"carriage return after the wage", exampleWith("wage", "wage=800.00\r"), exampleSettings},
+        {"two wage lines", example + "wage=800.00\n", std::nullopt},
+        {"a second wage line with two equals signs", example + "wage=800.00=x\n", std::nullopt},
+        {"unknown key twice", "color=red\n" + example + "color=red\n", std::nullopt},
+        {"empty key twice", "=a\n" + example + "=b\n", std::nullopt},
+        {"no version", exampleWith("version", ""), std::nullopt},
+        {"version 2", exampleWith("version", "version=2"), std::nullopt},
+        {"version with a blank", exampleWith("version", "version= 1"), std::nullopt},
+        {"version with a capital", exampleWith("version", "Version=1"), std::nullopt},
+        {"no wage", exampleWith("wage", ""), std::nullopt},
+        {"no end", exampleWith("end", ""), std::nullopt},
+        {"three decimals", exampleWith("wage", "wage=800.125"), std::nullopt},
+        {"value up to the first equals sign only", exampleWith("wage", "wage=800=00"),
+         std::nullopt},
+        {"blank in the key", exampleWith("wage", "wage =800.00"), std::nullopt},
+        {"no-break space byte before the wage",
+         exampleWith("wage", "wage=\xA0"
+                             "800.00"),
+         std::nullopt},
+        {"NUL byte after the wage", exampleWith("wage", "wage=800.00\0"s), std::nullopt},
+        {"end before start", exampleWith("end", "end=08:00"), std::nullopt},
+        {"bad time", exampleWith("start", "start=9:00"), std::nullopt},
+        {"style in capitals", exampleWith("style", "style=Fishing"),
+         settings(800, 540, 1020, "farm", true, 231, 100)},
+        {"no style", exampleWith("style", ""), settings(800, 540, 1020, "farm", true, 231, 100)},
+        {"pinned=0", exampleWith("pinned", "pinned=0"),
+         settings(800, 540, 1020, "fishing", false, 231, 100)},
+        {"pinned=false", exampleWith("pinned", "pinned=false"), exampleSettings},
+        {"pinned=0 and a blank", exampleWith("pinned", "pinned=0 "), exampleSettings},
+        {"no pinned", exampleWith("pinned", ""), exampleSettings},
+    };
+    for (const auto& f : fixtures) EXPECT_EQ(settingsFromFileText(f.bytes), f.expected) << f.what;
+}
+
+TEST(SettingsFromFileText, PositionNeedsBothCoordinatesComplete) {
+    const std::string withoutPosition =
+        "version=1\nwage=800.00\nstart=09:00\nend=17:00\nstyle=fishing\npinned=1\n";
+    struct Case {
+        std::string x, y;
+        int expectedX, expectedY;
+    };
+    const Case cases[] = {
+        {"x=231", "y=100", 231, 100},
+        {"x=-40", "y=+7", -40, 7},
+        {"x= \t12", "y=0", 12, 0},
+        {"x=2147483647", "y=-2147483648", INT_MAX, INT_MIN},
+        {"x=2147483648", "y=5", 100, 100},
+        {"x=-2147483649", "y=5", 100, 100},
+        {"x=99999999999999999999", "y=5", 100, 100},
+        {"x=12", "y=abc", 100, 100},
+        {"x=12", "", 100, 100},
+        {"", "y=12", 100, 100},
+        {"x=12 ", "y=5", 100, 100},
+        {"x=12\r", "y=5", 100, 100},
+        {"x=", "y=5", 100, 100},
+        {"x=5", "y=", 100, 100},
+        {"x=+", "y=5", 100, 100},
+        {"x=-", "y=5", 100, 100},
+        {"x=0x10", "y=5", 100, 100},
+        {"x=1e3", "y=5", 100, 100},
+        {"x=12.0", "y=5", 100, 100},
+        {"x=\xEF\xBC\x91", "y=5", 100, 100}, // a full-width digit in UTF-8
+    };
+    for (const auto& c : cases) {
+        std::string text = withoutPosition;
+        if (!c.x.empty()) text += c.x + "\n";
+        if (!c.y.empty()) text += c.y + "\n";
+        const auto loaded = settingsFromFileText(text);
+        ASSERT_TRUE(loaded) << c.x << " " << c.y;
+        EXPECT_EQ(loaded->x, c.expectedX) << c.x << " " << c.y;
+        EXPECT_EQ(loaded->y, c.expectedY) << c.x << " " << c.y;
+        EXPECT_EQ(loaded->wage, 800) << c.x << " " << c.y;
+        EXPECT_EQ(loaded->style, "fishing") << c.x << " " << c.y;
+    }
+}
+
+TEST(SettingsFileText, TheEightLinesByteForByte) {
+    EXPECT_EQ(settingsFileText(exampleSettings), example);
+    EXPECT_EQ(example.size(), 79u);
+    EXPECT_EQ(settingsFileText(settings(0.29, 0, 1439, "meadow", false, -40, INT_MIN)),
+              "version=1\nwage=0.29\nstart=00:00\nend=23:59\nstyle=farm\npinned=0\nx=-40\n"
+              "y=-2147483648\n");
+    EXPECT_EQ(settingsFromFileText(settingsFileText(exampleSettings)), exampleSettings);
+}
+
+// A global locale that groups digits must not reach the file.
+class GroupingPunctuation : public std::numpunct<char> {
+protected:
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(SettingsFileText, IgnoresTheGlobalLocale) {
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new GroupingPunctuation));
+    const std::string text =
+        settingsFileText(settings(350, 600, 1200, "farm", true, 123456, -7890));
+    std::locale::global(previous);
+    EXPECT_EQ(text, "version=1\nwage=350.00\nstart=10:00\nend=20:00\nstyle=farm\npinned=1\n"
+                    "x=123456\ny=-7890\n");
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    ScratchFolder scratch;
+    const std::wstring path = scratch.path(L"settings.ini");
+};
+
+TEST_F(SettingsFile, MissingFileLoadsNothing) {
+    EXPECT_FALSE(loadSettings(path));
+    EXPECT_FALSE(loadSettings(scratch.path(L"missing") + pathSeparator + L"settings.ini"));
+    EXPECT_EQ(scratch.names(), std::set<std::string>{});
+}
+
+TEST_F(SettingsFile, LoadsAFileWithoutTouchingIt) {
+    scratch.put(u8"settings.ini", legacy);
+    EXPECT_EQ(legacy.size(), 52u);
+    EXPECT_EQ(loadSettings(path), settings(0, 540, 1020));
+    scratch.put(u8"settings.ini", "bad");
+    EXPECT_FALSE(loadSettings(path));
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"), "bad"); // a damaged file stays as it is
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, ReadsUpTo65535Bytes) {
+    // The example padded with a line that has no "=" to the given size.
+    const auto padded = [](std::size_t size) {
+        return example + std::string(size - example.size() - 1, '#') + "\n";
+    };
+    scratch.put(u8"settings.ini", padded(65535));
+    EXPECT_EQ(loadSettings(path), exampleSettings);
+    scratch.put(u8"settings.ini", padded(65536));
+    EXPECT_FALSE(loadSettings(path));
+}
+
+TEST_F(SettingsFile, SaveWritesTheEightLinesAndLoadsThemBack) {
+    ASSERT_TRUE(saveSettings(path, exampleSettings));
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);
+    EXPECT_EQ(loadSettings(path), exampleSettings);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"}); // no temporary file left
+
+    Settings changed = exampleSettings;
+    changed.wage = 999; // changed in memory only
+    EXPECT_EQ(loadSettings(path)->wage, 800);
+    ASSERT_TRUE(saveSettings(path, changed));
+    EXPECT_EQ(loadSettings(path), changed);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, SavedWagesReadBackExactly) {
+    std::wstring error;
+    for (const wchar_t* wage : {L"0", L"0.29", L"0.1", L"12.34", L"99999999.99", L"1000000000000",
+                                L"123456789012345678"}) {
+        const auto parsed = parseSettings(wage, L"09:00", L"17:00", error);
+        ASSERT_TRUE(parsed) << wage;
+        ASSERT_TRUE(saveSettings(path, *parsed)) << wage;
+        const auto loaded = loadSettings(path);
+        ASSERT_TRUE(loaded) << wage;
+        EXPECT_EQ(loaded->wage, parsed->wage) << wage;
+    }
+}
+
+TEST_F(SettingsFile, ATemporaryFileLeftByACrashIsReplaced) {
+    const std::string stale = "settings.ini.tmp." + std::to_string(currentProcessId());
+    scratch.put(std::u8string(stale.begin(), stale.end()), std::string(500, 'x'));
+    ASSERT_TRUE(saveSettings(path, exampleSettings));
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, InvalidSettingsAreRefusedBeforeTheDiskIsTouched) {
+    const Settings refused[] = {
+        settings(0.129, 540, 1020),
+        settings(12.345, 540, 1020),
+        settings(-1, 540, 1020),
+        settings(std::numeric_limits<double>::quiet_NaN(), 540, 1020),
+        settings(std::numeric_limits<double>::infinity(), 540, 1020),
+        settings(1e307, 540, 1020),
+        settings(800, 540, 540),
+        settings(800, 1020, 540),
+        settings(800, -1, 540),
+        settings(800, 540, 1440),
+        Settings{},
+    };
+    for (const auto& s : refused) {
+        EXPECT_FALSE(saveSettings(path, s)) << s.wage << " " << s.start << "-" << s.end;
+        EXPECT_EQ(scratch.names(), std::set<std::string>{}) << s.wage;
+    }
+    ASSERT_TRUE(saveSettings(path, exampleSettings));
+    for (const auto& s : refused) EXPECT_FALSE(saveSettings(path, s));
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, AFailedSaveLeavesTheRealFileAsItWas) {
+    ASSERT_TRUE(saveSettings(path, exampleSettings));
+    Settings changed = exampleSettings;
+    changed.wage = 999;
+    // The parent of this path is the settings file itself.
+    EXPECT_FALSE(saveSettings(path + pathSeparator + L"unwritable.ini", changed));
+    EXPECT_FALSE(saveSettings(scratch.path(L"missing") + pathSeparator + L"settings.ini", changed));
+    EXPECT_EQ(loadSettings(path)->wage, 800);
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, AFolderInTheWayOfTheRenameFailsCleanly) {
+    std::filesystem::create_directory(scratch.folder / "settings.ini");
+    std::filesystem::create_directory(scratch.folder / "settings.ini" / "inside");
+    EXPECT_FALSE(saveSettings(path, exampleSettings));
+    EXPECT_FALSE(loadSettings(path));
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, NonAsciiPaths) {
+    const std::wstring chinese = scratch.path(L"设置.ini");
+    ASSERT_TRUE(saveSettings(chinese, exampleSettings));
+    EXPECT_EQ(scratch.bytes(u8"设置.ini"), example);
+    EXPECT_EQ(loadSettings(chinese), exampleSettings);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"设置.ini"});
+}
+
+} // namespace
