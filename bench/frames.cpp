@@ -1,0 +1,29 @@
+#include "frames.h"
+
+#include <cmath>
+#include <variant>
+
+#include "render/pet.h"
+
+Settings styled(const std::string& style) {
+    Settings settings;
+    settings.style = style;
+    return settings;
+}
+
+DisplayList frameList(const std::string& style, double elapsed) {
+    Canvas canvas;
+    renderPet(canvas, styled(style), elapsed, 175);
+    return canvas.displayList();
+}
+
+DisplayList fillsOnly(DisplayList list) {
+    std::erase_if(list, [](const DrawOp& op) { return std::holds_alternative<TextOp>(op); });
+    return list;
+}
+
+Frame frameAt(double scale) {
+    const int width = static_cast<int>(std::lround(petWidth * scale));
+    const int height = static_cast<int>(std::lround(petHeight * scale));
+    return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+}

@@ -1,0 +1,100 @@
+// One frame of the pet, natively: what the pet window does every 33 ms, step by step.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "frames.h"
+#include "render/pet.h"
+#include "render/raster.h"
+#include "render/text.h"
+
+namespace {
+
+// Describing the picture: the label text, the clocks, a hundred-odd operations.
+void buildFarmList(benchmark::State& state) {
+    const Settings settings = styled("farm");
+    Canvas canvas;
+    for (auto _ : state) {
+        canvas.clear();
+        renderPet(canvas, settings, busyFarm, 175);
+        benchmark::DoNotOptimize(canvas.displayList().data());
+    }
+    state.counters["operations"] = static_cast<double>(canvas.displayList().size());
+}
+BENCHMARK(buildFarmList);
+
+// What the window pays for a frame it can skip: build the list, compare it with the last.
+void recogniseUnchangedFrame(benchmark::State& state) {
+    const Settings settings = styled(state.range(0) ? "fishing" : "farm");
+    Canvas last;
+    renderPet(last, settings, 0.01, 175);
+    Canvas next;
+    for (auto _ : state) {
+        next.clear();
+        renderPet(next, settings, 0.02, 175);
+        benchmark::DoNotOptimize(next.displayList() == last.displayList());
+    }
+}
+BENCHMARK(recogniseUnchangedFrame)->ArgName("fishing")->Arg(0)->Arg(1);
+
+// Clearing the frame and rasterising the list, the label reused from its layer.
+void rasterizeFrame(benchmark::State& state, const char* style) {
+    const double scale = static_cast<double>(state.range(0)) / 100;
+    const DisplayList list = frameList(style, busyFarm);
+    Frame frame = frameAt(scale);
+    for (auto _ : state) {
+        std::fill(frame.pixels.begin(), frame.pixels.end(), 0u);
+        rasterize(list, scale, frame.pixels.data(), frame.width, frame.height);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+    state.counters["fills"] = static_cast<double>(fills(list).size());
+}
+BENCHMARK_CAPTURE(rasterizeFrame, farm, "farm")->ArgName("scale%")->Arg(100)->Arg(150);
+BENCHMARK_CAPTURE(rasterizeFrame, fishing, "fishing")->ArgName("scale%")->Arg(100)->Arg(150);
+
+// The fills alone, as the Wine harness measures them beside GDI+.
+void rasterizeFarmFills(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 100;
+    const DisplayList list = fillsOnly(frameList("farm", busyFarm));
+    Frame frame = frameAt(scale);
+    for (auto _ : state) {
+        rasterize(list, scale, frame.pixels.data(), frame.width, frame.height);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(rasterizeFarmFills)->ArgName("scale%")->Arg(100)->Arg(150);
+
+// A whole frame as the window draws it while the farmer hoes: the moment advances by one
+// 33-ms tick per frame, so the "+1" rises and fades and its faded layers are rendered anew.
+void wholeFarmFrame(benchmark::State& state) {
+    const Settings settings = styled("farm");
+    Canvas canvas;
+    Frame frame = frameAt(1);
+    double elapsed = 0;
+    for (auto _ : state) {
+        canvas.clear();
+        renderPet(canvas, settings, elapsed, 175);
+        std::fill(frame.pixels.begin(), frame.pixels.end(), 0u);
+        rasterize(canvas.displayList(), 1, frame.pixels.data(), frame.width, frame.height);
+        benchmark::DoNotOptimize(frame.pixels.data());
+        elapsed += 0.033;
+    }
+}
+BENCHMARK(wholeFarmFrame);
+
+// Rendering a label's outlined glyphs from nothing, which the layer cache saves.
+void renderLabelText(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 100;
+    const TextOp label{L"已赚 175.00 rmb", {28, 12, 230, 28}, 18, 255, true};
+    const int width = static_cast<int>(238 * scale) + 1;
+    const int height = static_cast<int>(36 * scale) + 1;
+    std::vector<std::uint32_t> layer(static_cast<std::size_t>(width) * height);
+    for (auto _ : state) {
+        std::fill(layer.begin(), layer.end(), 0u);
+        drawTextLayer(label, scale, 4 * scale, 4 * scale, layer.data(), width, height);
+        benchmark::DoNotOptimize(layer.data());
+    }
+}
+BENCHMARK(renderLabelText)->ArgName("scale%")->Arg(100)->Arg(150);
+
+} // namespace

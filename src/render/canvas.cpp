@@ -1,0 +1,59 @@
+// Recording of the canvas operations, and the two composite ones, coin and feedback.
+// Operations drawn fully transparent are not recorded, so that they cannot make two
+// pictures that look the same compare unequal.
+#include "render/canvas.h"
+
+namespace {
+
+std::uint32_t opaque(unsigned colour) { return 0xFF000000u | (colour & 0xFFFFFFu); }
+
+// The integer part of opacity x 255, clamped to 0..255 (0.5 gives 127).
+std::uint8_t alphaOf(float opacity) {
+    if (!(opacity > 0)) return 0;
+    if (opacity > 1) return 255;
+    return static_cast<std::uint8_t>(static_cast<double>(opacity) * 255);
+}
+
+} // namespace
+
+void Canvas::rect(float x, float y, float width, float height, unsigned colour, float opacity) {
+    const auto alpha = alphaOf(opacity);
+    if (alpha == 0) return;
+    list_.push_back(RectOp{{x, y, width, height}, (std::uint32_t{alpha} << 24) | (colour & 0xFFFFFFu)});
+}
+
+void Canvas::text(const std::wstring& label, RectF box, float size, float opacity, bool centred) {
+    const auto alpha = alphaOf(opacity);
+    if (alpha == 0 || label.empty()) return;
+    list_.push_back(TextOp{label, box, size, alpha, centred});
+}
+
+void Canvas::sprite(Rows rows, const Palette& palette, int x, int y, int dx, int dy) {
+    list_.push_back(SpriteOp{rows.data(), rows.size(), &palette, {x, y}, {dx, dy}});
+}
+
+void Canvas::line(P from, P to, unsigned colour, int width) {
+    list_.push_back(LineOp{from, to, opaque(colour), width});
+}
+
+void Canvas::box(int x, int y, int width, int height, unsigned colour) {
+    list_.push_back(BoxOp{{x, y}, width, height, opaque(colour)});
+}
+
+void Canvas::coin(float x, float y, float opacity) {
+    const auto alpha = alphaOf(opacity);
+    if (alpha == 0) return;
+    list_.push_back(CoinOp{x, y, alpha});
+}
+
+void Canvas::feedback(std::optional<double> age, bool fishingScene) {
+    if (!age) return;
+    const double u = *age / 0.6;
+    // Fully opaque for the first 65 % of the 0.6-s life, then a linear fade.
+    const double fade = (1 - u) / 0.35;
+    const auto opacity = static_cast<float>(fade < 1 ? fade : 1);
+    const double y = fishingScene ? 192 - 55 * u : 172 - 120 * u;
+    const float x = fishingScene ? 132 : 176;
+    coin(x, static_cast<float>(y), opacity);
+    text(L"+1", {x + 25, static_cast<float>(y - 2), 49, 28}, 18, opacity, false);
+}

@@ -1,0 +1,115 @@
+// The pet's drawing surface. A Canvas draws nothing itself: it records each operation as a
+// plain value, so that a whole picture is a short display list that compares equal exactly
+// when it would be drawn the same (the pet window skips frames on that), and that the one
+// rasteriser replays into pixels for the window, the preview file and the tests.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "render/sprites.h"
+
+// The pet is 260 x 250 logical units; grid cell (x, y) is the 3 x 3 square whose top-left
+// corner lies at logical (10 + 3x, 47 + 3y).
+inline constexpr int petWidth = 260;
+inline constexpr int petHeight = 250;
+inline constexpr int cellSize = 3;
+inline constexpr int gridLeft = 10;
+inline constexpr int gridTop = 47;
+
+// A grid cell.
+struct P {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const P&) const = default;
+};
+
+// A rectangle in logical units.
+struct RectF {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    bool operator==(const RectF&) const = default;
+};
+
+// The recorded operations. Colours are kept as straight 0xAARRGGBB with the alpha the
+// operation's opacity rule gave, so that opacities drawing the same alpha record the same.
+struct RectOp {
+    RectF area;
+    std::uint32_t argb = 0;
+    bool operator==(const RectOp&) const = default;
+};
+
+struct TextOp {
+    std::wstring label;
+    RectF box;
+    float size = 0;
+    std::uint8_t alpha = 0;
+    bool centred = false;
+    bool operator==(const TextOp&) const = default;
+};
+
+// Rows and palette are static tables, recorded by address.
+struct SpriteOp {
+    const std::string_view* rows = nullptr;
+    std::size_t rowCount = 0;
+    const Palette* palette = nullptr;
+    P at;
+    P bob;
+    bool operator==(const SpriteOp&) const = default;
+};
+
+struct LineOp {
+    P from;
+    P to;
+    std::uint32_t argb = 0;
+    int width = 0;
+    bool operator==(const LineOp&) const = default;
+};
+
+struct BoxOp {
+    P at;
+    int width = 0;
+    int height = 0;
+    std::uint32_t argb = 0;
+    bool operator==(const BoxOp&) const = default;
+};
+
+struct CoinOp {
+    float x = 0;
+    float y = 0;
+    std::uint8_t alpha = 0;
+    bool operator==(const CoinOp&) const = default;
+};
+
+using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp>;
+using DisplayList = std::vector<DrawOp>;
+
+class Canvas {
+public:
+    // A filled rectangle in logical units; colour 0xRRGGBB (higher bits ignored).
+    void rect(float x, float y, float width, float height, unsigned colour, float opacity);
+    // Outlined bold text laid out from the top of `box`, centred or left-aligned.
+    void text(const std::wstring& label, RectF box, float size, float opacity, bool centred);
+    // The sprite's cells from cell (x, y); rows above the planted row move by (dx, dy).
+    void sprite(Rows rows, const Palette& palette, int x, int y, int dx, int dy);
+    // A chain of opaque squares of `width` cells from `from` to `to`, both ends included.
+    void line(P from, P to, unsigned colour, int width);
+    // An opaque block of cells.
+    void box(int x, int y, int width, int height, unsigned colour);
+    // The 20 x 20 gold coin with its top-left corner at logical (x, y).
+    void coin(float x, float y, float opacity);
+    // The rising, fading "+1" coin, `age` seconds after a strike or a catch.
+    void feedback(std::optional<double> age, bool fishingScene);
+
+    const DisplayList& displayList() const { return list_; }
+    // Empties the list but keeps its memory for the next picture.
+    void clear() { list_.clear(); }
+
+private:
+    DisplayList list_;
+};

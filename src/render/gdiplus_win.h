@@ -1,0 +1,28 @@
+// GDI+ for the renderer's Windows files: the flat functions, and owners for the objects
+// they create, each released by its own delete function.
+#pragma once
+#include <windows.h>
+// Lean Windows headers leave out the COM types GDI+ declares with.
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <cstdint>
+
+#include "model/unique_handle.h"
+
+using OwnedBitmap = Unique<Gdiplus::GpBitmap*, Gdiplus::DllExports::GdipDisposeImage>;
+using OwnedGraphics = Unique<Gdiplus::GpGraphics*, Gdiplus::DllExports::GdipDeleteGraphics>;
+using OwnedFamily = Unique<Gdiplus::GpFontFamily*, Gdiplus::DllExports::GdipDeleteFontFamily>;
+using OwnedFormat = Unique<Gdiplus::GpStringFormat*, Gdiplus::DllExports::GdipDeleteStringFormat>;
+using OwnedPath = Unique<Gdiplus::GpPath*, Gdiplus::DllExports::GdipDeletePath>;
+using OwnedPen = Unique<Gdiplus::GpPen*, Gdiplus::DllExports::GdipDeletePen>;
+using OwnedFill = Unique<Gdiplus::GpSolidFill*, Gdiplus::DllExports::GdipDeleteBrush>;
+
+// A bitmap working on the caller's premultiplied BGRA memory, or empty.
+inline OwnedBitmap bitmapOn(std::uint32_t* pixels, int width, int height) {
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppPARGB,
+                                                   reinterpret_cast<BYTE*>(pixels), &bitmap);
+    return OwnedBitmap(bitmap);
+}

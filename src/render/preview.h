@@ -1,0 +1,9 @@
+// The pet as a PNG file, exactly as the pet window would show it at a given moment.
+#pragma once
+#include <string>
+
+#include "model/settings.h"
+
+// Writes the picture at `scale` pixels per logical unit (260·scale x 250·scale) with a
+// transparent background. True when the file was written.
+bool exportPreview(const std::wstring& path, const Settings& settings, double elapsed, double amount, int scale);
