@@ -2,6 +2,7 @@
 # The one Wine set-up every Windows test and `make run` share: a prefix under the build
 # folder, created once and reused, one headless X server and one persistent wineserver.
 #   wine-env.sh up [BUILD]     make sure all three are there (idempotent, safe in parallel)
+#   wine-env.sh prefix [BUILD] only the prefix, on the current display
 #   wine-env.sh down [BUILD]   stop the wineserver and the X server
 #   wine-env.sh print [BUILD]  the environment, as shell assignments
 set -eu
@@ -43,6 +44,10 @@ make_prefix() {
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   # Without a window manager, hiding or destroying a managed window blocks for seconds.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 9>&-
+  # Menus and message boxes use Tahoma, which has no Chinese; link it to the CJK font as
+  # Windows links its UI fonts.
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+    /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&-
   wineserver -w 9>&-
   touch "$WINEPREFIX/.brindlework-ready"
 }
@@ -58,6 +63,11 @@ up)
   # A persistent server makes every later start cost tens of milliseconds instead of a second.
   setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
   ;;
+prefix)
+  exec 9>"$build/wine.lock"
+  flock 9
+  make_prefix
+  ;;
 down)
   wineserver -k 2>/dev/null || true
   if [ -f "$xvfb_pid_file" ]; then kill "$(cat "$xvfb_pid_file")" 2>/dev/null || true; fi
@@ -68,5 +78,5 @@ print)
   echo "export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'"
   [ -f "$display_file" ] && echo "export DISPLAY=':$(cat "$display_file")'"
   ;;
-*) echo "usage: wine-env.sh up|down|print [BUILD]" >&2; exit 2 ;;
+*) echo "usage: wine-env.sh up|prefix|down|print [BUILD]" >&2; exit 2 ;;
 esac

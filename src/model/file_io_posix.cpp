@@ -10,38 +10,11 @@
 #include <unistd.h>
 
 #include "model/unique_handle.h"
+#include "model/utf8.h"
 
 namespace {
 
-static_assert(sizeof(wchar_t) == 4, "wide paths are UTF-32 here");
-
 using UniqueDescriptor = Unique<int, [](int descriptor) { ::close(descriptor); }, -1>;
-
-// The UTF-8 bytes of a UTF-32 path; nothing for a character no file name can hold.
-std::optional<std::string> utf8Path(const std::wstring& path) {
-    std::string bytes;
-    bytes.reserve(path.size());
-    for (const wchar_t character : path) {
-        const auto c = static_cast<std::uint32_t>(character);
-        if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
 
 UniqueDescriptor openDescriptor(const std::string& path, int flags) {
     int descriptor;
@@ -77,7 +50,7 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
-    const auto name = utf8Path(path);
+    const auto name = utf8(path);
     if (!name) return std::nullopt;
     const UniqueDescriptor file = openDescriptor(*name, O_RDONLY);
     if (!file) return std::nullopt;
@@ -98,7 +71,7 @@ std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t l
 }
 
 bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
-    const auto name = utf8Path(path);
+    const auto name = utf8(path);
     if (!name) return false;
     UniqueDescriptor file = createForWriting(*name);
     if (!file) return false;
@@ -107,8 +80,8 @@ bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
 }
 
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
-    const auto target = utf8Path(path);
-    const auto temporary = utf8Path(temporaryPathFor(path));
+    const auto target = utf8(path);
+    const auto temporary = utf8(temporaryPathFor(path));
     if (!target || !temporary) return false;
     UniqueDescriptor file = createForWriting(*temporary);
     if (!file) return false;
@@ -126,7 +99,7 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
 }
 
 void deleteFile(const std::wstring& path) {
-    if (const auto name = utf8Path(path)) ::unlink(name->c_str());
+    if (const auto name = utf8(path)) ::unlink(name->c_str());
 }
 
 unsigned long currentProcessId() { return static_cast<unsigned long>(::getpid()); }

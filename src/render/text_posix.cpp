@@ -8,7 +8,7 @@
 
 #include "model/unique_handle.h"
 #include "render/text.h"
-#include "render/utf8.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using ObjectSet = Unique<FcObjectSet*, FcObjectSetDestroy>;
 using FontSet = Unique<FcFontSet*, FcFontSetDestroy>;
 
 const std::string& family() {
-    static const std::string chosen = utf8(textFamily(fontFamilyInstalled));
+    static const std::string chosen = utf8(textFamily(fontFamilyInstalled)).value_or("");
     return chosen;
 }
 
@@ -32,7 +32,7 @@ void setSource(cairo_t* context, std::uint32_t colour, std::uint8_t alpha) {
 } // namespace
 
 bool fontFamilyInstalled(std::wstring_view name) {
-    const std::string family = utf8(name);
+    const std::string family = utf8(name).value_or("");
     const Pattern pattern(FcPatternCreate());
     const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, nullptr));
     if (!pattern || !objects) return false;
@@ -58,7 +58,7 @@ void drawTextLayer(const TextOp& text, double scale, double originX, double orig
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options.get());
 
-    const std::string label = utf8(text.label);
+    const std::string label = utf8(text.label).value_or("");
     cairo_text_extents_t extents{};
     cairo_text_extents(cr, label.c_str(), &extents);
     cairo_font_extents_t font{};

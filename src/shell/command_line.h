@@ -1,0 +1,36 @@
+// The command line: the argument search and the conversions of switch values. Pure logic,
+// shared by the Windows entry and its native twin.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Args = std::vector<std::wstring>;
+
+// True when any element, the program path included, equals `name` exactly.
+bool has(const Args& args, std::wstring_view name);
+
+// The element right after the first occurrence of `name`, or empty when `name` is absent or last.
+std::wstring arg(const Args& args, std::wstring_view name);
+
+// Where the model self-check writes its report: the value of "--self-test", or the settings
+// path + ".report.json" when that value is empty or is itself a switch.
+std::wstring selfTestReportPath(const Args& args, const std::wstring& configPath);
+
+// The preview's animation time: 0.54 for an empty text, else the longest decimal prefix
+// (blanks before it allowed, anything after it ignored); nothing when no prefix converts, the
+// value is out of range, not finite or below 0.
+std::optional<double> previewElapsed(const std::wstring& text);
+
+// The exit-after delay in milliseconds, clamped to 100..60000; nothing when the text holds no
+// digits or a value beyond 4294967295. A minus sign negates modulo 2^32, as the C library does.
+std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text);
+
+enum class RunMode { modelSelfCheck, previewExport, desktop };
+
+// "--self-test" wins over everything, then "--preview" without "--settings-preview"; every
+// other command line starts the desktop program (which also runs the interface check and the
+// settings-window capture).
+RunMode runMode(const Args& args);

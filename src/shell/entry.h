@@ -1,0 +1,44 @@
+// The program's one entry: pick the run mode from the command line, run it, return its exit
+// code. The Windows entry (entry_win.cpp) and its native twin (entry_posix.cpp) only build the
+// argument list and provide the platform's desktop start-up and drawing library.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "shell/command_line.h"
+
+// Process exit codes besides 0 (success) and 1 (a check failed or a file was not written).
+inline constexpr int exitBadSetup = 2;      // settings path, mutex, "--elapsed", "--test-exit-after"
+inline constexpr int exitNoDrawing = 3;     // drawing library or host window missing
+
+// What the desktop start-up is asked to do besides running the pet.
+struct DesktopLaunch {
+    std::wstring configPath;
+    bool testing = false;          // a check mode: no single-instance handshake
+    bool previewMode = false;      // "--preview": likewise
+    std::wstring launchReport;     // "--launch-report": write the launch report here once
+    // "--test-exit-after" text, when that switch is given and honoured ("--test-configpath" is present).
+    std::optional<std::wstring> exitAfter;
+    bool uiSelfTest = false;       // "--ui-self-test"
+    bool settingsCapture = false;  // "--preview" with "--settings-preview"
+    std::wstring testReport;       // report of the interface check, or the capture's status file
+    std::wstring previewSettings;  // picture of the settings window
+};
+
+int runProgram(const Args& args);
+
+// Platform parts.
+class DrawingLibrary {
+public:
+    DrawingLibrary();
+    ~DrawingLibrary();
+    DrawingLibrary(const DrawingLibrary&) = delete;
+    DrawingLibrary& operator=(const DrawingLibrary&) = delete;
+    bool started() const { return started_; }
+
+private:
+    unsigned long long token_ = 0;
+    bool started_ = false;
+};
+
+int runDesktop(const DesktopLaunch& launch);

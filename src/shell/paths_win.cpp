@@ -1,0 +1,72 @@
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <vector>
+
+#include "shell/platform_paths.h"
+#include "model/unique_handle.h"
+
+namespace {
+
+using UniqueFile = Unique<HANDLE, [](HANDLE h) { CloseHandle(h); }>;
+
+// CreateFileW reports failure as INVALID_HANDLE_VALUE, not as a null handle.
+UniqueFile ownFile(HANDLE file) { return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file); }
+
+struct FileIdentity {
+    DWORD volume = 0;
+    DWORD indexHigh = 0;
+    DWORD indexLow = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::wstring& path) {
+    const UniqueFile file = ownFile(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || !GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+} // namespace
+
+std::optional<std::wstring> localAppDataFolder() {
+    PWSTR folder = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &folder);
+    std::optional<std::wstring> path;
+    if (SUCCEEDED(result) && folder) path = folder;
+    CoTaskMemFree(folder);
+    return path;
+}
+
+std::optional<std::wstring> fullPathName(const std::wstring& path) {
+    constexpr DWORD capacity = 32768;
+    std::vector<wchar_t> buffer(capacity);
+    const DWORD length = GetFullPathNameW(path.c_str(), capacity, buffer.data(), nullptr);
+    if (length == 0 || length >= capacity) return std::nullopt;
+    return std::wstring(buffer.data(), length);
+}
+
+bool sameExistingFile(const std::wstring& first, const std::wstring& second) {
+    const auto a = identityOf(first);
+    return a && a == identityOf(second);
+}
+
+std::optional<std::wstring> temporaryFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathW(MAX_PATH, buffer);
+    if (length == 0 || length > MAX_PATH) return std::nullopt;
+    return std::wstring(buffer, length);
+}
+
+FolderResult createFolder(const std::wstring& path) {
+    if (CreateDirectoryW(path.c_str(), nullptr)) return FolderResult::created;
+    return GetLastError() == ERROR_ALREADY_EXISTS ? FolderResult::alreadyExists : FolderResult::failed;
+}
+
+std::uint64_t millisecondsSinceStart() { return GetTickCount64(); }
+
+void showStartupError(const std::wstring& message) {
+    MessageBoxW(nullptr, message.c_str(), L"brindlework", MB_ICONERROR);
+}

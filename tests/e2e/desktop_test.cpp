@@ -1,0 +1,327 @@
+// The desktop program as its user sees it: what comes up at start, one instance per settings
+// file, menu choices and drags saved before they are applied, placement, DPI, and the amount.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "desktop.h"
+
+namespace e2e {
+namespace {
+
+const std::string firstUseReport =
+    R"({"trayNameMatches":true,"petNameMatches":false,"settingsNameMatches":true,"setupRequired":true,)"
+    R"("petVisible":false,"activeAnimationTimers":0,"petCreations":0,"style":"not-started","wage":0})";
+
+std::string petReport(const std::string& style, const std::string& wage) {
+    return R"({"trayNameMatches":true,"petNameMatches":true,"settingsNameMatches":false,"setupRequired":false,)"
+           R"("petVisible":true,"activeAnimationTimers":1,"petCreations":1,"style":")" +
+           style + R"(","wage":)" + wage + "}";
+}
+
+std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
+
+// Any visible brindlework window that is not the pet: the settings window.
+std::optional<ScreenWindow> settingsWindow() {
+    for (const auto& window : windowsTitled("brindlework")) {
+        if (window.geometry.width > 400 && window.geometry.height > 300) return window;
+    }
+    return std::nullopt;
+}
+
+Rgba screenPixel(const Image& screen, const Geometry& at, int x, int y) { return screen.at(at.x + x, at.y + y); }
+
+// Deep water of the pond, where the farm scene draws nothing.
+bool showsPond(const Geometry& pet) { return screenPixel(screenshot(), pet, 220, 216).rgb() == 0x326E80; }
+
+// "mousemove --sync" would wait forever when the pointer is already there.
+void click(int x, int y, int button) {
+    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click " +
+              std::to_string(button));
+}
+
+// Opens the program menu on the pet and picks the item `downs` steps from the top.
+void chooseFromPetMenu(const Geometry& pet, int downs) {
+    const int x = pet.x + 130; // on the soil: transparent pixels let clicks through
+    const int y = pet.y + 220;
+    click(x, y, 3);
+    // The menu is an untitled window with its corner at the pointer.
+    const std::string corner = "+" + std::to_string(x) + "+" + std::to_string(y) + " ";
+    ASSERT_TRUE(waitUntil([&] {
+        const std::string tree = onDisplay("xwininfo -root -tree");
+        for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
+            const std::size_t line = tree.rfind('\n', at);
+            if (tree.find("(has no name)", line) < at) return true;
+        }
+        return false;
+    })) << "the menu did not open";
+    std::string keys;
+    for (int i = 0; i < downs; ++i) keys += " Down";
+    onDisplay("xdotool key --delay 60" + keys + " Return");
+}
+
+void drag(const Geometry& pet, int dx, int dy) {
+    const int x = pet.x + 130; // on the soil: transparent pixels let clicks through
+    const int y = pet.y + 220;
+    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+              " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + dx / 2) + " " +
+              std::to_string(y + dy / 2) + " sleep 0.1 mousemove --sync " + std::to_string(x + dx) + " " +
+              std::to_string(y + dy) + " sleep 0.2 mouseup 1");
+}
+
+// The error message box of the program, dismissed once it is there.
+bool dismissMessageBox() {
+    std::optional<ScreenWindow> box;
+    if (!waitUntil([&] {
+            for (const auto& w : windowsTitled("brindlework")) {
+                if (w.geometry.width != 260 && w.geometry.width < 480) box = w;
+            }
+            return box.has_value();
+        }))
+        return false;
+    onDisplay("xdotool windowfocus --sync " + std::to_string(box->id) + " key Return");
+    return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
+}
+
+// A folder nobody can write in, not even root: every save into it fails.
+class Immutable {
+public:
+    explicit Immutable(fs::path folder) : folder_(std::move(folder)) {
+        ok_ = std::system(("chattr +i '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~Immutable() { std::system(("chattr -i '" + folder_.string() + "' 2>/dev/null").c_str()); }
+    bool ok() const { return ok_; }
+
+private:
+    fs::path folder_;
+    bool ok_ = false;
+};
+
+TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
+    auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
+                          "1500"});
+    EXPECT_EQ(program->wait(30s), 0);
+    EXPECT_EQ(readBytes(folder / "launch.json"), firstUseReport);
+    EXPECT_FALSE(fs::exists(settings)) << "nothing is written before the user saves";
+}
+
+TEST_F(DesktopTest, DamagedSettingsAreLeftAloneAndLeadToFirstUse) {
+    for (const std::string& damaged : {std::string("corrupt"), std::string(""),
+                                       std::string("version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n"),
+                                       std::string("version=1\nwage=800.00\nwage=800.00\nstart=09:00\nend=17:00\n")}) {
+        writeBytes(settings, damaged);
+        auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"),
+                              "--test-exit-after", "1500"});
+        EXPECT_EQ(program->wait(30s), 0);
+        EXPECT_EQ(readBytes(folder / "launch.json"), firstUseReport);
+        EXPECT_EQ(readBytes(settings), damaged);
+    }
+}
+
+TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
+    writeBytes(settings, settingsFile("fishing"));
+    auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
+                          "5000"});
+    std::optional<ScreenWindow> pet;
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return showsPond(pet->geometry); }));
+    // The pond's glints step every half second: the picture moves while nothing else happens.
+    const Image before = screenshot();
+    std::this_thread::sleep_for(700ms);
+    const Image after = screenshot();
+    int changed = 0;
+    for (int y = 0; y < 250; ++y) {
+        for (int x = 0; x < 260; ++x) changed += screenPixel(before, pet->geometry, x, y) != screenPixel(after, pet->geometry, x, y);
+    }
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(program->wait(30s), 0);
+    EXPECT_EQ(readBytes(folder / "launch.json"), petReport("fishing", "800"));
+    EXPECT_EQ(readBytes(settings), settingsFile("fishing")) << "an undisturbed run writes nothing";
+}
+
+TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
+    struct Case {
+        int savedX, savedY;
+        int x, y;
+    };
+    for (const Case& c : {Case{100, 100, 100, 100}, Case{5000, 100, 1660, 100}, Case{-300, 2000, 0, 830},
+                          Case{1660, 830, 1660, 830}}) {
+        writeBytes(settings, settingsFile("farm", c.savedX, c.savedY));
+        auto program = start({"--test-exit-after", "3000"});
+        std::optional<ScreenWindow> pet;
+        ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+        EXPECT_EQ(pet->geometry.x, c.x) << c.savedX;
+        EXPECT_EQ(pet->geometry.y, c.y) << c.savedY;
+        EXPECT_EQ(program->wait(30s), 0);
+    }
+}
+
+TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
+    writeBytes(settings, settingsFile("farm"));
+    auto first = start({"--test-exit-after", "30000"});
+    std::optional<ScreenWindow> pet;
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+
+    // Another settings file is another instance; its first-use window takes the focus.
+    Running beside(Program::wine, {"--test-configpath", programPath(Program::wine, folder / "other.ini"),
+                                   "--test-exit-after", "30000"});
+    ASSERT_TRUE(waitUntil([] { return settingsWindow().has_value(); }));
+    EXPECT_TRUE(beside.running());
+
+    EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, settings)}, 30s), 0);
+    EXPECT_TRUE(first->running());
+    EXPECT_TRUE(beside.running());
+    EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(pet->id) + "\n"; }))
+        << "the running pet comes to the front";
+    EXPECT_EQ(windowsTitled("brindlework").size(), 2u) << "the second launch shows nothing";
+}
+
+TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
+    writeBytes(settings, settingsFile("farm"));
+    EXPECT_EQ(start({"--test-exit-after", "5"})->wait(20s), 0);
+    EXPECT_EQ(start({"--test-exit-after", "abc"})->wait(20s), 2);
+    auto clampedUp = start({"--test-exit-after", "-1"});
+    EXPECT_EQ(clampedUp->wait(3s), -1) << "-1 waits the full minute";
+    clampedUp.reset();
+    auto noDelay = start();
+    EXPECT_EQ(noDelay->wait(3s), -1) << "a test settings file alone runs the program on it";
+    noDelay.reset();
+    Running ignored(Program::wine, {"--test-exit-after", "500", "--launch-report",
+                                    programPath(Program::wine, folder / "launch.json")});
+    EXPECT_EQ(ignored.wait(3s), -1) << "without a test settings file the switch is ignored";
+}
+
+TEST_F(DesktopTest, MenuChoiceIsSavedBeforeItIsApplied) {
+    writeBytes(settings, settingsFile("farm"));
+    auto program = start({"--test-exit-after", "30000"});
+    std::optional<ScreenWindow> pet;
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    EXPECT_FALSE(showsPond(pet->geometry));
+
+    {
+        const Immutable locked(folder);
+        if (!locked.ok()) GTEST_SKIP() << "chattr is not available here";
+        chooseFromPetMenu(pet->geometry, 4); // 池塘钓鱼
+        ASSERT_TRUE(dismissMessageBox()) << "a failed save is reported";
+        EXPECT_EQ(readBytes(settings), settingsFile("farm"));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_FALSE(showsPond(pet->geometry)) << "a choice that was not saved is not applied";
+    }
+    chooseFromPetMenu(pet->geometry, 4);
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("fishing"); }));
+    EXPECT_TRUE(waitUntil([&] { return showsPond(pet->geometry); }));
+}
+
+TEST_F(DesktopTest, DragSavesThePositionAndAFailedSaveKeepsTheOldOneForLater) {
+    writeBytes(settings, settingsFile("farm"));
+    auto program = start({"--test-exit-after", "30000"});
+    std::optional<ScreenWindow> pet;
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+
+    drag(pet->geometry, 200, 50);
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 300, 150); }));
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()) && pet->geometry.x == 300 && pet->geometry.y == 150; }));
+
+    {
+        const Immutable locked(folder);
+        if (!locked.ok()) GTEST_SKIP() << "chattr is not available here";
+        drag(pet->geometry, 100, 100);
+        ASSERT_TRUE(dismissMessageBox());
+        EXPECT_EQ(readBytes(settings), settingsFile("farm", 300, 150));
+        pet = petWindow();
+        ASSERT_TRUE(pet);
+        EXPECT_EQ(pet->geometry.x, 400) << "the pet stays where it was dropped";
+    }
+    // The position in force is still the saved one: the next save writes it again.
+    chooseFromPetMenu(pet->geometry, 4);
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("fishing", 300, 150); }));
+}
+
+// The label drawn by the pet, pixel for pixel where it is opaque, equals the preview's label
+// for the same amount: the pet draws salaryAt of the settings in force.
+TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
+    const std::time_t now = std::time(nullptr);
+    const long beijingSecond = (now + 8 * 3600) % 86400;
+    if (beijingSecond < 180) GTEST_SKIP() << "too close to Beijing midnight";
+    // A shift that ended before now: the whole wage, 175, is earned.
+    writeBytes(settings, settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
+    ASSERT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "preview.png")}), 0);
+    const auto preview = readPng(folder / "preview.png");
+    ASSERT_TRUE(preview);
+
+    auto program = start({"--test-exit-after", "10000"});
+    std::optional<ScreenWindow> pet;
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    std::this_thread::sleep_for(300ms);
+    const Image screen = screenshot();
+    int compared = 0;
+    int different = 0;
+    for (int y = 0; y < 45; ++y) {
+        for (int x = 0; x < 260; ++x) {
+            const Rgba expected = preview->at(x, y);
+            if (expected.a != 255) continue;
+            ++compared;
+            different += screenPixel(screen, pet->geometry, x, y).rgb() != expected.rgb();
+        }
+    }
+    EXPECT_GT(compared, 800);
+    EXPECT_EQ(different, 0);
+}
+
+class DesktopDpi : public DesktopTest, public testing::WithParamInterface<int> {
+protected:
+    void TearDown() override { setWineDpi(96); }
+};
+
+// Each edit field is a white box inside its sunken border; their tops and sizes follow the
+// layout at the desktop's DPI.
+std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
+    std::vector<Geometry> boxes;
+    for (int y = within.y; y < within.y + within.height; ++y) {
+        for (int x = within.x; x < within.x + within.width; ++x) {
+            const bool white = screen.at(x, y).rgb() == 0xFFFFFF;
+            const bool topLeft = white && screen.at(x - 1, y).rgb() != 0xFFFFFF && screen.at(x, y - 1).rgb() != 0xFFFFFF;
+            if (!topLeft) continue;
+            Geometry box{x, y, 0, 0};
+            while (screen.at(x + box.width, y).rgb() == 0xFFFFFF) ++box.width;
+            while (screen.at(x, y + box.height).rgb() == 0xFFFFFF) ++box.height;
+            const bool filled = screen.at(x + 1, y + 1).rgb() == 0xFFFFFF &&
+                                screen.at(x + box.width - 1, y + box.height - 1).rgb() == 0xFFFFFF;
+            if (filled && box.width > 100 && box.height > 15) boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+TEST_P(DesktopDpi, PetAndSettingsWindowFollowTheDesktopScale) {
+    const int dpi = GetParam();
+    setWineDpi(dpi);
+    const auto scaled = [&](int logical) { return (logical * dpi + 48) / 96; };
+
+    writeBytes(settings, settingsFile("farm"));
+    {
+        auto program = start({"--test-exit-after", "3000"});
+        EXPECT_TRUE(waitUntil([&] { return windowSized(scaled(260), scaled(250)).has_value(); }));
+        EXPECT_EQ(program->wait(30s), 0);
+    }
+    fs::remove(settings);
+    auto program = start({"--test-exit-after", "10000"});
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    std::this_thread::sleep_for(500ms);
+    const auto fields = whiteBoxes(screenshot(), window->geometry);
+    ASSERT_EQ(fields.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The sunken border takes two pixels on each side of the control's rectangle.
+        EXPECT_EQ(fields[i].width, scaled(225) - 4);
+        EXPECT_EQ(fields[i].height, scaled(30) - 4);
+        EXPECT_EQ(fields[i].x, fields[0].x);
+        EXPECT_EQ(fields[i].y - fields[0].y, scaled(66 + 42 * static_cast<int>(i)) - scaled(66));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopDpi, testing::Values(96, 144));
+
+} // namespace
+} // namespace e2e

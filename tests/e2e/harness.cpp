@@ -1,0 +1,181 @@
+#include "harness.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+const fs::path buildRoot = BRINDLEWORK_BUILD_ROOT;
+
+// Native runs get a home of their own, so that no test ever touches the real user's files.
+fs::path nativeHome() { return buildRoot / "e2e-home"; }
+
+fs::path winePrefix() { return buildRoot / "wineprefix"; }
+
+// The Wine user's profile folder (named after the Linux user, which the environment may not say).
+fs::path wineProfile() {
+    for (const auto& entry : fs::directory_iterator(winePrefix() / "drive_c" / "users")) {
+        if (entry.is_directory() && entry.path().filename() != "Public") return entry.path();
+    }
+    return winePrefix() / "drive_c" / "users" / "root";
+}
+
+std::vector<std::string> environmentFor(Program program) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    if (program == Program::native) {
+        fs::create_directories(nativeHome() / "data");
+        fs::create_directories(nativeHome() / "tmp");
+        env.push_back("HOME=" + nativeHome().string());
+        env.push_back("XDG_DATA_HOME=" + (nativeHome() / "data").string());
+        env.push_back("TMPDIR=" + (nativeHome() / "tmp").string());
+    } else {
+        env.push_back("BRINDLEWORK_BUILD=" + buildRoot.string());
+    }
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (auto& s : strings) result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+} // namespace
+
+std::string name(Program program) { return program == Program::native ? "native" : "wine"; }
+
+void PrintTo(Program program, std::ostream* out) { *out << name(program); }
+
+bool available(Program program) {
+    return fs::exists(program == Program::native ? BRINDLEWORK_NATIVE_EXE : BRINDLEWORK_WINDOWS_EXE);
+}
+
+Running::Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder) {
+    std::vector<std::string> command;
+    if (program == Program::wine) {
+        command = {std::string(BRINDLEWORK_TOOLS) + "/wine-run", BRINDLEWORK_WINDOWS_EXE};
+    } else {
+        command = {BRINDLEWORK_NATIVE_EXE};
+    }
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<std::string> env = environmentFor(program);
+    auto argv = pointers(command);
+    auto envp = pointers(env);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = child;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+Running::~Running() {
+    if (!running()) return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+}
+
+bool Running::running() { return wait(0ms) == -1 && pid_ > 0; }
+
+int Running::wait(std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) return exitCode_;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) return -1;
+        std::this_thread::sleep_for(5ms);
+    }
+    pid_ = -1;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitCode_;
+}
+
+int run(Program program, const std::vector<std::string>& args, std::chrono::milliseconds timeout,
+        const fs::path& workingFolder) {
+    Running child(program, args, workingFolder);
+    return child.wait(timeout);
+}
+
+void ensureWine() {
+    const std::string command = std::string(BRINDLEWORK_TOOLS) + "/wine-env.sh up '" + buildRoot.string() + "'";
+    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the Wine set-up did not come up";
+}
+
+std::string onDisplay(const std::string& command) {
+    const std::string display = readBytes(buildRoot / "wine.display");
+    const std::string line = "BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
+                             display.substr(0, display.find('\n')) + " " + command;
+    std::string output;
+    if (FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::string programPath(Program program, const fs::path& path) {
+    if (program == Program::native) return path.string();
+    std::string text = "Z:" + fs::absolute(path).lexically_normal().string();
+    for (char& c : text) {
+        if (c == '/') c = '\\';
+    }
+    return text;
+}
+
+fs::path scratchFolder() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string leaf = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : leaf) {
+        if (c == '/') c = '_';
+    }
+    const fs::path folder = buildRoot / "e2e-scratch" / leaf;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path userSettingsFolder(Program program) {
+    if (program == Program::native) return nativeHome() / "data" / "Quillmere";
+    return wineProfile() / "AppData" / "Local" / "Quillmere";
+}
+
+fs::path temporaryFolder(Program program) {
+    if (program == Program::native) return nativeHome() / "tmp";
+    return wineProfile() / "Temp";
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void ProgramTest::SetUp() {
+    if (!available(program())) GTEST_SKIP() << name(program()) << " program not built";
+}
+
+} // namespace e2e

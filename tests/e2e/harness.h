@@ -1,0 +1,80 @@
+// Starting the real programs from the end-to-end tests: the native build's brindlework, and
+// brindlework.exe under the shared Wine set-up. Tests speak of files by their Linux paths and
+// ask programPath() how the program under test spells them.
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+enum class Program { native, wine };
+
+std::string name(Program program);
+void PrintTo(Program program, std::ostream* out);
+
+// The program was built (the Windows build is optional for a native-only run).
+bool available(Program program);
+
+// A program started in the background; killed when the object goes.
+class Running {
+public:
+    Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {});
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    // The exit code once the program has ended within `timeout`; -1 when it is still running.
+    int wait(std::chrono::milliseconds timeout);
+    bool running();
+
+private:
+    int pid_ = -1;
+    int exitCode_ = -1;
+};
+
+// Runs the program with `args`; its exit code, or -1 when it had to be killed after `timeout`.
+int run(Program program, const std::vector<std::string>& args, std::chrono::milliseconds timeout = 60s,
+        const fs::path& workingFolder = {});
+
+// Brings the shared Wine set-up (prefix, X server, wineserver) up, if it is not already.
+void ensureWine();
+
+// Runs a shell command on the tests' X display (xdotool, xwininfo, import) and returns what it printed.
+std::string onDisplay(const std::string& command);
+
+// How the program names a Linux path: unchanged natively, "Z:\..." under Wine.
+std::string programPath(Program program, const fs::path& path);
+
+// A fresh, empty folder for the running test.
+fs::path scratchFolder();
+
+// The folder where the program under test keeps the user's own settings, and its temporary folder.
+fs::path userSettingsFolder(Program program);
+fs::path temporaryFolder(Program program);
+
+std::string readBytes(const fs::path& path);
+void writeBytes(const fs::path& path, const std::string& bytes);
+
+// A test suite run once per program; skips the Wine runs when brindlework.exe was not built.
+class ProgramTest : public testing::TestWithParam<Program> {
+protected:
+    void SetUp() override;
+    Program program() const { return GetParam(); }
+    int run(const std::vector<std::string>& args, std::chrono::milliseconds timeout = 60s) {
+        return e2e::run(program(), args, timeout);
+    }
+    std::string path(const fs::path& p) const { return programPath(program(), p); }
+};
+
+#define BRINDLEWORK_FOR_BOTH_PROGRAMS(suite)                                                          \
+    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(e2e::Program::native, e2e::Program::wine),     \
+                             [](const auto& info) { return e2e::name(info.param); })
+
+} // namespace e2e

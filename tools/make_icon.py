@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Draws the program icon from its own pixel rows and writes it as a Windows .ico file.
+
+A golden hoe leaning over a strip of grass on brown soil, on a dark slate-blue rounded square,
+in the seven sizes the program asks for. Every entry is a 32-bit image with alpha; the motif is
+scaled by whole pixels so that it stays crisp pixel art at every size.
+"""
+import struct
+import sys
+
+SIZES = (16, 24, 32, 48, 64, 128, 256)
+BACKGROUND = (0x34, 0x40, 0x5E)
+
+# One character per pixel; '.' lets the background show through.
+MOTIF = (
+    "............",
+    "........YGG.",
+    ".......HYGGG",
+    "......HH..GG",
+    ".....HH....G",
+    "....HH......",
+    "...HH.......",
+    "..HH........",
+    ".HH.L...L.L.",
+    "gLgggLggLggg",
+    "ssdsssdssdss",
+    "sdssdsssdssd",
+)
+COLOURS = {
+    "Y": (0xFF, 0xF2, 0xA3),  # blade highlight
+    "G": (0xFF, 0xC9, 0x33),  # blade
+    "H": (0xD9, 0x9A, 0x2B),  # handle
+    "g": (0x4E, 0x9A, 0x3A),  # grass
+    "L": (0x8B, 0xCB, 0x4F),  # grass tips
+    "s": (0x8A, 0x5A, 0x34),  # soil
+    "d": (0x5E, 0x3B, 0x22),  # darker soil
+}
+
+
+def rounded_square_coverage(size, x, y, samples=4):
+    """How much of pixel (x, y) the rounded square covers, from 0 to 1."""
+    radius = size * 0.2
+    inside = 0
+    for sy in range(samples):
+        for sx in range(samples):
+            px = x + (sx + 0.5) / samples
+            py = y + (sy + 0.5) / samples
+            cx = min(max(px, radius), size - radius)
+            cy = min(max(py, radius), size - radius)
+            if (px - cx) ** 2 + (py - cy) ** 2 <= radius * radius:
+                inside += 1
+    return inside / (samples * samples)
+
+
+def draw(size):
+    """Rows of (r, g, b, a), top row first."""
+    scale = max(1, int(size * 0.75) // len(MOTIF))
+    offset = (size - scale * len(MOTIF)) // 2
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            alpha = round(255 * rounded_square_coverage(size, x, y))
+            colour = BACKGROUND
+            mx, my = (x - offset) // scale, (y - offset) // scale
+            if 0 <= x - offset < scale * len(MOTIF) and 0 <= y - offset < scale * len(MOTIF):
+                colour = COLOURS.get(MOTIF[my][mx], BACKGROUND)
+            row.append(colour + (alpha,))
+        rows.append(row)
+    return rows
+
+
+def bitmap_entry(size):
+    """A BITMAPINFOHEADER image: colour rows bottom-up in BGRA, then an all-clear AND mask."""
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = bytearray()
+    for row in reversed(draw(size)):
+        for r, g, b, a in row:
+            pixels += bytes((b, g, r, a))
+    mask_row = ((size + 31) // 32) * 4
+    return header + bytes(pixels) + bytes(mask_row * size)
+
+
+def icon_file():
+    images = [bitmap_entry(size) for size in SIZES]
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in zip(SIZES, images):
+        side = size % 256  # 256 is written as 0
+        directory += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return directory + b"".join(images)
+
+
+if __name__ == "__main__":
+    with open(sys.argv[1], "wb") as out:
+        out.write(icon_file())
