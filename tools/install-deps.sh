@@ -3,7 +3,7 @@
 set -eu
 packages="cmake ninja-build g++ make pkg-config python3 googletest libgtest-dev libbenchmark-dev
   libcairo2-dev libpng-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick fonts-noto-cjk fonts-wine"
+  xvfb xauth x11-utils xdotool imagemagick fonts-noto-cjk fonts-wine"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -1,15 +1,17 @@
 #!/bin/sh
 # Times one frame of the pet and prints the figures: natively with Google Benchmark, then,
 # under the shared Wine set-up, our fills beside GDI+ filling the same rectangles, with the
-# ratio between the two measured in the same run.
+# ratio between the two measured in the same run; then the real pet window for a while, with
+# the animation ticks it saw and the frames it pushed.
 #   run-benchmarks.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 native="$build/native/bench/render_bench"
 harness="$build/win/bench/fill_ratio.exe"
+frames="$build/win/bench/pet_frames.exe"
 
-for program in "$native" "$harness"; do
+for program in "$native" "$harness" "$frames"; do
   [ -f "$program" ] || { echo "missing $program: build first (make build BUILD=$build)" >&2; exit 1; }
 done
 
@@ -20,5 +22,10 @@ echo "== One frame under Wine: our fills and GDI+'s"
 export BRINDLEWORK_BUILD="$build"
 status=0
 "$here/wine-run" "$harness" </dev/null || status=$?
+echo
+echo "== The pet window under Wine: animation ticks and frames pushed"
+"$here/wine-run" "$frames" 19500 fishing </dev/null || status=$?
+"$here/wine-run" "$frames" 60000 fishing </dev/null || status=$?
+"$here/wine-run" "$frames" 60000 farm </dev/null || status=$?
 "$here/wine-env.sh" down "$build"
 exit $status

@@ -1,22 +1,9 @@
 // The Windows entry: per-monitor DPI awareness first, then the command line, then the run mode.
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 #include <shellapi.h>
 
 #include "shell/entry.h"
 #include "shell/shell_state.h"
-
-DrawingLibrary::DrawingLibrary() {
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    started_ = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
-    token_ = token;
-}
-
-DrawingLibrary::~DrawingLibrary() {
-    if (started_) Gdiplus::GdiplusShutdown(static_cast<ULONG_PTR>(token_));
-}
 
 namespace {
 

@@ -30,10 +30,12 @@ std::optional<ScreenWindow> settingsWindow() {
     return std::nullopt;
 }
 
-Rgba screenPixel(const Image& screen, const Geometry& at, int x, int y) { return screen.at(at.x + x, at.y + y); }
+std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
+    return screen.at(at.x + x, at.y + y);
+}
 
 // Deep water of the pond, where the farm scene draws nothing.
-bool showsPond(const Geometry& pet) { return screenPixel(screenshot(), pet, 220, 216).rgb() == 0x326E80; }
+bool showsPond(const Geometry& pet) { return rgb(screenPixel(screenshot(), pet, 220, 216)) == 0x326E80; }
 
 // "mousemove --sync" would wait forever when the pointer is already there.
 void click(int x, int y, int button) {
@@ -259,10 +261,10 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     int different = 0;
     for (int y = 0; y < 45; ++y) {
         for (int x = 0; x < 260; ++x) {
-            const Rgba expected = preview->at(x, y);
-            if (expected.a != 255) continue;
+            const std::uint32_t expected = preview->at(x, y);
+            if (alpha(expected) != 255) continue;
             ++compared;
-            different += screenPixel(screen, pet->geometry, x, y).rgb() != expected.rgb();
+            different += rgb(screenPixel(screen, pet->geometry, x, y)) != rgb(expected);
         }
     }
     EXPECT_GT(compared, 800);
@@ -280,14 +282,14 @@ std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
     std::vector<Geometry> boxes;
     for (int y = within.y; y < within.y + within.height; ++y) {
         for (int x = within.x; x < within.x + within.width; ++x) {
-            const bool white = screen.at(x, y).rgb() == 0xFFFFFF;
-            const bool topLeft = white && screen.at(x - 1, y).rgb() != 0xFFFFFF && screen.at(x, y - 1).rgb() != 0xFFFFFF;
+            const bool white = rgb(screen.at(x, y)) == 0xFFFFFF;
+            const bool topLeft = white && rgb(screen.at(x - 1, y)) != 0xFFFFFF && rgb(screen.at(x, y - 1)) != 0xFFFFFF;
             if (!topLeft) continue;
             Geometry box{x, y, 0, 0};
-            while (screen.at(x + box.width, y).rgb() == 0xFFFFFF) ++box.width;
-            while (screen.at(x, y + box.height).rgb() == 0xFFFFFF) ++box.height;
-            const bool filled = screen.at(x + 1, y + 1).rgb() == 0xFFFFFF &&
-                                screen.at(x + box.width - 1, y + box.height - 1).rgb() == 0xFFFFFF;
+            while (rgb(screen.at(x + box.width, y)) == 0xFFFFFF) ++box.width;
+            while (rgb(screen.at(x, y + box.height)) == 0xFFFFFF) ++box.height;
+            const bool filled = rgb(screen.at(x + 1, y + 1)) == 0xFFFFFF &&
+                                rgb(screen.at(x + box.width - 1, y + box.height - 1)) == 0xFFFFFF;
             if (filled && box.width > 100 && box.height > 15) boxes.push_back(box);
         }
     }

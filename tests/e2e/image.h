@@ -1,25 +1,17 @@
-// PNG files read back with libpng, independently of the programs that wrote them.
+// PNG files, screenshots included, read back with libpng, independently of the programs that
+// wrote them: straight 0xAARRGGBB pixels.
 #pragma once
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <vector>
+
+#include "../render/png_decode.h"
 
 namespace e2e {
 
-struct Rgba {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba&) const = default;
-    std::uint32_t rgb() const { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }
-};
+using Image = DecodedPng;
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgba> pixels; // straight alpha, rows top-down
-    Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
-};
+inline std::optional<Image> readPng(const std::filesystem::path& path) { return decodePng(path); }
 
-std::optional<Image> readPng(const std::filesystem::path& path);
+constexpr std::uint32_t rgb(std::uint32_t pixel) { return pixel & 0xFFFFFFu; }
+constexpr std::uint32_t alpha(std::uint32_t pixel) { return pixel >> 24; }
 
 } // namespace e2e

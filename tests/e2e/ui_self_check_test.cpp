@@ -52,7 +52,7 @@ std::vector<std::string> checksWithoutPicture(std::size_t count) {
 
 // Where a configured pet draws nothing and the settings window is plain face colour.
 bool looksLikeTheSettingsWindow(const Image& picture) {
-    return picture.width >= 480 && picture.height >= 345 && picture.at(picture.width / 2, picture.height / 2).a == 255;
+    return picture.width >= 480 && picture.height >= 345 && alpha(picture.at(picture.width / 2, picture.height / 2)) == 255;
 }
 
 class UiSelfCheck : public DesktopTest {};

@@ -1,0 +1,43 @@
+// What the pet costs while little moves: the real desktop program runs the pet for a while on a
+// scratch settings file, and prints how many animation ticks it saw and how many frames it
+// actually drew and pushed to the screen (an unchanged picture is neither).
+//   pet_frames.exe [milliseconds] [farm|fishing]
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "model/report.h"
+#include "shell/entry.h"
+#include "shell/shell_state.h"
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring duration = argc > 1 ? argv[1] : L"19500";
+    const std::string style = argc > 2 && std::wstring(argv[2]) == L"farm" ? "farm" : "fishing";
+
+    wchar_t temporary[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, temporary);
+    const std::wstring settings = std::wstring(temporary) + L"brindlework-pet-frames.ini";
+    // 350 yuan over the whole day: the amount grows by a cent about every 2.5 seconds.
+    writeReport(settings, "version=1\nwage=350.00\nstart=00:00\nend=23:59\nstyle=" + style +
+                              "\npinned=1\nx=100\ny=100\n");
+
+    shell.instance = GetModuleHandleW(nullptr);
+    const DrawingLibrary drawing;
+    DesktopLaunch launch;
+    launch.configPath = settings;
+    launch.testing = true; // beside any running pet: no single-instance handshake
+    launch.exitAfter = duration;
+    const int exitCode = runDesktop(launch);
+    DeleteFileW(settings.c_str());
+
+    const double seconds = std::wcstod(duration.c_str(), nullptr) / 1000.0;
+    std::printf("%s scene, %.1f s: %llu animation ticks, %llu frames pushed (%.1f%% of ticks, %.2f per second)\n",
+                style.c_str(), seconds, static_cast<unsigned long long>(shell.frameTicks),
+                static_cast<unsigned long long>(shell.framesPushed),
+                shell.frameTicks ? 100.0 * static_cast<double>(shell.framesPushed) / static_cast<double>(shell.frameTicks)
+                                 : 0.0,
+                static_cast<double>(shell.framesPushed) / seconds);
+    return exitCode;
+}
