@@ -43,24 +43,48 @@ void click(int x, int y, int button) {
               std::to_string(button));
 }
 
+// The program menu, opened at `x`, `y`: an untitled window with its corner at the pointer.
+std::optional<Geometry> menuAt(int x, int y) {
+    const std::string corner = "+" + std::to_string(x) + "+" + std::to_string(y) + " ";
+    const std::string tree = onDisplay("xwininfo -root -tree");
+    for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
+        const std::size_t line = tree.rfind('\n', at);
+        if (tree.find("(has no name)", line) > at) continue;
+        const std::size_t size = tree.rfind(' ', at) + 1;
+        const int width = std::stoi(tree.substr(size));
+        const int height = std::stoi(tree.substr(tree.find('x', size) + 1));
+        return Geometry{x, y, width, height};
+    }
+    return std::nullopt;
+}
+
+std::optional<Geometry> openMenu(int x, int y) {
+    click(x, y, 3);
+    std::optional<Geometry> menu;
+    waitUntil([&] { return (menu = menuAt(x, y)).has_value(); });
+    return menu;
+}
+
 // Opens the program menu on the pet and picks the item `downs` steps from the top.
 void chooseFromPetMenu(const Geometry& pet, int downs) {
-    const int x = pet.x + 130; // on the soil: transparent pixels let clicks through
-    const int y = pet.y + 220;
-    click(x, y, 3);
-    // The menu is an untitled window with its corner at the pointer.
-    const std::string corner = "+" + std::to_string(x) + "+" + std::to_string(y) + " ";
-    ASSERT_TRUE(waitUntil([&] {
-        const std::string tree = onDisplay("xwininfo -root -tree");
-        for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
-            const std::size_t line = tree.rfind('\n', at);
-            if (tree.find("(has no name)", line) < at) return true;
-        }
-        return false;
-    })) << "the menu did not open";
+    // On the soil: transparent pixels let clicks through.
+    ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
     std::string keys;
     for (int i = 0; i < downs; ++i) keys += " Down";
     onDisplay("xdotool key --delay 60" + keys + " Return");
+}
+
+// Wine shows notification-area icons in a small window of its own; ours is the first there.
+std::optional<std::pair<int, int>> trayIcon() {
+    const auto trays = windowsTitled("Wine System Tray");
+    if (trays.empty()) return std::nullopt;
+    const Geometry& tray = trays.front().geometry;
+    return std::pair{tray.x + 13, tray.y + tray.height - 13};
+}
+
+void doubleClick(std::pair<int, int> at) {
+    onDisplay("xdotool mousemove " + std::to_string(at.first) + " " + std::to_string(at.second) +
+              " sleep 0.2 click --repeat 2 --delay 80 1");
 }
 
 void drag(const Geometry& pet, int dx, int dy) {
@@ -177,6 +201,56 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(pet->id) + "\n"; }))
         << "the running pet comes to the front";
     EXPECT_EQ(windowsTitled("brindlework").size(), 2u) << "the second launch shows nothing";
+}
+
+TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirstUse) {
+    writeBytes(settings, settingsFile("farm"));
+    auto configured = start({"--test-exit-after", "30000"});
+    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    std::optional<std::pair<int, int>> icon;
+    ASSERT_TRUE(waitUntil([&] { return (icon = trayIcon()).has_value(); }));
+    doubleClick(*icon);
+    ASSERT_TRUE(waitUntil([] { return !petWindow(); })) << "a double click on the icon hides the pet";
+    EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, settings)}, 30s), 0);
+    std::optional<ScreenWindow> pet;
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); })) << "the hidden pet comes back";
+    EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(pet->id) + "\n"; }));
+
+    // At first use there is no pet: the settings window comes forward instead.
+    const fs::path fresh = folder / "fresh.ini";
+    Running firstUse(Program::wine, {"--test-configpath", programPath(Program::wine, fresh), "--test-exit-after", "30000"});
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    onDisplay("xdotool windowfocus --sync " + std::to_string(pet->id));
+    EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, fresh)}, 30s), 0);
+    EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window->id) + "\n"; }));
+    EXPECT_TRUE(firstUse.running());
+}
+
+TEST_F(DesktopTest, TrayIconTogglesThePetAndItsMenuEndsTheProgram) {
+    writeBytes(settings, settingsFile("farm"));
+    auto program = start({"--test-exit-after", "30000"});
+    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    std::optional<std::pair<int, int>> icon;
+    ASSERT_TRUE(waitUntil([&] { return (icon = trayIcon()).has_value(); }));
+    doubleClick(*icon);
+    EXPECT_TRUE(waitUntil([] { return !petWindow(); }));
+    doubleClick(*icon);
+    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    const auto menu = openMenu(icon->first, icon->second);
+    ASSERT_TRUE(menu);
+    click(menu->x + 30, menu->y + menu->height - 10, 1); // the last item, 退出 brindlework
+    EXPECT_EQ(program->wait(15s), 0);
+    EXPECT_EQ(readBytes(settings), settingsFile("farm"));
+}
+
+TEST_F(DesktopTest, EndOfTheSessionShutsTheProgramDown) {
+    writeBytes(settings, settingsFile("farm"));
+    auto program = start({"--test-exit-after", "30000"});
+    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    onDisplay(std::string(BRINDLEWORK_TOOLS) + "/wine-run wineboot --end-session >/dev/null 2>&1");
+    EXPECT_EQ(program->wait(15s), 0);
+    EXPECT_EQ(readBytes(settings), settingsFile("farm"));
 }
 
 TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
