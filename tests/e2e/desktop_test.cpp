@@ -132,6 +132,27 @@ TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
     EXPECT_FALSE(fs::exists(settings)) << "nothing is written before the user saves";
 }
 
+TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
+    auto program = start({"--test-exit-after", "30000"});
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    // Without a window manager, keys go to the window under the pointer.
+    const Geometry& at = window->geometry;
+    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
+              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window->id) +
+              " && xdotool type --delay 40 '8OO'"); // a typo first: the wage is refused and nothing is saved
+    onDisplay("xdotool key --delay 60 Tab && xdotool type --delay 40 '09:00' && xdotool key Tab && "
+              "xdotool type --delay 40 '17:00' && xdotool key Return");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(fs::exists(settings));
+    EXPECT_FALSE(petWindow());
+    onDisplay("xdotool key --delay 60 shift+Tab shift+Tab End shift+Home && xdotool type --delay 40 '800' && "
+              "xdotool key Return");
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm"); }));
+    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    EXPECT_TRUE(waitUntil([] { return !settingsWindow(); })) << "saving closes the settings window";
+}
+
 TEST_F(DesktopTest, DamagedSettingsAreLeftAloneAndLeadToFirstUse) {
     for (const std::string& damaged : {std::string("corrupt"), std::string(""),
                                        std::string("version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n"),

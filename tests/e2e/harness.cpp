@@ -120,8 +120,8 @@ void ensureWine() {
 
 std::string onDisplay(const std::string& command) {
     const std::string display = readBytes(buildRoot / "wine.display");
-    const std::string line = "BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
-                             display.substr(0, display.find('\n')) + " " + command;
+    const std::string line = "export BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
+                             display.substr(0, display.find('\n')) + "; " + command;
     std::string output;
     if (FILE* pipe = popen(line.c_str(), "r")) {
         char buffer[4096];
