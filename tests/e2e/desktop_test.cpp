@@ -22,6 +22,18 @@ std::string petReport(const std::string& style, const std::string& wage) {
 
 std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
 
+// The pet window once it is on the screen, or nothing after the usual wait.
+std::optional<ScreenWindow> waitForPet() {
+    std::optional<ScreenWindow> pet;
+    waitUntil([&] { return (pet = petWindow()).has_value(); });
+    return pet;
+}
+
+// The window comes to hold the keyboard focus.
+bool becomesFocused(const ScreenWindow& window) {
+    return waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window.id) + "\n"; });
+}
+
 // Any visible brindlework window that is not the pet: the settings window.
 std::optional<ScreenWindow> settingsWindow() {
     for (const auto& window : windowsTitled("brindlework")) {
@@ -170,8 +182,8 @@ TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
     writeBytes(settings, settingsFile("fishing"));
     auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
                           "5000"});
-    std::optional<ScreenWindow> pet;
-    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    const std::optional<ScreenWindow> pet = waitForPet();
+    ASSERT_TRUE(pet);
     ASSERT_TRUE(waitUntil([&] { return showsPond(pet->geometry); }));
     // The pond's glints step every half second: the picture moves while nothing else happens.
     const Image before = screenshot();
@@ -196,8 +208,8 @@ TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
                           Case{1660, 830, 1660, 830}}) {
         writeBytes(settings, settingsFile("farm", c.savedX, c.savedY));
         auto program = start({"--test-exit-after", "3000"});
-        std::optional<ScreenWindow> pet;
-        ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+        const std::optional<ScreenWindow> pet = waitForPet();
+        ASSERT_TRUE(pet);
         EXPECT_EQ(pet->geometry.x, c.x) << c.savedX;
         EXPECT_EQ(pet->geometry.y, c.y) << c.savedY;
         EXPECT_EQ(program->wait(30s), 0);
@@ -207,8 +219,8 @@ TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
 TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     writeBytes(settings, settingsFile("farm"));
     auto first = start({"--test-exit-after", "30000"});
-    std::optional<ScreenWindow> pet;
-    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    const std::optional<ScreenWindow> pet = waitForPet();
+    ASSERT_TRUE(pet);
 
     // Another settings file is another instance; its first-use window takes the focus.
     Running beside(Program::wine, {"--test-configpath", programPath(Program::wine, folder / "other.ini"),
@@ -219,23 +231,22 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, settings)}, 30s), 0);
     EXPECT_TRUE(first->running());
     EXPECT_TRUE(beside.running());
-    EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(pet->id) + "\n"; }))
-        << "the running pet comes to the front";
+    EXPECT_TRUE(becomesFocused(*pet)) << "the running pet comes to the front";
     EXPECT_EQ(windowsTitled("brindlework").size(), 2u) << "the second launch shows nothing";
 }
 
 TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirstUse) {
     writeBytes(settings, settingsFile("farm"));
     auto configured = start({"--test-exit-after", "30000"});
-    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    ASSERT_TRUE(waitForPet());
     std::optional<std::pair<int, int>> icon;
     ASSERT_TRUE(waitUntil([&] { return (icon = trayIcon()).has_value(); }));
     doubleClick(*icon);
     ASSERT_TRUE(waitUntil([] { return !petWindow(); })) << "a double click on the icon hides the pet";
     EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, settings)}, 30s), 0);
-    std::optional<ScreenWindow> pet;
-    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); })) << "the hidden pet comes back";
-    EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(pet->id) + "\n"; }));
+    const std::optional<ScreenWindow> pet = waitForPet();
+    ASSERT_TRUE(pet) << "the hidden pet comes back";
+    EXPECT_TRUE(becomesFocused(*pet));
 
     // At first use there is no pet: the settings window comes forward instead.
     const fs::path fresh = folder / "fresh.ini";
@@ -244,14 +255,14 @@ TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirst
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
     onDisplay("xdotool windowfocus --sync " + std::to_string(pet->id));
     EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, fresh)}, 30s), 0);
-    EXPECT_TRUE(waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window->id) + "\n"; }));
+    EXPECT_TRUE(becomesFocused(*window));
     EXPECT_TRUE(firstUse.running());
 }
 
 TEST_F(DesktopTest, TrayIconTogglesThePetAndItsMenuEndsTheProgram) {
     writeBytes(settings, settingsFile("farm"));
     auto program = start({"--test-exit-after", "30000"});
-    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    ASSERT_TRUE(waitForPet());
     std::optional<std::pair<int, int>> icon;
     ASSERT_TRUE(waitUntil([&] { return (icon = trayIcon()).has_value(); }));
     doubleClick(*icon);
@@ -268,7 +279,7 @@ TEST_F(DesktopTest, TrayIconTogglesThePetAndItsMenuEndsTheProgram) {
 TEST_F(DesktopTest, EndOfTheSessionShutsTheProgramDown) {
     writeBytes(settings, settingsFile("farm"));
     auto program = start({"--test-exit-after", "30000"});
-    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    ASSERT_TRUE(waitForPet());
     onDisplay(std::string(BRINDLEWORK_TOOLS) + "/wine-run wineboot --end-session >/dev/null 2>&1");
     EXPECT_EQ(program->wait(15s), 0);
     EXPECT_EQ(readBytes(settings), settingsFile("farm"));
@@ -292,8 +303,8 @@ TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
 TEST_F(DesktopTest, MenuChoiceIsSavedBeforeItIsApplied) {
     writeBytes(settings, settingsFile("farm"));
     auto program = start({"--test-exit-after", "30000"});
-    std::optional<ScreenWindow> pet;
-    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    const std::optional<ScreenWindow> pet = waitForPet();
+    ASSERT_TRUE(pet);
     EXPECT_FALSE(showsPond(pet->geometry));
 
     {
@@ -313,8 +324,8 @@ TEST_F(DesktopTest, MenuChoiceIsSavedBeforeItIsApplied) {
 TEST_F(DesktopTest, DragSavesThePositionAndAFailedSaveKeepsTheOldOneForLater) {
     writeBytes(settings, settingsFile("farm"));
     auto program = start({"--test-exit-after", "30000"});
-    std::optional<ScreenWindow> pet;
-    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    std::optional<ScreenWindow> pet = waitForPet();
+    ASSERT_TRUE(pet);
 
     drag(pet->geometry, 200, 50);
     EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 300, 150); }));
@@ -348,8 +359,8 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     ASSERT_TRUE(preview);
 
     auto program = start({"--test-exit-after", "10000"});
-    std::optional<ScreenWindow> pet;
-    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()).has_value(); }));
+    const std::optional<ScreenWindow> pet = waitForPet();
+    ASSERT_TRUE(pet);
     std::this_thread::sleep_for(300ms);
     const Image screen = screenshot();
     int compared = 0;
