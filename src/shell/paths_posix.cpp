@@ -1,3 +1,5 @@
+// The folder and path services on POSIX systems. Paths are wide text in the program and UTF-8
+// on the disk; nothing here converts through the C locale, which would throw on other bytes.
 #include <sys/stat.h>
 #include <time.h>
 
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "model/utf8.h"
 #include "shell/platform_paths.h"
 
 namespace fs = std::filesystem;
@@ -13,26 +16,37 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<struct stat> statOf(const std::wstring& path) {
+    const auto name = utf8(path);
     struct stat info {};
-    if (stat(fs::path(path).c_str(), &info) != 0) return std::nullopt;
+    if (!name || stat(name->c_str(), &info) != 0) return std::nullopt;
     return info;
+}
+
+// A folder variable that is not UTF-8 counts as unset: no wide path can name its folder.
+std::optional<std::wstring> folderVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return fromUtf8(value);
 }
 
 } // namespace
 
 std::optional<std::wstring> localAppDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return fs::path(data).wstring();
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') return std::nullopt;
-    return (fs::path(home) / ".local" / "share").wstring();
+    if (const auto data = folderVariable("XDG_DATA_HOME"); data && data->starts_with(L'/')) return data;
+    const auto home = folderVariable("HOME");
+    if (!home || !home->starts_with(L'/')) return std::nullopt;
+    return *home + (home->ends_with(L'/') ? L"" : L"/") + L".local/share";
 }
 
 std::optional<std::wstring> fullPathName(const std::wstring& path) {
+    const auto name = utf8(path);
+    if (!name || name->empty()) return std::nullopt;
     std::error_code error;
-    const fs::path full = fs::absolute(fs::path(path), error).lexically_normal();
-    if (error || path.empty()) return std::nullopt;
-    std::wstring text = full.wstring();
-    if (text.size() >= 32768) return std::nullopt;
+    const fs::path full = fs::absolute(fs::path(*name), error).lexically_normal();
+    if (error) return std::nullopt;
+    // The working folder, which a relative path is taken against, need not be UTF-8.
+    auto text = fromUtf8(full.native());
+    if (!text || text->size() >= 32768) return std::nullopt;
     return text;
 }
 
@@ -43,17 +57,24 @@ bool sameExistingFile(const std::wstring& first, const std::wstring& second) {
 }
 
 std::optional<std::wstring> temporaryFolder() {
-    std::error_code error;
-    const fs::path folder = fs::temp_directory_path(error);
-    if (error) return std::nullopt;
-    std::wstring text = folder.wstring();
-    if (!text.ends_with(L'/')) text += L'/';
-    return text;
+    // The variables the C++ library reads, in its order; the first one set is taken, as there.
+    std::wstring folder = L"/tmp";
+    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const auto value = folderVariable(name)) {
+            folder = *value;
+            break;
+        }
+    }
+    const auto info = statOf(folder);
+    if (!info || !S_ISDIR(info->st_mode)) return std::nullopt;
+    if (!folder.ends_with(L'/')) folder += L'/';
+    return folder;
 }
 
 FolderResult createFolder(const std::wstring& path) {
-    if (mkdir(fs::path(path).c_str(), 0755) == 0) return FolderResult::created;
-    return errno == EEXIST ? FolderResult::alreadyExists : FolderResult::failed;
+    const auto name = utf8(path);
+    if (name && mkdir(name->c_str(), 0755) == 0) return FolderResult::created;
+    return name && errno == EEXIST ? FolderResult::alreadyExists : FolderResult::failed;
 }
 
 std::uint64_t millisecondsSinceStart() {
@@ -63,5 +84,5 @@ std::uint64_t millisecondsSinceStart() {
 }
 
 void showStartupError(const std::wstring& message) {
-    std::fprintf(stderr, "brindlework: %s\n", fs::path(message).string().c_str());
+    std::fprintf(stderr, "brindlework: %s\n", utf8(message).value_or("").c_str());
 }

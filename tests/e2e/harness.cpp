@@ -32,18 +32,27 @@ fs::path wineProfile() {
     return winePrefix() / "drive_c" / "users" / "root";
 }
 
-std::vector<std::string> environmentFor(Program program) {
+// Applies one change ("NAME=value" or a bare "NAME") in place of any earlier entry of that name:
+// a program reading its environment would otherwise see the first of two entries.
+void change(std::vector<std::string>& env, const std::string& entry) {
+    const std::string name = entry.substr(0, entry.find('='));
+    std::erase_if(env, [&](const std::string& e) { return e.substr(0, e.find('=')) == name; });
+    if (entry.size() > name.size()) env.push_back(entry);
+}
+
+std::vector<std::string> environmentFor(Program program, const EnvironmentChanges& changes) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     if (program == Program::native) {
         fs::create_directories(nativeHome() / "data");
         fs::create_directories(nativeHome() / "tmp");
-        env.push_back("HOME=" + nativeHome().string());
-        env.push_back("XDG_DATA_HOME=" + (nativeHome() / "data").string());
-        env.push_back("TMPDIR=" + (nativeHome() / "tmp").string());
+        change(env, "HOME=" + nativeHome().string());
+        change(env, "XDG_DATA_HOME=" + (nativeHome() / "data").string());
+        change(env, "TMPDIR=" + (nativeHome() / "tmp").string());
     } else {
-        env.push_back("BRINDLEWORK_BUILD=" + buildRoot.string());
+        change(env, "BRINDLEWORK_BUILD=" + buildRoot.string());
     }
+    for (const std::string& entry : changes) change(env, entry);
     return env;
 }
 
@@ -64,7 +73,8 @@ bool available(Program program) {
     return fs::exists(program == Program::native ? BRINDLEWORK_NATIVE_EXE : BRINDLEWORK_WINDOWS_EXE);
 }
 
-Running::Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder) {
+Running::Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder,
+                 const EnvironmentChanges& environment, const fs::path& errorFile) {
     std::vector<std::string> command;
     if (program == Program::wine) {
         command = {std::string(BRINDLEWORK_TOOLS) + "/wine-run", BRINDLEWORK_WINDOWS_EXE};
@@ -72,13 +82,16 @@ Running::Running(Program program, const std::vector<std::string>& args, const fs
         command = {BRINDLEWORK_NATIVE_EXE};
     }
     command.insert(command.end(), args.begin(), args.end());
-    std::vector<std::string> env = environmentFor(program);
+    std::vector<std::string> env = environmentFor(program, environment);
     auto argv = pointers(command);
     auto envp = pointers(env);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!errorFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = child;
@@ -111,6 +124,16 @@ int run(Program program, const std::vector<std::string>& args, std::chrono::mill
         const fs::path& workingFolder) {
     Running child(program, args, workingFolder);
     return child.wait(timeout);
+}
+
+Outcome runWith(Program program, const std::vector<std::string>& args, const EnvironmentChanges& environment,
+                const fs::path& workingFolder, std::chrono::milliseconds timeout) {
+    const fs::path errorFile = buildRoot / ("e2e-stderr-" + std::to_string(getpid()));
+    Running child(program, args, workingFolder, environment, errorFile);
+    Outcome outcome{child.wait(timeout), {}};
+    outcome.errors = readBytes(errorFile);
+    fs::remove(errorFile);
+    return outcome;
 }
 
 void ensureWine() {

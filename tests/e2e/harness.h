@@ -22,10 +22,15 @@ void PrintTo(Program program, std::ostream* out);
 // The program was built (the Windows build is optional for a native-only run).
 bool available(Program program);
 
-// A program started in the background; killed when the object goes.
+// Changes to the environment a program starts with: "NAME=value" sets NAME, a bare "NAME" removes it.
+using EnvironmentChanges = std::vector<std::string>;
+
+// A program started in the background; killed when the object goes. Its standard error goes to
+// `errorFile` when one is given (natively; under Wine the programs' errors go to the Wine log).
 class Running {
 public:
-    Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {});
+    Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {},
+            const EnvironmentChanges& environment = {}, const fs::path& errorFile = {});
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -42,6 +47,16 @@ private:
 // Runs the program with `args`; its exit code, or -1 when it had to be killed after `timeout`.
 int run(Program program, const std::vector<std::string>& args, std::chrono::milliseconds timeout = 60s,
         const fs::path& workingFolder = {});
+
+// How a run ended: its exit code (-1 when it had to be killed) and what it wrote to its standard error.
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Runs the program in a changed environment and keeps what it wrote to its standard error.
+Outcome runWith(Program program, const std::vector<std::string>& args, const EnvironmentChanges& environment,
+                const fs::path& workingFolder = {}, std::chrono::milliseconds timeout = 60s);
 
 // Brings the shared Wine set-up (prefix, X server, wineserver) up, if it is not already.
 void ensureWine();
