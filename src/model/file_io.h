@@ -25,6 +25,18 @@ bool writeWholeFile(const std::wstring& path, std::string_view bytes);
 // in one replacing rename. On false `path` is as it was and the temporary file is gone.
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes);
 
+// The absolute, normalised form of a path (relative to the working folder); nothing when it
+// cannot be formed or would not fit in 32767 characters.
+std::optional<std::wstring> fullPathName(const std::wstring& path);
+
+// What is at a path itself: a link in its last component is not followed but counts as other.
+enum class EntryKind {
+    nothing,   // nothing there, or a folder on the way is missing
+    plainFile, // a regular file, reached by its own name
+    other,     // a folder, device, pipe, socket or link, or whatever cannot be told apart from them
+};
+EntryKind entryKind(const std::wstring& path);
+
 // Removes a file; the outcome is not reported.
 void deleteFile(const std::wstring& path);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +97,28 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     const UniqueDescriptor folder = openDescriptor(folderOf(*target), O_RDONLY | O_DIRECTORY);
     if (folder) ::fsync(folder.get());
     return true;
+}
+
+std::optional<std::wstring> fullPathName(const std::wstring& path) {
+    const auto name = utf8(path);
+    if (!name || name->empty()) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(*name, error).lexically_normal();
+    if (error) return std::nullopt;
+    // The working folder, which a relative path is taken against, need not be UTF-8.
+    auto text = fromUtf8(full.native());
+    if (!text || text->size() >= 32768) return std::nullopt;
+    return text;
+}
+
+EntryKind entryKind(const std::wstring& path) {
+    const auto name = utf8(path);
+    struct stat status {};
+    if (!name) return EntryKind::other;
+    if (::lstat(name->c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? EntryKind::nothing : EntryKind::other;
+    }
+    return S_ISREG(status.st_mode) ? EntryKind::plainFile : EntryKind::other;
 }
 
 void deleteFile(const std::wstring& path) {

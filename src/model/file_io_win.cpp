@@ -2,8 +2,12 @@
 // is flushed and then moved over the target, so the target never holds half a content.
 #include <windows.h>
 
+#include <optional>
+#include <vector>
+
 #include "model/file_io.h"
 #include "model/unique_handle.h"
+#include "model/wine.h"
 
 namespace {
 
@@ -28,6 +32,58 @@ bool writeOnce(HANDLE file, std::string_view bytes) {
     DWORD written = 0;
     return WriteFile(file, data, static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
+}
+
+constexpr DWORD notPlainFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// A handle for asking about the entry itself: no data access, a link not followed, a folder allowed.
+UniqueFile openForQuery(const std::wstring& path) {
+    return openFile(path, FILE_READ_ATTRIBUTES, shareAll, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+// A path that a Win32 call writes into a buffer; nothing when the call fails or it does not fit
+// in the longest path length.
+template <class Call>
+std::optional<std::wstring> pathWrittenBy(Call call) {
+    constexpr DWORD capacity = 32768;
+    std::vector<wchar_t> buffer(capacity);
+    const DWORD length = call(buffer.data(), capacity);
+    if (length == 0 || length >= capacity) return std::nullopt;
+    return std::wstring(buffer.data(), length);
+}
+
+std::optional<std::wstring> finalPathOf(HANDLE file) {
+    return pathWrittenBy([&](wchar_t* buffer, DWORD capacity) {
+        return GetFinalPathNameByHandleW(file, buffer, capacity, FILE_NAME_NORMALIZED);
+    });
+}
+
+// Wine shows a Unix link to a file as a plain file, and opens its target even when asked for the
+// link itself. What the handle reached is told by its final path, which Wine
+// forms from the target's real path: reached by its own name, it is the folder's final path
+// followed by that name.
+bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
+    const auto full = fullPathName(path);
+    if (!full) return false;
+    const std::size_t separator = full->rfind(L'\\');
+    if (separator == std::wstring::npos) return false;
+    const UniqueFile folder = openForQuery(full->substr(0, separator + 1));
+    const auto folderPath = folder ? finalPathOf(folder.get()) : std::nullopt;
+    const auto filePath = finalPathOf(file);
+    if (!folderPath || !filePath) return false;
+    std::wstring expected = *folderPath;
+    if (!expected.ends_with(L'\\')) expected += L'\\';
+    expected += full->substr(separator + 1);
+    return CompareStringOrdinal(filePath->c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// Wine hides a dangling Unix link from every query, but an exclusive create still meets it.
+// The probe is removed as soon as it is closed, should nothing be there.
+bool hiddenEntryUnderWine(const std::wstring& path) {
+    if (openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE)) return false;
+    return GetLastError() == ERROR_FILE_EXISTS;
 }
 
 } // namespace
@@ -66,6 +122,33 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+std::optional<std::wstring> fullPathName(const std::wstring& path) {
+    return pathWrittenBy([&](wchar_t* buffer, DWORD capacity) {
+        return GetFullPathNameW(path.c_str(), capacity, buffer, nullptr);
+    });
+}
+
+EntryKind entryKind(const std::wstring& path) {
+    // Wine answers for devices, pipes and sockets with an error other than "not found".
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return EntryKind::other;
+        return runningUnderWine() && hiddenEntryUnderWine(path) ? EntryKind::other : EntryKind::nothing;
+    }
+    if (attributes & notPlainFile) return EntryKind::other;
+    // Consoles and character devices are no disk files; volumes and disks are, but answer no
+    // file information.
+    const UniqueFile file = openForQuery(path);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(file.get(), &information) || (information.dwFileAttributes & notPlainFile)) {
+        return EntryKind::other;
+    }
+    if (runningUnderWine() && !reachedByItsOwnName(file.get(), path)) return EntryKind::other;
+    return EntryKind::plainFile;
 }
 
 void deleteFile(const std::wstring& path) { DeleteFileW(path.c_str()); }

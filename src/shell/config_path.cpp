@@ -35,6 +35,9 @@ bool namesUserSettings(const std::wstring& testPath, const std::wstring& userPat
 }
 
 std::optional<std::wstring> guardedTestPath(const std::wstring& testPath, bool checkOrPreview) {
+    // The check modes create, write and delete this file: a folder, a device, a pipe or a link
+    // there is refused before anything is touched.
+    if (entryKind(testPath) == EntryKind::other) return std::nullopt;
     const auto appData = localAppDataFolder();
     if (!appData || namesUserSettings(testPath, userSettingsPath(*appData))) return std::nullopt;
     if (checkOrPreview) deleteFile(testPath);

@@ -6,12 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "model/utf8.h"
 #include "shell/platform_paths.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,18 +33,6 @@ std::optional<std::wstring> localAppDataFolder() {
     const auto home = folderVariable("HOME");
     if (!home || !home->starts_with(L'/')) return std::nullopt;
     return *home + (home->ends_with(L'/') ? L"" : L"/") + L".local/share";
-}
-
-std::optional<std::wstring> fullPathName(const std::wstring& path) {
-    const auto name = utf8(path);
-    if (!name || name->empty()) return std::nullopt;
-    std::error_code error;
-    const fs::path full = fs::absolute(fs::path(*name), error).lexically_normal();
-    if (error) return std::nullopt;
-    // The working folder, which a relative path is taken against, need not be UTF-8.
-    auto text = fromUtf8(full.native());
-    if (!text || text->size() >= 32768) return std::nullopt;
-    return text;
 }
 
 bool sameExistingFile(const std::wstring& first, const std::wstring& second) {

@@ -2,8 +2,6 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include <vector>
-
 #include "shell/platform_paths.h"
 #include "model/unique_handle.h"
 
@@ -38,14 +36,6 @@ std::optional<std::wstring> localAppDataFolder() {
     if (SUCCEEDED(result) && folder) path = folder;
     CoTaskMemFree(folder);
     return path;
-}
-
-std::optional<std::wstring> fullPathName(const std::wstring& path) {
-    constexpr DWORD capacity = 32768;
-    std::vector<wchar_t> buffer(capacity);
-    const DWORD length = GetFullPathNameW(path.c_str(), capacity, buffer.data(), nullptr);
-    if (length == 0 || length >= capacity) return std::nullopt;
-    return std::wstring(buffer.data(), length);
 }
 
 bool sameExistingFile(const std::wstring& first, const std::wstring& second) {

@@ -8,10 +8,6 @@
 // The user's local application-data folder, without a trailing separator.
 std::optional<std::wstring> localAppDataFolder();
 
-// The absolute, normalised form of a path (relative to the working folder); nothing when it
-// cannot be formed or would not fit in 32767 characters.
-std::optional<std::wstring> fullPathName(const std::wstring& path);
-
 // True when both paths name one existing file, however they are spelt (links, short names).
 bool sameExistingFile(const std::wstring& first, const std::wstring& second);
 

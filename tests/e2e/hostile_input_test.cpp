@@ -1,12 +1,38 @@
 // Hostile input as a calling script meets it: arguments and folder variables that are not UTF-8,
 // test paths that name something other than a plain file, and what earlier saves left behind.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <set>
 
 #include "../model/model_report.h"
 #include "harness.h"
 
 namespace e2e {
 namespace {
+
+// A block device number that no driver has registered (the range kept for local use, less
+// what /proc/devices lists).
+unsigned unusedBlockMajor() {
+    std::ifstream devices("/proc/devices");
+    std::set<unsigned> taken;
+    bool block = false;
+    for (std::string line; std::getline(devices, line);) {
+        if (line.starts_with("Block devices:")) block = true;
+        unsigned number = 0;
+        if (block && std::sscanf(line.c_str(), "%u", &number) == 1) taken.insert(number);
+    }
+    for (unsigned major = 240; major <= 254; ++major) {
+        if (!taken.contains(major)) return major;
+    }
+    ADD_FAILURE() << "every block device number kept for local use is taken";
+    return 240;
+}
 
 class NativeProgram : public testing::Test {
 protected:
@@ -100,6 +126,108 @@ TEST_F(NativeProgram, ARelativeTestPathInAWorkingFolderThatIsNotUtf8IsRefused) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_TRUE(fs::is_empty(working));
     EXPECT_FALSE(fs::exists(folder / "report.json"));
+}
+
+// A socket file left in `folder`, bound through a relative name: socket paths are short.
+void makeSocket(const fs::path& folder, const char* name) {
+    const fs::path working = fs::current_path();
+    fs::current_path(folder);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+    fs::current_path(working);
+}
+
+// Every entry of a folder as what it is: its type, where a link points, a file's bytes (or
+// size, when there are many).
+std::map<std::string, std::string> entriesOf(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::file_type type = entry.symlink_status().type();
+        std::string description = std::to_string(static_cast<int>(type));
+        if (type == fs::file_type::symlink) description += " -> " + fs::read_symlink(entry.path()).string();
+        if (type == fs::file_type::regular) {
+            const std::string bytes = readBytes(entry.path());
+            description += " " + (bytes.size() <= 64 ? bytes : std::to_string(bytes.size()) + " bytes");
+        }
+        entries[entry.path().filename().string()] = description;
+    }
+    return entries;
+}
+
+// A test path names a file that the check modes create, write and delete: anything else found
+// there is refused in every mode and left as it was, and nothing is written.
+class TestPathGuard : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
+        folder = scratchFolder();
+        writeBytes(folder / "victim.txt", "victim");
+        fs::create_directory(folder / "folder");
+        ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+        makeSocket(folder, "socket");
+        fs::create_symlink("victim.txt", folder / "link-to-file");
+        fs::create_symlink("folder", folder / "link-to-folder");
+        fs::create_symlink("nowhere.ini", folder / "dangling-link");
+    }
+
+    enum class Mode { selfTest, preview, settingsCapture, uiSelfTest, desktop };
+
+    std::vector<std::string> commandLine(Mode mode, const std::string& testPath) const {
+        switch (mode) {
+        case Mode::selfTest: return {"--self-test", path(folder / "report.json"), "--test-configpath", testPath};
+        case Mode::preview: return {"--preview", path(folder / "pet.png"), "--test-configpath", testPath};
+        case Mode::settingsCapture:
+            return {"--preview", path(folder / "settings.png"), "--settings-preview", "--test-configpath", testPath};
+        case Mode::uiSelfTest: return {"--ui-self-test", path(folder / "ui.json"), "--test-configpath", testPath};
+        case Mode::desktop: return {"--test-configpath", testPath, "--test-exit-after", "100"};
+        }
+        return {};
+    }
+
+    // Each entry as the test path of one mode: every mode passes the same guard first.
+    void expectRefused(const std::vector<std::pair<std::string, Mode>>& cases) {
+        const auto before = entriesOf(folder);
+        for (const auto& [name, mode] : cases) {
+            const auto args = commandLine(mode, path(folder / name));
+            SCOPED_TRACE(name + " with " + args.front());
+            EXPECT_EQ(run(args), 2);
+        }
+        EXPECT_EQ(entriesOf(folder), before);
+    }
+
+    fs::path folder;
+};
+BRINDLEWORK_FOR_BOTH_PROGRAMS(TestPathGuard);
+
+TEST_P(TestPathGuard, AnythingButAPlainFileIsRefusedInEveryMode) {
+    expectRefused({{"folder", Mode::selfTest},
+                   {"fifo", Mode::preview},
+                   {"socket", Mode::settingsCapture},
+                   {"link-to-file", Mode::selfTest},
+                   {"link-to-folder", Mode::uiSelfTest},
+                   {"dangling-link", Mode::desktop}});
+}
+
+// Device nodes stand in for the machine's own: one that discards what is written to it, and a
+// block device of a number no driver has taken, which cannot even be opened.
+TEST_P(TestPathGuard, DeviceNodesAreRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    ASSERT_EQ(mknod((folder / "char-device").c_str(), S_IFCHR | 0644, makedev(1, 3)), 0);
+    ASSERT_EQ(mknod((folder / "block-device").c_str(), S_IFBLK | 0644, makedev(unusedBlockMajor(), 0)), 0);
+    expectRefused({{"char-device", Mode::selfTest}, {"block-device", Mode::selfTest}});
+}
+
+TEST_P(TestPathGuard, ALinkOnTheWayToThePathIsFine) {
+    EXPECT_EQ(run({"--self-test", path(folder / "report.json"), "--test-configpath",
+                   path(folder / "link-to-folder" / "s.ini")}),
+              0);
+    EXPECT_EQ(readBytes(folder / "report.json"), passingModelReport());
+    EXPECT_TRUE(fs::is_empty(folder / "folder"));
 }
 
 } // namespace
