@@ -21,8 +21,9 @@ std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t l
 // True only when every byte was written.
 bool writeWholeFile(const std::wstring& path, std::string_view bytes);
 
-// Writes `bytes` to `path` + ".tmp." + process id, forces it to disk and moves it over `path`
-// in one replacing rename. On false `path` is as it was and the temporary file is gone.
+// Writes `bytes` to `path` + ".tmp." + process id, a file made anew (what held that name is
+// removed first, a link never followed), forces it to disk and moves it over `path` in one
+// replacing rename. On false `path` is as it was and the temporary file is gone.
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes);
 
 // The absolute, normalised form of a path (relative to the working folder); nothing when it

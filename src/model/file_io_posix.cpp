@@ -29,6 +29,17 @@ UniqueDescriptor createForWriting(const std::string& path) {
     return openDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
+// A temporary file is always made anew, never opened: a link planted at its name would carry the
+// write elsewhere. Whatever holds the name is removed (unlink takes a link itself, never its
+// target) and the name is tried once more.
+UniqueDescriptor createTemporaryFile(const std::string& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    UniqueDescriptor file = openDescriptor(path, flags);
+    if (file || errno != EEXIST) return file;
+    ::unlink(path.c_str());
+    return openDescriptor(path, flags);
+}
+
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -84,7 +95,7 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     const auto target = utf8(path);
     const auto temporary = utf8(temporaryPathFor(path));
     if (!target || !temporary) return false;
-    UniqueDescriptor file = createForWriting(*temporary);
+    UniqueDescriptor file = createTemporaryFile(*temporary);
     if (!file) return false;
     const bool synced = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
     const bool closed = closeReported(file);

@@ -86,6 +86,18 @@ bool hiddenEntryUnderWine(const std::wstring& path) {
     return GetLastError() == ERROR_FILE_EXISTS;
 }
 
+// A temporary file is always made anew, never opened: a link planted at its name would carry the
+// write elsewhere. Whatever holds the name is removed and the name is tried once more; Windows
+// removes a link itself, but Wine deletes a Unix link's target, so there only a plain file goes.
+UniqueFile createTemporaryFile(const std::wstring& path) {
+    const auto create = [&] { return openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL); };
+    if (UniqueFile file = create()) return file;
+    if (GetLastError() != ERROR_FILE_EXISTS) return {};
+    if (runningUnderWine() && entryKind(path) != EntryKind::plainFile) return {};
+    DeleteFileW(path.c_str());
+    return create();
+}
+
 } // namespace
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
@@ -111,7 +123,7 @@ bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
 
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     const std::wstring temporary = temporaryPathFor(path);
-    UniqueFile file = createForWriting(temporary);
+    UniqueFile file = createTemporaryFile(temporary);
     if (!file) return false;
     const bool complete = writeOnce(file.get(), bytes) && FlushFileBuffers(file.get());
     file.reset();

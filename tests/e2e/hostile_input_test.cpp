@@ -230,5 +230,31 @@ TEST_P(TestPathGuard, ALinkOnTheWayToThePathIsFine) {
     EXPECT_TRUE(fs::is_empty(folder / "folder"));
 }
 
+// Under Wine, deleting a Unix link deletes its target, so a link at the temporary name of a save
+// is left alone and the save fails: the self-check reports it, and nothing is lost or written.
+TEST(WineSave, ALinkAtTheTemporaryNameFailsTheSaveAndTouchesNothing) {
+    if (!available(Program::wine)) GTEST_SKIP() << "wine program not built";
+    const fs::path folder = scratchFolder();
+    writeBytes(folder / "victim.txt", "victim");
+    // The program's process id is not known beforehand; Wine's are multiples of four from 32,
+    // and reused long before they reach 8192.
+    for (int id = 32; id < 8192; id += 4) {
+        fs::create_symlink("victim.txt", folder / ("s.ini.tmp." + std::to_string(id)));
+    }
+    const auto kindsOf = [&] {
+        std::map<std::string, int> kinds;
+        for (const auto& [name, description] : entriesOf(folder)) ++kinds[description];
+        return kinds;
+    };
+    const auto before = kindsOf();
+    EXPECT_EQ(run(Program::wine, {"--self-test", programPath(Program::wine, folder / "report.json"),
+                                  "--test-configpath", programPath(Program::wine, folder / "s.ini")}),
+              1);
+    EXPECT_EQ(readBytes(folder / "report.json"),
+              R"({"status":"FAIL","failure":"atomic save","checks":[)" + modelCheckEntries(12) + "]}");
+    fs::remove(folder / "report.json");
+    EXPECT_EQ(kindsOf(), before);
+}
+
 } // namespace
 } // namespace e2e
