@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/temporary_name.h"
+
 // What separates a folder from the name below it in a path.
 #ifdef _WIN32
 inline constexpr wchar_t pathSeparator = L'\\';
@@ -44,6 +46,8 @@ void deleteFile(const std::wstring& path);
 unsigned long currentProcessId();
 
 // The name a replacing write uses beside `path` while it is not yet complete.
-inline std::wstring temporaryPathFor(const std::wstring& path) {
-    return path + L".tmp." + std::to_wstring(currentProcessId());
-}
+inline std::wstring temporaryPathFor(const std::wstring& path) { return temporaryName(path, currentProcessId()); }
+
+// Removes the temporary files beside `path` that processes no longer running left behind: plain
+// files named as temporaryFileOwner() recognises, never this process's own, never a link.
+void removeAbandonedTemporaryFiles(const std::wstring& path);

@@ -4,11 +4,15 @@
 #include "model/file_io.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "model/unique_handle.h"
 #include "model/utf8.h"
@@ -57,6 +61,14 @@ std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+using UniqueListing = Unique<DIR*, [](DIR* listing) { ::closedir(listing); }>;
+
+// Only "no such process" counts as gone: a process of another user answers EPERM. An id beyond
+// what a process id can hold is no process here, but is left alone all the same.
+bool processGone(std::uint32_t id) {
+    return id <= INT_MAX && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
 }
 
 } // namespace
@@ -137,3 +149,24 @@ void deleteFile(const std::wstring& path) {
 }
 
 unsigned long currentProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+void removeAbandonedTemporaryFiles(const std::wstring& path) {
+    const auto target = utf8(path);
+    if (!target) return;
+    const std::wstring fileName = path.substr(path.rfind(L'/') + 1);
+    const UniqueListing listing(::opendir(folderOf(*target).c_str()));
+    if (!listing) return;
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const auto name = fromUtf8(entry->d_name);
+        const auto owner = name ? temporaryFileOwner(*name, fileName) : std::nullopt;
+        if (owner && *owner != currentProcessId() && processGone(*owner)) abandoned.emplace_back(entry->d_name);
+    }
+    const int folder = ::dirfd(listing.get());
+    for (const std::string& name : abandoned) {
+        struct stat status {};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+}

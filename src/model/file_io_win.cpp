@@ -98,6 +98,14 @@ UniqueFile createTemporaryFile(const std::wstring& path) {
     return create();
 }
 
+// Only "no such process" counts as gone: a process of another user refuses to be opened.
+bool processGone(DWORD id) {
+    if (UniqueFile(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id))) return false;
+    return GetLastError() == ERROR_INVALID_PARAMETER;
+}
+
+using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
+
 } // namespace
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
@@ -166,3 +174,21 @@ EntryKind entryKind(const std::wstring& path) {
 void deleteFile(const std::wstring& path) { DeleteFileW(path.c_str()); }
 
 unsigned long currentProcessId() { return GetCurrentProcessId(); }
+
+void removeAbandonedTemporaryFiles(const std::wstring& path) {
+    const std::size_t separator = path.find_last_of(L"\\/:");
+    const std::wstring folder = separator == std::wstring::npos ? L"" : path.substr(0, separator + 1);
+    const std::wstring fileName = path.substr(folder.size());
+    std::vector<std::wstring> abandoned;
+    WIN32_FIND_DATAW found{};
+    const HANDLE first = FindFirstFileW((folder + L"*").c_str(), &found);
+    const UniqueSearch search(first == INVALID_HANDLE_VALUE ? nullptr : first);
+    for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
+        const auto owner = temporaryFileOwner(found.cFileName, fileName);
+        if (owner && *owner != GetCurrentProcessId() && processGone(*owner)) abandoned.push_back(folder + found.cFileName);
+    }
+    // Nothing but plain files goes: under Wine, deleting a link deletes its target.
+    for (const std::wstring& leftover : abandoned) {
+        if (entryKind(leftover) == EntryKind::plainFile) DeleteFileW(leftover.c_str());
+    }
+}

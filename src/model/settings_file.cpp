@@ -115,5 +115,8 @@ bool saveSettings(const std::wstring& path, const Settings& settings) {
     const auto readBack = parseSettings(wageText(settings.wage), timeText(settings.start),
                                         timeText(settings.end), error);
     if (!readBack || readBack->wage != settings.wage) return false;
-    return replaceFileAtomically(path, settingsFileText(settings));
+    if (!replaceFileAtomically(path, settingsFileText(settings))) return false;
+    // A save cut short (a crash, a kill) leaves its temporary file behind; the next one clears it.
+    removeAbandonedTemporaryFiles(path);
+    return true;
 }

@@ -230,6 +230,33 @@ TEST_P(TestPathGuard, ALinkOnTheWayToThePathIsFine) {
     EXPECT_TRUE(fs::is_empty(folder / "folder"));
 }
 
+// A save clears the temporary files that ended processes left beside the settings file, and only
+// those: plain files named exactly as a save names them.
+class LeftoverTemporaryFiles : public ProgramTest {};
+BRINDLEWORK_FOR_BOTH_PROGRAMS(LeftoverTemporaryFiles);
+
+TEST_P(LeftoverTemporaryFiles, TheSelfCheckSaveClearsThoseOfEndedProcessesOnly) {
+    const fs::path folder = scratchFolder();
+    // Ids that no process has on Linux (beyond the largest) nor, in practice, on Windows.
+    const std::vector<std::string> gone = {"s.ini.tmp.99999996", "s.ini.tmp.99999988"};
+    std::vector<std::string> kept = {"s.ini.tmp.099999996", "s.ini.tmp.99999996.bak", "other.ini.tmp.99999996",
+                                     "S.INI.tmp.99999984"};
+    if (program() == Program::native) kept.push_back("s.ini.tmp." + std::to_string(getpid()));
+    for (const auto& name : gone) writeBytes(folder / name, "left");
+    for (const auto& name : kept) writeBytes(folder / name, "left");
+    writeBytes(folder / "victim.txt", "victim");
+    fs::create_symlink("victim.txt", folder / "s.ini.tmp.99999992");
+    fs::create_directory(folder / "s.ini.tmp.99999980");
+    const auto before = entriesOf(folder);
+
+    EXPECT_EQ(run({"--self-test", path(folder / "report.json"), "--test-configpath", path(folder / "s.ini")}), 0);
+    auto expected = before;
+    for (const auto& name : gone) expected.erase(name);
+    auto after = entriesOf(folder);
+    after.erase("report.json");
+    EXPECT_EQ(after, expected);
+}
+
 // Under Wine, deleting a Unix link deletes its target, so a link at the temporary name of a save
 // is left alone and the save fails: the self-check reports it, and nothing is lost or written.
 TEST(WineSave, ALinkAtTheTemporaryNameFailsTheSaveAndTouchesNothing) {

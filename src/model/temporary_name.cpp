@@ -1,0 +1,26 @@
+#include "model/temporary_name.h"
+
+namespace {
+
+constexpr std::wstring_view infix = L".tmp.";
+
+} // namespace
+
+std::wstring temporaryName(const std::wstring& path, unsigned long processId) {
+    return path + std::wstring(infix) + std::to_wstring(processId);
+}
+
+std::optional<std::uint32_t> temporaryFileOwner(std::wstring_view name, std::wstring_view fileName) {
+    if (fileName.empty() || !name.starts_with(fileName)) return std::nullopt;
+    name.remove_prefix(fileName.size());
+    if (!name.starts_with(infix)) return std::nullopt;
+    name.remove_prefix(infix.size());
+    if (name.empty() || name.front() == L'0') return std::nullopt;
+    std::uint64_t id = 0;
+    for (const wchar_t digit : name) {
+        if (digit < L'0' || digit > L'9') return std::nullopt;
+        id = id * 10 + static_cast<std::uint64_t>(digit - L'0');
+        if (id > UINT32_MAX) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(id);
+}
