@@ -6,6 +6,7 @@
 #include "model/file_io.h"
 #include "model/report.h"
 #include "model/settings_file.h"
+#include "model/wine.h"
 #include "render/png.h"
 #include "shell/shell_state.h"
 
@@ -144,11 +145,6 @@ void afterCorruptRestart() {
     ck(shell.quitting && !shell.animationTimer && !IsWindow(shell.pet) && !saved(),
        "closing mandatory setup exits without default wage");
     finishUITest("");
-}
-
-bool runningUnderWine() {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
 std::string reportText(const std::string& failure) {
