@@ -61,9 +61,8 @@ std::optional<std::wstring> finalPathOf(HANDLE file) {
 }
 
 // Wine shows a Unix link to a file as a plain file, and opens its target even when asked for the
-// link itself. What the handle reached is told by its final path, which Wine
-// forms from the target's real path: reached by its own name, it is the folder's final path
-// followed by that name.
+// link itself. Its final path tells what the handle reached, since Wine forms it from the real
+// path: an entry reached by its own name is the folder's final path followed by that name.
 bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
     const auto full = fullPathName(path);
     if (!full) return false;
