@@ -151,6 +151,18 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     controlFont = std::move(font);
 }
 
+// Enter saves whichever control has the focus, so Save alone wears the default border. The
+// dialog manager moves that border to a focused push button, and takes it off every button
+// when the focus moves on; it is put back after each of its moves.
+void keepSaveTheDefault(HWND window) {
+    const auto restyle = [&](SettingsControl id, LONG style) {
+        const HWND button = GetDlgItem(window, id);
+        if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) != style) SendMessageW(button, BM_SETSTYLE, style, TRUE);
+    };
+    restyle(cancelButton, BS_PUSHBUTTON);
+    restyle(saveButton, BS_DEFPUSHBUTTON);
+}
+
 LRESULT errorLineColours(HDC dc) {
     SetTextColor(dc, errorColour);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -180,7 +192,9 @@ bool settingsWindowTakes(MSG& message) {
         SendMessageW(shell.settingsWnd, WM_COMMAND, message.wParam == VK_RETURN ? saveButton : cancelButton, 0);
         return true;
     }
-    return IsDialogMessageW(shell.settingsWnd, &message);
+    if (!IsDialogMessageW(shell.settingsWnd, &message)) return false;
+    keepSaveTheDefault(shell.settingsWnd);
+    return true;
 }
 
 LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -192,6 +206,7 @@ LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != errorLine) break;
         return errorLineColours(reinterpret_cast<HDC>(wParam));
     case WM_DPICHANGED: onDpiChanged(window, wParam, lParam); return 0;
+    case DM_GETDEFID: return MAKELRESULT(saveButton, DC_HASDEFID);
     case WM_NCDESTROY: controlFont.reset(); break; // the controls are gone with their font
     }
     return DefWindowProcW(window, message, wParam, lParam);
