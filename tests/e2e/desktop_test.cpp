@@ -42,6 +42,14 @@ std::optional<ScreenWindow> settingsWindow() {
     return std::nullopt;
 }
 
+// Without a window manager, keys go to the window under the pointer: the pointer goes to the
+// window's title bar first.
+void giveKeyboardFocus(const ScreenWindow& window) {
+    const Geometry& at = window.geometry;
+    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
+              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window.id));
+}
+
 std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
     return screen.at(at.x + x, at.y + y);
 }
@@ -148,11 +156,8 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     auto program = start({"--test-exit-after", "30000"});
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
-    // Without a window manager, keys go to the window under the pointer.
-    const Geometry& at = window->geometry;
-    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
-              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window->id) +
-              " && xdotool type --delay 40 '8OO'"); // a typo first: the wage is refused and nothing is saved
+    giveKeyboardFocus(*window);
+    onDisplay("xdotool type --delay 40 '8OO'"); // a typo first: the wage is refused and nothing is saved
     onDisplay("xdotool key --delay 60 Tab && xdotool type --delay 40 '09:00' && xdotool key Tab && "
               "xdotool type --delay 40 '17:00' && xdotool key Return");
     std::this_thread::sleep_for(500ms);
@@ -383,9 +388,7 @@ TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
     auto program = start({"--test-exit-after", "30000"});
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
-    const Geometry& at = window->geometry;
-    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
-              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window->id));
+    giveKeyboardFocus(*window);
     const char* stops[] = {"start field", "end field", "取消", "保存", "wage field"};
     for (const char* focused : stops) {
         onDisplay("xdotool key Tab");
