@@ -10,6 +10,7 @@
 
 #include "model/report.h"
 #include "shell/entry.h"
+#include "shell/check_state.h"
 #include "shell/shell_state.h"
 
 int wmain(int argc, wchar_t** argv) {
@@ -34,10 +35,10 @@ int wmain(int argc, wchar_t** argv) {
 
     const double seconds = std::wcstod(duration.c_str(), nullptr) / 1000.0;
     std::printf("%s scene, %.1f s: %llu animation ticks, %llu frames pushed (%.1f%% of ticks, %.2f per second)\n",
-                style.c_str(), seconds, static_cast<unsigned long long>(shell.frameTicks),
-                static_cast<unsigned long long>(shell.framesPushed),
-                shell.frameTicks ? 100.0 * static_cast<double>(shell.framesPushed) / static_cast<double>(shell.frameTicks)
+                style.c_str(), seconds, static_cast<unsigned long long>(checks.frameTicks),
+                static_cast<unsigned long long>(checks.framesPushed),
+                checks.frameTicks ? 100.0 * static_cast<double>(checks.framesPushed) / static_cast<double>(checks.frameTicks)
                                  : 0.0,
-                static_cast<double>(shell.framesPushed) / seconds);
+                static_cast<double>(checks.framesPushed) / seconds);
     return exitCode;
 }

@@ -8,17 +8,16 @@
 
 namespace {
 
-constexpr double cycle = 20.0;
-constexpr double liftEnd = 0.18;
-constexpr double swingEnd = 0.38;
-constexpr double dropEnd = 0.65;
-constexpr double recastEnd = 1.05;
-constexpr double rewardDuration = 0.6;
+using namespace fishingTimeline;
 
-constexpr CellPoint pondRest{65, 49};
-constexpr CellPoint liftTop{55, 26};
-constexpr CellPoint release{44, 35};
-constexpr CellPoint bucket{44, 54};
+constexpr double rewardDuration = 0.6;
+// The moves between the timeline's points take these fixed times.
+constexpr double swingTime = 0.2;  // from the top of the lift to the release point
+constexpr double fallTime = 0.27;  // the fish from the release point into the bucket
+constexpr double recastTime = 0.2; // the rod down and the hook back to the pond
+constexpr double recastArc = 12;   // cells the empty hook rises in its arc
+constexpr double dropEndMicroseconds = dropEnd * 1000000;
+static_assert(dropEndMicroseconds == 650000);
 
 constexpr double frameLength = 0.12;
 constexpr double firstImpact = 0.48;
@@ -27,6 +26,10 @@ constexpr double loopLength = 0.96;
 constexpr double nudge = 1e-8;
 
 double smoothstep(double c) { return (3 - 2 * c) * c * c; }
+
+CellPoint between(CellPoint from, CellPoint to, double s) {
+    return {from.x + (to.x - from.x) * s, from.y + (to.y - from.y) * s};
+}
 
 // Whole microseconds, halves away from zero. A time so large that its microsecond count
 // overflows is already a whole number of microseconds.
@@ -65,7 +68,7 @@ double FishingSample::lift() const {
     case 3:
         return 1;
     case 4: {
-        const double a = (phase - dropEnd) / 0.2;
+        const double a = (phase - dropEnd) / recastTime;
         return a < 0 ? 1 : a > 1 ? 0 : 1 - smoothstep(a);
     }
     default:
@@ -79,25 +82,24 @@ CellPoint FishingSample::hook() const {
         const double c = phase / liftEnd;
         if (c < 0) return pondRest;
         if (c > 1) return liftTop;
-        const double s = smoothstep(c);
-        return {65 - 10 * s, 49 - 23 * s};
+        return between(pondRest, liftTop, smoothstep(c));
     }
     case 2: {
-        const double c = (phase - liftEnd) / 0.2;
+        const double c = (phase - liftEnd) / swingTime;
         if (c < 0) return liftTop;
         if (c > 1) return release;
-        const double s = smoothstep(c);
-        return {55 - 11 * s, 26 + 9 * s};
+        return between(liftTop, release, smoothstep(c));
     }
     case 3:
         return release;
     case 4: {
-        const double c = (phase - dropEnd) / 0.2;
+        const double c = (phase - dropEnd) / recastTime;
         if (c < 0) return release;
         if (c > 1) return pondRest;
         const double s = smoothstep(c);
         // The empty hook rises in an arc before it drops back into the pond.
-        return {44 + 21 * s, (14 * s + 35) - 12 * std::sin(std::numbers::pi * s)};
+        const CellPoint straight = between(release, pondRest, s);
+        return {straight.x, straight.y - recastArc * std::sin(std::numbers::pi * s)};
     }
     default:
         return pondRest;
@@ -111,8 +113,11 @@ std::optional<CellPoint> FishingSample::fish() const {
         return hook();
     case 3: {
         // The fish falls on its own while the hook stays at the release point.
-        const double x = (phase - swingEnd) / 0.27;
-        if (x < 1) return CellPoint{44 + 1.5 * std::sin(std::numbers::pi * x), ((19 * x) * x) + 35};
+        const double x = (phase - swingEnd) / fallTime;
+        if (x < 1) {
+            return CellPoint{release.x + 1.5 * std::sin(std::numbers::pi * x),
+                             release.y + (bucket.y - release.y) * x * x};
+        }
         return bucket;
     }
     default:
@@ -122,7 +127,7 @@ std::optional<CellPoint> FishingSample::fish() const {
 
 std::optional<double> FishingSample::rewardAge() const {
     if (!(elapsed >= cycle)) return std::nullopt;
-    const double a = (phase * 1000000 - 650000) / 1000000;
+    const double a = (phase * 1000000 - dropEndMicroseconds) / 1000000;
     if (a >= 0 && a < rewardDuration) return a;
     return std::nullopt;
 }

@@ -10,6 +10,24 @@ struct CellPoint {
     double y = 0;
 };
 
+// The fishing scene's fixed points, in grid cells: where the hook rests in the pond, the top of
+// its lift, where the fish is let go, and the bucket it falls into.
+inline constexpr CellPoint pondRest{65, 49};
+inline constexpr CellPoint liftTop{55, 26};
+inline constexpr CellPoint release{44, 35};
+inline constexpr CellPoint bucket{44, 54};
+
+// The fishing cycle's timeline, in seconds into the cycle.
+namespace fishingTimeline {
+inline constexpr double cycle = 20.0;     // a catch at the start of every cycle from the second on
+inline constexpr double liftEnd = 0.18;   // the rod is up, the fish out of the water
+inline constexpr double swingEnd = 0.38;  // the fish hangs over the bucket and is let go
+inline constexpr double dropEnd = 0.65;   // it lands in the bucket, and the "+1" rises
+inline constexpr double splashEnd = 0.83; // the bucket stops splashing
+inline constexpr double hookBack = 0.85;  // the empty hook is back in the pond, with its float
+inline constexpr double recastEnd = 1.05; // the angler waits for the next bite
+} // namespace fishingTimeline
+
 // One moment of the 20-second fishing cycle; the first catch begins at 20 s.
 class FishingSample {
 public:

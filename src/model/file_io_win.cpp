@@ -6,21 +6,17 @@
 #include <vector>
 
 #include "model/file_io.h"
-#include "model/unique_handle.h"
+#include "model/kernel_handle_win.h"
 #include "model/wine.h"
 
 namespace {
 
-using UniqueFile = Unique<HANDLE, [](HANDLE file) { CloseHandle(file); }>;
-
-UniqueFile openFile(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
+UniqueKernelHandle openFile(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
                     DWORD attributes) {
-    const HANDLE file =
-        CreateFileW(path.c_str(), access, share, nullptr, disposition, attributes, nullptr);
-    return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
+    return ownFileHandle(CreateFileW(path.c_str(), access, share, nullptr, disposition, attributes, nullptr));
 }
 
-UniqueFile createForWriting(const std::wstring& path) {
+UniqueKernelHandle createForWriting(const std::wstring& path) {
     return openFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -38,7 +34,7 @@ constexpr DWORD notPlainFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE
 constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // A handle for asking about the entry itself: no data access, a link not followed, a folder allowed.
-UniqueFile openForQuery(const std::wstring& path) {
+UniqueKernelHandle openForQuery(const std::wstring& path) {
     return openFile(path, FILE_READ_ATTRIBUTES, shareAll, OPEN_EXISTING,
                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
 }
@@ -68,7 +64,7 @@ bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
     if (!full) return false;
     const std::size_t separator = full->rfind(L'\\');
     if (separator == std::wstring::npos) return false;
-    const UniqueFile folder = openForQuery(full->substr(0, separator + 1));
+    const UniqueKernelHandle folder = openForQuery(full->substr(0, separator + 1));
     const auto folderPath = folder ? finalPathOf(folder.get()) : std::nullopt;
     const auto filePath = finalPathOf(file);
     if (!folderPath || !filePath) return false;
@@ -88,9 +84,9 @@ bool hiddenEntryUnderWine(const std::wstring& path) {
 // A temporary file is always made anew, never opened: a link planted at its name would carry the
 // write elsewhere. Whatever holds the name is removed and the name is tried once more; Windows
 // removes a link itself, but Wine deletes a Unix link's target, so there only a plain file goes.
-UniqueFile createTemporaryFile(const std::wstring& path) {
+UniqueKernelHandle createTemporaryFile(const std::wstring& path) {
     const auto create = [&] { return openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL); };
-    if (UniqueFile file = create()) return file;
+    if (UniqueKernelHandle file = create()) return file;
     if (GetLastError() != ERROR_FILE_EXISTS) return {};
     if (runningUnderWine() && entryKind(path) != EntryKind::plainFile) return {};
     DeleteFileW(path.c_str());
@@ -99,7 +95,7 @@ UniqueFile createTemporaryFile(const std::wstring& path) {
 
 // Only "no such process" counts as gone: a process of another user refuses to be opened.
 bool processGone(DWORD id) {
-    if (UniqueFile(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id))) return false;
+    if (UniqueKernelHandle(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id))) return false;
     return GetLastError() == ERROR_INVALID_PARAMETER;
 }
 
@@ -108,7 +104,7 @@ using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
 } // namespace
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
-    const UniqueFile file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0);
+    const UniqueKernelHandle file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0);
     if (!file) return std::nullopt;
     DWORD high = 0;
     // The failure value counts as a size, and a file of 4 GiB or more is too large whatever
@@ -124,13 +120,13 @@ std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t l
 }
 
 bool writeWholeFile(const std::wstring& path, std::string_view bytes) {
-    const UniqueFile file = createForWriting(path);
+    const UniqueKernelHandle file = createForWriting(path);
     return file && writeOnce(file.get(), bytes);
 }
 
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     const std::wstring temporary = temporaryPathFor(path);
-    UniqueFile file = createTemporaryFile(temporary);
+    UniqueKernelHandle file = createTemporaryFile(temporary);
     if (!file) return false;
     const bool complete = writeOnce(file.get(), bytes) && FlushFileBuffers(file.get());
     file.reset();
@@ -160,7 +156,7 @@ EntryKind entryKind(const std::wstring& path) {
     if (attributes & notPlainFile) return EntryKind::other;
     // Consoles and character devices are no disk files; volumes and disks are, but answer no
     // file information.
-    const UniqueFile file = openForQuery(path);
+    const UniqueKernelHandle file = openForQuery(path);
     BY_HANDLE_FILE_INFORMATION information{};
     if (!file || GetFileType(file.get()) != FILE_TYPE_DISK ||
         !GetFileInformationByHandle(file.get(), &information) || (information.dwFileAttributes & notPlainFile)) {

@@ -161,14 +161,11 @@ void checkHoe(Checks& check) {
 }
 
 std::string reportText(const std::string& failure, const std::vector<std::string>& checks) {
-    std::string text = "{\"status\":\"";
-    text += failure.empty() ? "PASS" : "FAIL";
-    text += "\",\"failure\":\"" + failure + "\",\"checks\":[";
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (i > 0) text += ',';
-        text += '"' + checks[i] + '"';
-    }
-    return text + "]}";
+    return JsonObject()
+        .add("status", failure.empty() ? "PASS" : "FAIL")
+        .add("failure", failure)
+        .add("checks", checks)
+        .text();
 }
 
 } // namespace

@@ -45,12 +45,12 @@ void field(Canvas& canvas) {
 
 void seedling(Canvas& canvas, P at) {
     const auto [x, y] = at;
-    canvas.rect(3 * x + 10, 3 * y + 41, 12, 9, 0x315435, 1);
+    canvas.box(x, y - 2, 4, 3, 0x315435);
     canvas.line({x, y}, {x - 1, y - 4}, 0x5C873B, 1);
     canvas.line({x + 2, y}, {x + 3, y - 5}, 0x78AA48, 1);
-    canvas.rect(3 * x + 19, 3 * y + 32, 3, 3, 0xB6D66D, 1);
-    canvas.rect(3 * x + 10, 3 * y + 38, 3, 3, 0x93BC55, 1);
-    canvas.rect(3 * x + 10, 3 * y + 47, 12, 3, 0x416431, 1);
+    canvas.box(x + 3, y - 5, 1, 1, 0xB6D66D);
+    canvas.box(x, y - 3, 1, 1, 0x93BC55);
+    canvas.box(x, y, 4, 1, 0x416431);
 }
 
 // Integer divisions truncate towards zero, which places the handle end and the elbow.
@@ -68,10 +68,10 @@ void hoeAndArms(Canvas& canvas, const HoeFrame& frame) {
     canvas.line(shoulder, elbow, 0x744331, 4);
     canvas.line(shoulder, elbow, 0xB76F46, 2);
     canvas.line(elbow, h, 0x9E6745, 3);
-    canvas.rect(3 * h.x + 10, 3 * h.y + 47, 9, 9, 0xE9B981, 1);
+    canvas.box(h.x, h.y, 3, 3, 0xE9B981);
 
     canvas.line({32 + bob.x, 37 + bob.y}, {h.x - 3, h.y + 2}, 0xCF9363, 2);
-    canvas.rect(3 * h.x + 1, 3 * h.y + 53, 6, 6, 0xF1C590, 1);
+    canvas.box(h.x - 3, h.y + 2, 2, 2, 0xF1C590);
 
     // The blade stands at right angles to the handle.
     const int hx = b.x - handleEnd.x;
@@ -83,7 +83,7 @@ void hoeAndArms(Canvas& canvas, const HoeFrame& frame) {
     const P edgeTo{tip.x, tip.y - 1};
     canvas.line(edgeFrom, edgeTo, 0xE6B62F, 3);
     canvas.line(edgeFrom, edgeTo, 0xFFE88C, 1);
-    canvas.rect(3 * b.x + 10, 3 * b.y + 47, 6, 6, 0xFFDC59, 1);
+    canvas.box(b.x, b.y, 2, 2, 0xFFDC59);
 }
 
 void flyingSoil(Canvas& canvas, int frame) {

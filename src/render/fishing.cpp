@@ -34,20 +34,30 @@ int halfSecondStep(double elapsed, int count) {
     return static_cast<int>(std::fmod(std::floor(2 * elapsed), count));
 }
 
-// Row by row: a dark rim strip, and over it the water, lighter near the far bank.
+// The pond's rows in grid cells: a dark rim, and the water two cells inside it, lighter near
+// the far bank. The banks slope in over the first and the last rows.
+constexpr int pondTop = 44;
+constexpr int pondBottom = 63;
+
+struct PondRow {
+    int left;
+    int width;
+};
+
+PondRow pondRow(int row) {
+    const int k = row - pondTop;
+    if (row <= 47) return {42 - 2 * k, 27 + 4 * k};
+    if (row <= 60) return {34, 43};
+    return {2 + 2 * k, 107 - 4 * k};
+}
+
 void pond(Canvas& canvas) {
-    for (int i = 44; i <= 63; ++i) {
-        const int k = i - 44;
-        const int e = 8 - 2 * k;
-        const int d = 136 - 6 * k;
-        const auto [x, width] = i <= 47 ? std::array{d, 353 - 2 * d}
-                                : i <= 60 ? std::array{112, 129}
-                                          : std::array{152 - d, 2 * d + 49};
-        canvas.rect(x, 3 * i + 47, width, 3, 0x244E54, 1);
-        if (i < 45 || i > 62) continue;
-        const auto [g, f] = i <= 47 ? std::array{e, 2 * e} : i <= 60 ? std::array{0, 0} : std::array{-24 - e, 4 * i - 240};
-        const unsigned colour = i <= 48 ? 0x74A99A : i <= 54 ? 0x438E92 : 0x326E80;
-        canvas.box(36 + g, i, 39 - f, 1, colour);
+    for (int row = pondTop; row <= pondBottom; ++row) {
+        const PondRow rim = pondRow(row);
+        canvas.box(rim.left, row, rim.width, 1, 0x244E54);
+        if (row == pondTop || row == pondBottom) continue;
+        const unsigned colour = row <= 48 ? 0x74A99A : row <= 54 ? 0x438E92 : 0x326E80;
+        canvas.box(rim.left + 2, row, rim.width - 4, 1, colour);
     }
 }
 
@@ -61,18 +71,18 @@ void ripples(Canvas& canvas, double elapsed) {
     constexpr std::array<Ripple, 5> list{{{44, 49, 7}, {59, 53, 10}, {40, 57, 8}, {54, 60, 11}, {67, 48, 5}}};
     const int s = halfSecondStep(elapsed, 3);
     for (const auto [x, y, width] : list) {
-        canvas.rect(3 * (x + s) + 10, 3 * y + 47, 3 * width, 3, 0x82BDAD, 1);
-        if (y % 2 == 1) canvas.rect(3 * (x + s) + 16, 3 * y + 50, 3 * width - 9, 3, 0x559F9D, 1);
+        canvas.box(x + s, y, width, 1, 0x82BDAD);
+        if (y % 2 == 1) canvas.box(x + s + 2, y + 1, width - 3, 1, 0x559F9D);
     }
 }
 
 void reeds(Canvas& canvas) {
     constexpr std::array<P, 5> list{{{10, 52}, {14, 53}, {32, 51}, {35, 57}, {18, 59}}};
     for (const auto [x, y] : list) {
-        canvas.rect(3 * x + 10, 3 * y + 44, 9, 6, 0x41613A, 1);
+        canvas.box(x, y - 1, 3, 2, 0x41613A);
         canvas.line({x, y}, {x - 1, y - 4}, 0x79A749, 1);
         canvas.line({x + 2, y}, {x + 3, y - 3}, 0x94BE58, 1);
-        canvas.rect(3 * x + 7, 3 * y + 35, 3, 3, 0xC1D67C, 1);
+        canvas.box(x - 1, y - 4, 1, 1, 0xC1D67C);
     }
 }
 
@@ -131,23 +141,24 @@ P armAndRod(Canvas& canvas, double lift) {
     const P hand{34 - a, 39 - b};
     canvas.line({23, 36}, elbow, 0x975735, 3);
     canvas.line(elbow, hand, 0xD69C6C, 2);
-    canvas.rect(3 * hand.x + 10, 3 * hand.y + 47, 9, 6, 0xF0C18A, 1);
+    canvas.box(hand.x, hand.y, 3, 2, 0xF0C18A);
     canvas.line({30 - a, 42 - b}, tip, 0x593F2F, 2);
     canvas.line(hand, tip, 0xC99552, 1);
-    canvas.rect(3 * tip.x + 10, 3 * tip.y + 47, 3, 3, 0xF5D27E, 1);
+    canvas.box(tip.x, tip.y, 1, 1, 0xF5D27E);
     return tip;
 }
 
-// The float rests where the resting hook lies; its ring bobs by 3 units every half second.
+// The float rests where the resting hook lies; its ring bobs by a cell every half second.
 void lineEnd(Canvas& canvas, const FishingSample& sample, P hook) {
     const bool recast = sample.stage == 4;
-    if (sample.stage == 0 || (recast && sample.phase >= 0.85)) {
-        canvas.rect(202, 191, 9, 3, 0xF6E3A4, 1);
-        canvas.rect(205, 194, 3, 6, 0xB95336, 1);
-        canvas.rect(196, 203 + 3 * halfSecondStep(sample.elapsed, 2), 18, 3, 0xAFD2B6, 1);
+    if (sample.stage == 0 || (recast && sample.phase >= fishingTimeline::hookBack)) {
+        const P rest = rounded(pondRest);
+        canvas.box(rest.x - 1, rest.y - 1, 3, 1, 0xF6E3A4);
+        canvas.box(rest.x, rest.y, 1, 2, 0xB95336);
+        canvas.box(rest.x - 3, rest.y + 3 + halfSecondStep(sample.elapsed, 2), 6, 1, 0xAFD2B6);
     } else if (sample.stage == 3 || recast) {
-        canvas.rect(3 * hook.x + 10, 3 * hook.y + 47, 3, 6, 0xD0D4C1, 1);
-        canvas.rect(3 * hook.x + 7, 3 * hook.y + 53, 3, 3, 0x8D9C9C, 1);
+        canvas.box(hook.x, hook.y, 1, 2, 0xD0D4C1);
+        canvas.box(hook.x - 1, hook.y + 2, 1, 1, 0x8D9C9C);
     }
 }
 
@@ -178,7 +189,7 @@ void bucketBack(Canvas& canvas) {
 void bucketFront(Canvas& canvas) {
     canvas.rect(127, 212, 33, 21, 0x503329, 1);
     canvas.rect(130, 212, 27, 18, 0xA16E40, 1);
-    for (const int x : {41, 44, 47}) canvas.rect(3 * x + 10, 215, 3, 15, 0xC18A51, 1);
+    for (const int x : {41, 44, 47}) canvas.box(x, 56, 1, 5, 0xC18A51);
     constexpr std::array<Block, 4> hoops{{
         {124, 212, 39, 3, 0xC49B64},
         {127, 218, 33, 3, 0x6B6960},
@@ -213,7 +224,8 @@ void fishing(Canvas& canvas, double elapsed) {
     }
     bucketFront(canvas);
 
-    if (sample.elapsed >= 20 && sample.phase >= 0.65 && sample.phase < 0.83) {
+    using namespace fishingTimeline;
+    if (sample.elapsed >= cycle && sample.phase >= dropEnd && sample.phase < splashEnd) {
         canvas.rect(136, 200, 3, 3, 0xB8E0D4, 1);
         canvas.rect(148, 197, 3, 3, 0xB8E0D4, 1);
         canvas.rect(154, 203, 3, 3, 0x82B9B2, 1);

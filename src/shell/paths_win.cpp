@@ -2,15 +2,10 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "model/kernel_handle_win.h"
 #include "shell/platform_paths.h"
-#include "model/unique_handle.h"
 
 namespace {
-
-using UniqueFile = Unique<HANDLE, [](HANDLE h) { CloseHandle(h); }>;
-
-// CreateFileW reports failure as INVALID_HANDLE_VALUE, not as a null handle.
-UniqueFile ownFile(HANDLE file) { return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file); }
 
 struct FileIdentity {
     DWORD volume = 0;
@@ -20,8 +15,9 @@ struct FileIdentity {
 };
 
 std::optional<FileIdentity> identityOf(const std::wstring& path) {
-    const UniqueFile file = ownFile(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueKernelHandle file =
+        ownFileHandle(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
     if (!file || !GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
     return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};

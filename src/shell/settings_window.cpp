@@ -1,22 +1,14 @@
-// The settings window: the one place where the wage and the shift are entered. Saving
-// validates, writes the settings file and only then applies the new configuration.
-#include <algorithm>
+#include "shell/settings_window.h"
 
 #include "model/earnings.h"
-#include "model/settings_file.h"
+#include "render/text.h"
+#include "shell/pet_window.h"
+#include "shell/program_ids.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-enum ControlId : int {
-    saveButton = IDOK,
-    cancelButton = IDCANCEL,
-    hintLine = 20,
-    errorLine = 26,
-    wageField = 30,
-    startField = 31,
-    endField = 32,
-};
+constexpr int hintLine = 20;
 
 struct Layout {
     int id;
@@ -42,43 +34,42 @@ constexpr Layout layout[] = {
     {saveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 368, 306, 82, 30},
 };
 
+constexpr SettingsControl fields[] = {wageField, startField, endField};
 constexpr int clientWidth = 480;
 constexpr int clientHeight = 345;
+constexpr int fontHeight = 15;
 constexpr DWORD windowStyle = WS_CAPTION | WS_SYSMENU;
 constexpr DWORD windowExStyle = WS_EX_TOPMOST;
 constexpr COLORREF errorColour = RGB(175, 30, 30);
 
-int scaledFor(UINT dpi, int logical) { return MulDiv(logical, static_cast<int>(dpi), 96); }
-
-HWND control(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, int x, int y, int width,
-             int height, int id) {
-    const UINT dpi = GetDpiForWindow(parent);
-    const DWORD exStyle = lstrcmpW(className, L"EDIT") == 0 ? WS_EX_CLIENTEDGE : 0;
-    const HWND child = CreateWindowExW(exStyle, className, text, style | WS_CHILD | WS_VISIBLE, scaledFor(dpi, x),
-                                       scaledFor(dpi, y), scaledFor(dpi, width), scaledFor(dpi, height), parent,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), shell.instance, nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(shell.uiFont.get()), TRUE);
-    return child;
-}
+// The controls' font at the window's DPI; replaced when the DPI changes.
+UniqueFont controlFont;
 
 UniqueFont interfaceFont(UINT dpi) {
-    return UniqueFont(CreateFontW(-scaledFor(dpi, 15), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                  shell.uiFontName.c_str()));
+    static const std::wstring face{textFamily(fontFamilyInstalled)};
+    return UniqueFont(CreateFontW(-scaledToDpi(fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+}
+
+// Places and sizes a control by the layout at `dpi`, in its font.
+void layOut(HWND child, const Layout& item, UINT dpi, HFONT font) {
+    SetWindowPos(child, nullptr, scaledToDpi(item.x, dpi), scaledToDpi(item.y, dpi), scaledToDpi(item.width, dpi),
+                 scaledToDpi(item.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void createControls(HWND window) {
-    if (!shell.uiFont) shell.uiFont = interfaceFont(GetDpiForWindow(window));
+    const UINT dpi = GetDpiForWindow(window);
+    if (!controlFont) controlFont = interfaceFont(dpi);
     for (const Layout& item : layout) {
+        const DWORD exStyle = lstrcmpW(item.className, L"EDIT") == 0 ? WS_EX_CLIENTEDGE : 0;
         const HWND child =
-            control(window, item.className, item.text, item.style, item.x, item.y, item.width, item.height, item.id);
-        if (item.id >= wageField && item.id <= endField) {
-            shell.fields[static_cast<std::size_t>(item.id - wageField)] = child;
-            SendMessageW(child, EM_LIMITTEXT, 128, 0);
-        } else if (item.id == errorLine) {
-            shell.errorLabel = child;
-        }
+            CreateWindowExW(exStyle, item.className, item.text, item.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
+        layOut(child, item, dpi, controlFont.get());
     }
+    for (const SettingsControl field : fields) SendDlgItemMessageW(window, field, EM_LIMITTEXT, 128, 0);
 }
 
 void fillForMode(HWND window) {
@@ -88,29 +79,30 @@ void fillForMode(HWND window) {
         firstUse ? L"" : timeText(shell.current->start),
         firstUse ? L"" : timeText(shell.current->end),
     };
-    for (std::size_t i = 0; i < shell.fields.size(); ++i) SetWindowTextW(shell.fields[i], texts[i].c_str());
-    SetWindowTextW(shell.errorLabel, L"");
+    for (std::size_t i = 0; i < std::size(fields); ++i) SetDlgItemTextW(window, fields[i], texts[i].c_str());
+    SetDlgItemTextW(window, errorLine, L"");
     SetDlgItemTextW(window, hintLine, firstUse ? L"首次使用，请先设置日薪与上下班时间" : L"按北京时间，工作时段内均匀累计");
     SetDlgItemTextW(window, cancelButton, firstUse ? L"退出" : L"取消");
 }
 
 HWND createSettingsWindow() {
     const UINT dpi = GetDpiForWindow(shell.host);
-    RECT frame{0, 0, scaledFor(dpi, clientWidth), scaledFor(dpi, clientHeight)};
+    RECT frame{0, 0, scaledToDpi(clientWidth, dpi), scaledToDpi(clientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return CreateWindowExW(windowExStyle, L"QuillmereSettings", displayName, windowStyle, x, y, width, height,
+    return CreateWindowExW(windowExStyle, windowClass::settings, displayName, windowStyle, x, y, width, height,
                            shell.host, nullptr, shell.instance, nullptr);
 }
 
 void save(HWND window) {
     std::wstring error;
-    auto next = parseSettings(text(shell.fields[0]), text(shell.fields[1]), text(shell.fields[2]), error);
+    auto next = parseSettings(windowText(settingsControl(wageField)), windowText(settingsControl(startField)),
+                              windowText(settingsControl(endField)), error);
     if (!next) {
-        SetWindowTextW(shell.errorLabel, error.c_str());
+        SetDlgItemTextW(window, errorLine, error.c_str());
         return;
     }
     // The window edits wage and shift only; scene, pin and position stay as they are.
@@ -120,14 +112,13 @@ void save(HWND window) {
         next->x = shell.current->x;
         next->y = shell.current->y;
     }
-    if (!saveSettings(shell.configPath, *next)) {
-        SetWindowTextW(shell.errorLabel, L"配置保存失败；未应用修改，请检查用户目录权限。");
+    if (!commitSettings(*next)) {
+        SetDlgItemTextW(window, errorLine, L"配置保存失败；未应用修改，请检查用户目录权限。");
         return;
     }
-    shell.current = *next;
     ShowWindow(window, SW_HIDE);
     restorePetLevel();
-    startPet();
+    showPet();
 }
 
 void close(HWND window) {
@@ -139,7 +130,7 @@ void close(HWND window) {
 
 LRESULT onCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == EN_CHANGE) {
-        SetWindowTextW(shell.errorLabel, L"");
+        SetDlgItemTextW(window, errorLine, L"");
         return 0;
     }
     switch (LOWORD(wParam)) {
@@ -155,37 +146,55 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
                  suggested->bottom - suggested->top, SWP_NOZORDER);
     const UINT dpi = HIWORD(wParam);
     UniqueFont font = interfaceFont(dpi);
-    for (const Layout& item : layout) {
-        const HWND child = GetDlgItem(window, item.id);
-        SetWindowPos(child, nullptr, scaledFor(dpi, item.x), scaledFor(dpi, item.y), scaledFor(dpi, item.width),
-                     scaledFor(dpi, item.height), SWP_NOZORDER);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-    }
+    for (const Layout& item : layout) layOut(GetDlgItem(window, item.id), item, dpi, font.get());
     // Every control has the new font now, so the old one can go.
-    shell.uiFont = std::move(font);
+    controlFont = std::move(font);
+}
+
+// Enter saves whichever control has the focus, so Save alone wears the default border. The
+// dialog manager moves that border to a focused push button, and takes it off every button
+// when the focus moves on; it is put back after each of its moves.
+void keepSaveTheDefault(HWND window) {
+    const auto restyle = [&](SettingsControl id, LONG style) {
+        const HWND button = GetDlgItem(window, id);
+        if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) != style) SendMessageW(button, BM_SETSTYLE, style, TRUE);
+    };
+    restyle(cancelButton, BS_PUSHBUTTON);
+    restyle(saveButton, BS_DEFPUSHBUTTON);
+}
+
+LRESULT errorLineColours(HDC dc) {
+    SetTextColor(dc, errorColour);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 } // namespace
 
-std::wstring text(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, buffer.data(), length + 1);
-    buffer.resize(static_cast<std::size_t>(std::max(0, std::min(copied, length))));
-    return buffer;
-}
+HWND settingsControl(SettingsControl id) { return GetDlgItem(shell.settingsWnd, id); }
 
-void presentSettings() {
+void showSettingsWindow() {
     if (!shell.settingsWnd) shell.settingsWnd = createSettingsWindow();
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     // A pinned pet may never cover the settings window.
     if (shell.pet) leaveTopmostBand(shell.pet);
     ShowWindow(window, SW_SHOW);
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    enterTopmostBand(window);
     SetForegroundWindow(window);
     SetActiveWindow(window);
-    SetFocus(shell.fields[0]);
+    SetFocus(settingsControl(wageField));
+}
+
+bool settingsWindowTakes(MSG& message) {
+    if (!shell.settingsWnd || !IsWindowVisible(shell.settingsWnd)) return false;
+    if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
+        SendMessageW(shell.settingsWnd, WM_COMMAND, message.wParam == VK_RETURN ? saveButton : cancelButton, 0);
+        return true;
+    }
+    if (!IsDialogMessageW(shell.settingsWnd, &message)) return false;
+    keepSaveTheDefault(shell.settingsWnd);
+    return true;
 }
 
 LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -194,11 +203,11 @@ LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND: return onCommand(window, wParam, lParam);
     case WM_CLOSE: close(window); return 0; // hidden, never destroyed before the program ends
     case WM_CTLCOLORSTATIC:
-        if (reinterpret_cast<HWND>(lParam) != shell.errorLabel) break;
-        SetTextColor(reinterpret_cast<HDC>(wParam), errorColour);
-        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != errorLine) break;
+        return errorLineColours(reinterpret_cast<HDC>(wParam));
     case WM_DPICHANGED: onDpiChanged(window, wParam, lParam); return 0;
+    case DM_GETDEFID: return MAKELRESULT(saveButton, DC_HASDEFID);
+    case WM_NCDESTROY: controlFont.reset(); break; // the controls are gone with their font
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

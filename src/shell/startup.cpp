@@ -1,21 +1,24 @@
 // Start-up, single instance and shutdown of the desktop program: everything is brought up in a
 // fixed order, runs on one thread through one message loop, and is released in a fixed order.
-#include <algorithm>
-
+#include "model/kernel_handle_win.h"
 #include "model/settings_file.h"
+#include "shell/check_state.h"
 #include "shell/entry.h"
 #include "shell/instance_key.h"
+#include "shell/pet_window.h"
+#include "shell/program_ids.h"
+#include "shell/settings_window.h"
 #include "shell/shell_state.h"
+#include "shell/tray.h"
 
 ShellState shell;
+CheckState checks;
 
 namespace {
 
-constexpr int programIconId = 101;
-
 UniqueIcon loadProgramIcon(int size) {
     return UniqueIcon(static_cast<HICON>(
-        LoadImageW(shell.instance, MAKEINTRESOURCEW(programIconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+        LoadImageW(shell.instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 void registerClasses() {
@@ -30,9 +33,9 @@ void registerClasses() {
         const wchar_t* name;
         HBRUSH background;
     } classes[] = {
-        {HostProc, L"QuillmereHost", nullptr},
-        {PetProc, L"QuillmerePet", nullptr},
-        {SettingsProc, L"QuillmereSettings", GetSysColorBrush(COLOR_BTNFACE)},
+        {HostProc, windowClass::host, nullptr},
+        {PetProc, windowClass::pet, nullptr},
+        {SettingsProc, windowClass::settings, GetSysColorBrush(COLOR_BTNFACE)},
     };
     for (const auto& c : classes) {
         windowClass.lpfnWndProc = c.procedure;
@@ -42,29 +45,9 @@ void registerClasses() {
     }
 }
 
-int CALLBACK fontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM flag) {
-    *reinterpret_cast<bool*>(flag) = true;
-    return 0; // the first match is enough
-}
-
-bool fontFamilyInstalled(HDC dc, const wchar_t* face) {
-    LOGFONTW font{};
-    font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-    bool found = false;
-    EnumFontFamiliesExW(dc, &font, fontFound, reinterpret_cast<LPARAM>(&found), 0);
-    return found;
-}
-
-void chooseInterfaceFont() {
-    const UniqueScreenDC screen(GetDC(nullptr));
-    if (fontFamilyInstalled(screen.get(), L"Microsoft YaHei")) return;
-    shell.uiFontName = fontFamilyInstalled(screen.get(), L"Noto Sans CJK SC") ? L"Noto Sans CJK SC" : L"Segoe UI";
-}
-
 // A second launch with the same settings file asks the running instance to come forward.
 void handOverToRunningInstance(const std::wstring& title) {
-    const HWND running = FindWindowW(L"QuillmereHost", title.c_str());
+    const HWND running = FindWindowW(windowClass::host, title.c_str());
     if (!running) return; // still starting: nobody to tell
     DWORD processId = 0;
     GetWindowThreadProcessId(running, &processId);
@@ -73,7 +56,8 @@ void handOverToRunningInstance(const std::wstring& title) {
 }
 
 void armCheckTimers(const DesktopLaunch& launch) {
-    if (!launch.launchReport.empty()) SetTimer(shell.host, launchReportTimerId, 100, nullptr);
+    const auto arm = [](const WindowTimer& timer) { SetTimer(shell.host, timer.id, timer.period, nullptr); };
+    if (!launch.launchReport.empty()) arm(launchReportTimer);
     if (launch.exitAfter) {
         if (const auto delay = exitAfterDelay(*launch.exitAfter)) {
             SetTimer(shell.host, exitAfterTimerId, *delay, nullptr);
@@ -82,19 +66,8 @@ void armCheckTimers(const DesktopLaunch& launch) {
             shell.applicationExit = exitBadSetup;
         }
     }
-    if (launch.uiSelfTest) SetTimer(shell.host, uiSelfTestTimerId, 150, nullptr);
-    if (launch.settingsCapture) SetTimer(shell.host, captureTimerId, 200, nullptr);
-}
-
-// While the settings window is up, Enter always saves and Escape always cancels, whichever
-// control has the focus; Tab goes to the dialog navigation.
-bool settingsWindowTakes(MSG& message) {
-    if (!shell.settingsWnd || !IsWindowVisible(shell.settingsWnd)) return false;
-    if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
-        SendMessageW(shell.settingsWnd, WM_COMMAND, message.wParam == VK_RETURN ? IDOK : IDCANCEL, 0);
-        return true;
-    }
-    return IsDialogMessageW(shell.settingsWnd, &message);
+    if (launch.uiSelfTest) arm(uiCheckTimer);
+    if (launch.settingsCapture) arm(captureTimer);
 }
 
 void runMessageLoop() {
@@ -106,23 +79,29 @@ void runMessageLoop() {
     }
 }
 
-void tearDown() {
-    stopAnimation();
-    releaseDIB();
-    shell.uiFont.reset();
-    shell.iconLarge.reset();
-    shell.iconSmall.reset();
+} // namespace
+
+bool commitSettings(const Settings& next) {
+    if (!saveSettings(shell.configPath, next)) return false;
+    shell.current = next;
+    return true;
 }
 
-} // namespace
+void showFirstWindow() {
+    if (shell.current) {
+        showPet();
+    } else {
+        showSettingsWindow();
+    }
+}
 
 void quit() {
     if (shell.quitting) return;
     shell.quitting = true;
     stopAnimation();
-    Shell_NotifyIconW(NIM_DELETE, &shell.tray);
+    removeTrayIcon();
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
-    if (shell.pet) DestroyWindow(shell.pet);
+    destroyPet();
     if (shell.host) DestroyWindow(shell.host);
 }
 
@@ -130,11 +109,11 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.configPath = launch.configPath;
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
-    shell.launchReport = launch.launchReport;
-    shell.testReport = launch.testReport;
-    shell.previewSettings = launch.previewSettings;
+    checks.launchReport = launch.launchReport;
+    checks.testReport = launch.testReport;
+    checks.previewSettings = launch.previewSettings;
 
-    const std::wstring title = L"Quillmere-" + instanceKey(shell.configPath);
+    const std::wstring title = instanceNamePrefix + instanceKey(shell.configPath);
     UniqueKernelHandle instanceMutex;
     if (!shell.testing && !shell.previewMode) {
         instanceMutex.reset(CreateMutexW(nullptr, FALSE, (L"Local\\" + title).c_str()));
@@ -149,22 +128,17 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.iconSmall = loadProgramIcon(16);
     registerClasses();
     shell.taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
-    shell.host = CreateWindowExW(WS_EX_TOOLWINDOW, L"QuillmereHost", title.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
+    shell.host = CreateWindowExW(WS_EX_TOOLWINDOW, windowClass::host, title.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
                                  nullptr, shell.instance, nullptr);
     if (!shell.host) return exitNoDrawing;
 
-    chooseInterfaceFont();
     shell.current = loadSettings(shell.configPath);
-    fillTray();
-    Shell_NotifyIconW(NIM_ADD, &shell.tray);
-    if (shell.current) {
-        startPet();
-    } else {
-        presentSettings();
-    }
+    addTrayIcon();
+    showFirstWindow();
     armCheckTimers(launch);
 
     runMessageLoop();
-    tearDown();
+    shell.iconLarge.reset();
+    shell.iconSmall.reset();
     return shell.applicationExit;
 }

@@ -1,51 +1,44 @@
-// The hidden host window: the notification-area icon, the program menu and its commands, the
-// hand-over from a second launch, the end of the session and the timers of the check modes.
+#include "shell/tray.h"
+
 #include "model/report.h"
-#include "model/settings_file.h"
+#include "shell/launch_report.h"
+#include "shell/pet_window.h"
+#include "shell/settings_window.h"
 #include "shell/shell_state.h"
+#include "shell/ui_self_check.h"
 
 namespace {
 
-enum Command : int {
-    showOrHide = 100,
-    togglePinned = 101,
-    farmScene = 102,
-    fishingScene = 103,
-    openSettings = 104,
-    exitProgram = 105,
-};
-
-void showChoiceNotSaved() {
-    MessageBoxW(shell.settingsWnd ? shell.settingsWnd : shell.host, L"配置保存失败，未应用修改。", displayName,
-                MB_ICONERROR);
-}
+bool settingsShown() { return shell.settingsWnd && IsWindowVisible(shell.settingsWnd); }
 
 // A menu choice is saved first and applied only when the save succeeded.
-void persistChoice(const Settings& next) {
-    if (!saveSettings(shell.configPath, next)) {
-        showChoiceNotSaved();
+void applyChoice(const Settings& next) {
+    const bool sceneChanged = shell.current && shell.current->style != next.style;
+    if (!commitSettings(next)) {
+        showError(settingsShown() ? shell.settingsWnd : shell.host, L"配置保存失败，未应用修改。");
         return;
     }
-    const bool sceneChanged = shell.current && shell.current->style != next.style;
-    shell.current = next;
-    if (sceneChanged) shell.entered = tickSeconds(); // the new scene starts from its beginning
+    if (sceneChanged) restartScene();
     restorePetLevel();
-    render();
-    if (shell.settingsWnd && IsWindowVisible(shell.settingsWnd)) {
-        SetWindowPos(shell.settingsWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    }
+    drawPetFrame();
+    if (settingsShown()) enterTopmostBand(shell.settingsWnd);
 }
 
 void toggleShown() {
     if (!shell.pet) {
-        presentSettings();
-    } else if (IsWindowVisible(shell.pet)) {
-        stopAnimation();
-        ShowWindow(shell.pet, SW_HIDE);
+        showSettingsWindow();
+    } else if (petVisible()) {
+        hidePet();
     } else {
-        ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
-        startTimer();
+        showPet();
     }
+}
+
+void changeSettings(void (*change)(Settings&)) {
+    if (!shell.current) return;
+    Settings next = *shell.current;
+    change(next);
+    applyChoice(next);
 }
 
 UINT settingItemFlags(bool checked) {
@@ -55,11 +48,10 @@ UINT settingItemFlags(bool checked) {
 
 UniqueMenu buildMenu() {
     UniqueMenu popup(CreatePopupMenu());
-    const bool petShown = shell.pet && IsWindowVisible(shell.pet);
     const bool pinned = shell.current && shell.current->pinned;
     const bool farm = shell.current && shell.current->style == "farm";
     const bool fishing = shell.current && shell.current->style == "fishing";
-    AppendMenuW(popup.get(), MF_STRING, showOrHide, petShown ? L"隐藏" : L"显示");
+    AppendMenuW(popup.get(), MF_STRING, showOrHide, petVisible() ? L"隐藏" : L"显示");
     AppendMenuW(popup.get(), settingItemFlags(pinned), togglePinned, L"置顶");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), settingItemFlags(farm), farmScene, L"农民锄地");
@@ -73,107 +65,86 @@ UniqueMenu buildMenu() {
 void onTrayEvent(LPARAM event) {
     switch (LOWORD(event)) {
     case WM_RBUTTONUP:
-    case WM_CONTEXTMENU: menu(); break;
-    case WM_LBUTTONDBLCLK: command(showOrHide); break;
+    case WM_CONTEXTMENU: showProgramMenu(); break;
+    case WM_LBUTTONDBLCLK: runMenuCommand(showOrHide); break;
     }
 }
 
 // A second launch asked this instance to come forward.
 void onActivationRequest() {
-    if (shell.settingsWnd && IsWindowVisible(shell.settingsWnd)) {
-        presentSettings();
-    } else if (shell.pet) {
-        if (!IsWindowVisible(shell.pet)) command(showOrHide);
-        SetForegroundWindow(shell.pet);
-    } else {
-        presentSettings();
+    if (settingsShown() || !shell.pet) {
+        showSettingsWindow();
+        return;
     }
-}
-
-void captureSettingsAndQuit() {
-    const bool captured = captureSettings(shell.previewSettings);
-    writeReport(shell.testReport, captured ? R"({"status":"PASS"})" : R"({"status":"FAIL"})");
-    quit();
+    if (!petVisible()) runMenuCommand(showOrHide);
+    SetForegroundWindow(shell.pet);
 }
 
 void onTimer(HWND window, UINT_PTR id) {
-    switch (id) {
-    case uiSelfTestTimerId: uiStep(); break;
-    case captureTimerId:
-        KillTimer(window, id);
+    if (id == uiCheckTimer.id) {
+        runUiCheckStage();
+        return;
+    }
+    // The other timers fire once.
+    KillTimer(window, id);
+    if (id == captureTimer.id) {
         captureSettingsAndQuit();
-        break;
-    case launchReportTimerId:
-        KillTimer(window, id);
-        launchSnapshot();
-        break;
-    case exitAfterTimerId:
-        KillTimer(window, id);
+    } else if (id == launchReportTimer.id) {
+        writeLaunchReport();
+    } else if (id == exitAfterTimerId) {
         quit();
-        break;
     }
 }
 
 } // namespace
 
-void fillTray() {
+void addTrayIcon() {
     shell.tray = {};
     shell.tray.cbSize = sizeof shell.tray;
     shell.tray.hWnd = shell.host;
-    shell.tray.uID = 1;
+    shell.tray.uID = trayIconId;
     shell.tray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     shell.tray.uCallbackMessage = trayCallbackMessage;
     shell.tray.hIcon = shell.iconSmall.get();
     lstrcpynW(shell.tray.szTip, displayName, ARRAYSIZE(shell.tray.szTip));
+    Shell_NotifyIconW(NIM_ADD, &shell.tray);
 }
 
-void menu() {
+void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
+
+void showProgramMenu() {
     int chosen = 0;
     {
         const UniqueMenu popup = buildMenu();
         POINT cursor{};
         GetCursorPos(&cursor);
-        const bool settingsShown = shell.settingsWnd && IsWindowVisible(shell.settingsWnd);
-        SetForegroundWindow(settingsShown ? shell.settingsWnd : shell.host);
+        SetForegroundWindow(settingsShown() ? shell.settingsWnd : shell.host);
         chosen = static_cast<int>(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0,
                                                  shell.host, nullptr));
     }
     // The null message lets the menu close properly; its command runs after the menu is gone.
     PostMessageW(shell.host, WM_NULL, 0, 0);
-    if (chosen != 0) command(chosen);
+    if (chosen != 0) runMenuCommand(static_cast<MenuCommand>(chosen));
 }
 
-void command(int id) {
-    switch (id) {
+void runMenuCommand(MenuCommand command) {
+    switch (command) {
     case showOrHide: toggleShown(); break;
-    case togglePinned:
-        if (shell.current) {
-            Settings next = *shell.current;
-            next.pinned = !next.pinned;
-            persistChoice(next);
-        }
-        break;
-    case farmScene:
-    case fishingScene:
-        if (shell.current) {
-            Settings next = *shell.current;
-            next.style = id == farmScene ? "farm" : "fishing";
-            persistChoice(next);
-        }
-        break;
-    case openSettings: presentSettings(); break;
+    case togglePinned: changeSettings([](Settings& s) { s.pinned = !s.pinned; }); break;
+    case farmScene: changeSettings([](Settings& s) { s.style = "farm"; }); break;
+    case fishingScene: changeSettings([](Settings& s) { s.style = "fishing"; }); break;
+    case openSettings: showSettingsWindow(); break;
     case exitProgram: quit(); break;
     }
 }
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == shell.taskbarCreated && message != 0) {
-        fillTray();
-        Shell_NotifyIconW(NIM_ADD, &shell.tray);
+        addTrayIcon();
         return 0;
     }
     switch (message) {
-    case WM_COMMAND: command(LOWORD(wParam)); return 0;
+    case WM_COMMAND: runMenuCommand(static_cast<MenuCommand>(LOWORD(wParam))); return 0;
     case WM_QUERYENDSESSION: return TRUE; // never object to the end of the session
     case WM_ENDSESSION:
         if (wParam) quit();

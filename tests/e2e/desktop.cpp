@@ -23,7 +23,45 @@ Geometry geometryOf(unsigned long id) {
     return g;
 }
 
+std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
+    std::vector<Geometry> boxes;
+    for (int y = within.y; y < within.y + within.height; ++y) {
+        for (int x = within.x; x < within.x + within.width; ++x) {
+            const bool white = rgb(screen.at(x, y)) == 0xFFFFFF;
+            const bool topLeft = white && rgb(screen.at(x - 1, y)) != 0xFFFFFF && rgb(screen.at(x, y - 1)) != 0xFFFFFF;
+            if (!topLeft) continue;
+            Geometry box{x, y, 0, 0};
+            while (rgb(screen.at(x + box.width, y)) == 0xFFFFFF) ++box.width;
+            while (rgb(screen.at(x, y + box.height)) == 0xFFFFFF) ++box.height;
+            const bool filled = rgb(screen.at(x + 1, y + 1)) == 0xFFFFFF &&
+                                rgb(screen.at(x + box.width - 1, y + box.height - 1)) == 0xFFFFFF;
+            if (filled && box.width > 100 && box.height > 15) boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
 } // namespace
+
+void expectSettingsFieldsLaidOutAt(int dpi, const Geometry& window) {
+    const auto scaled = [&](int logical) { return (logical * dpi + 48) / 96; };
+    const auto fields = whiteBoxes(screenshot(), window);
+    ASSERT_EQ(fields.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The sunken border takes two pixels on each side of the control's rectangle.
+        EXPECT_EQ(fields[i].width, scaled(225) - 4);
+        EXPECT_EQ(fields[i].height, scaled(30) - 4);
+        EXPECT_EQ(fields[i].x, fields[0].x);
+        EXPECT_EQ(fields[i].y - fields[0].y, scaled(66 + 42 * static_cast<int>(i)) - scaled(66));
+    }
+}
+
+std::string probe(const std::string& args) {
+    std::string printed = onDisplay(std::string(BRINDLEWORK_TOOLS) + "/wine-run '" + BRINDLEWORK_PROBE_EXE + "' " +
+                                    args + " 2>/dev/null");
+    while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r')) printed.pop_back();
+    return printed;
+}
 
 std::vector<ScreenWindow> windowsTitled(const std::string& title) {
     std::istringstream ids(onDisplay("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));

@@ -33,6 +33,14 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // The whole virtual screen.
 Image screenshot();
 
+// The settings window's three edit fields, found on the screen as white boxes inside their sunken
+// borders, have the sizes and places of the layout at `dpi`.
+void expectSettingsFieldsLaidOutAt(int dpi, const Geometry& window);
+
+// Runs the probe (a Windows program beside brindlework.exe) with `args`; what it printed, without
+// the line end.
+std::string probe(const std::string& args);
+
 // Sets the Wine desktop's DPI for the processes started after it.
 void setWineDpi(int dpi);
 

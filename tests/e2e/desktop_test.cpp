@@ -42,6 +42,14 @@ std::optional<ScreenWindow> settingsWindow() {
     return std::nullopt;
 }
 
+// Without a window manager, keys go to the window under the pointer: the pointer goes to the
+// window's title bar first.
+void giveKeyboardFocus(const ScreenWindow& window) {
+    const Geometry& at = window.geometry;
+    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
+              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window.id));
+}
+
 std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
     return screen.at(at.x + x, at.y + y);
 }
@@ -148,11 +156,8 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     auto program = start({"--test-exit-after", "30000"});
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
-    // Without a window manager, keys go to the window under the pointer.
-    const Geometry& at = window->geometry;
-    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
-              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window->id) +
-              " && xdotool type --delay 40 '8OO'"); // a typo first: the wage is refused and nothing is saved
+    giveKeyboardFocus(*window);
+    onDisplay("xdotool type --delay 40 '8OO'"); // a typo first: the wage is refused and nothing is saved
     onDisplay("xdotool key --delay 60 Tab && xdotool type --delay 40 '09:00' && xdotool key Tab && "
               "xdotool type --delay 40 '17:00' && xdotool key Return");
     std::this_thread::sleep_for(500ms);
@@ -377,30 +382,62 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     EXPECT_EQ(different, 0);
 }
 
+// Enter saves whichever control has the focus, so Save keeps the default border wherever Tab
+// takes the focus, and 取消 never wears it.
+TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
+    auto program = start({"--test-exit-after", "30000"});
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    giveKeyboardFocus(*window);
+    const char* stops[] = {"start field", "end field", "取消", "保存", "wage field"};
+    for (const char* focused : stops) {
+        onDisplay("xdotool key Tab");
+        EXPECT_EQ(probe("buttons"), "save=default cancel=plain") << "focus on " << focused;
+    }
+    onDisplay("xdotool key shift+Tab shift+Tab");
+    EXPECT_EQ(probe("buttons"), "save=default cancel=plain") << "focus back on 取消";
+}
+
+// A taskbar that restarts has lost every icon and broadcasts "TaskbarCreated"; the program puts
+// its icon back. Wine shows the icons in a window of its own, gone while it holds none.
+TEST_F(DesktopTest, TrayIconComesBackWhenTheTaskbarRestarts) {
+    writeBytes(settings, settingsFile("farm"));
+    auto program = start({"--test-exit-after", "30000"});
+    ASSERT_TRUE(waitForPet());
+    ASSERT_TRUE(waitUntil([] { return trayIcon().has_value(); }));
+    probe("remove-tray-icon '" + programPath(Program::wine, settings) + "'");
+    ASSERT_TRUE(waitUntil([] { return !trayIcon(); })) << "the probe took the icon away";
+    probe("taskbar-created");
+    EXPECT_TRUE(waitUntil([] { return trayIcon().has_value(); }));
+}
+
+// A window moved to a monitor of another DPI is told so with WM_DPICHANGED and a suggested
+// rectangle; the pet redraws at the new scale and the settings window lays its controls out anew.
+TEST_F(DesktopTest, PetAndSettingsWindowReLayWhenTheirDpiChanges) {
+    writeBytes(settings, settingsFile("farm"));
+    {
+        auto program = start({"--test-exit-after", "30000"});
+        ASSERT_TRUE(waitForPet());
+        probe("dpi-changed '" + programPath(Program::wine, settings) + "' pet 144");
+        std::optional<ScreenWindow> pet;
+        ASSERT_TRUE(waitUntil([&] { return (pet = windowSized(390, 375)).has_value(); }));
+        // The field's soil, drawn at one and a half times its size.
+        EXPECT_TRUE(waitUntil([&] { return rgb(screenPixel(screenshot(), pet->geometry, 225, 333)) == 0x67402B; }));
+    }
+    fs::remove(settings);
+    auto program = start({"--test-exit-after", "30000"});
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    probe("dpi-changed '" + programPath(Program::wine, settings) + "' settings 144");
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()) && window->geometry.width > 700; }));
+    std::this_thread::sleep_for(300ms);
+    expectSettingsFieldsLaidOutAt(144, window->geometry);
+}
+
 class DesktopDpi : public DesktopTest, public testing::WithParamInterface<int> {
 protected:
     void TearDown() override { setWineDpi(96); }
 };
-
-// Each edit field is a white box inside its sunken border; their tops and sizes follow the
-// layout at the desktop's DPI.
-std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
-    std::vector<Geometry> boxes;
-    for (int y = within.y; y < within.y + within.height; ++y) {
-        for (int x = within.x; x < within.x + within.width; ++x) {
-            const bool white = rgb(screen.at(x, y)) == 0xFFFFFF;
-            const bool topLeft = white && rgb(screen.at(x - 1, y)) != 0xFFFFFF && rgb(screen.at(x, y - 1)) != 0xFFFFFF;
-            if (!topLeft) continue;
-            Geometry box{x, y, 0, 0};
-            while (rgb(screen.at(x + box.width, y)) == 0xFFFFFF) ++box.width;
-            while (rgb(screen.at(x, y + box.height)) == 0xFFFFFF) ++box.height;
-            const bool filled = rgb(screen.at(x + 1, y + 1)) == 0xFFFFFF &&
-                                rgb(screen.at(x + box.width - 1, y + box.height - 1)) == 0xFFFFFF;
-            if (filled && box.width > 100 && box.height > 15) boxes.push_back(box);
-        }
-    }
-    return boxes;
-}
 
 TEST_P(DesktopDpi, PetAndSettingsWindowFollowTheDesktopScale) {
     const int dpi = GetParam();
@@ -418,15 +455,7 @@ TEST_P(DesktopDpi, PetAndSettingsWindowFollowTheDesktopScale) {
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
     std::this_thread::sleep_for(500ms);
-    const auto fields = whiteBoxes(screenshot(), window->geometry);
-    ASSERT_EQ(fields.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        // The sunken border takes two pixels on each side of the control's rectangle.
-        EXPECT_EQ(fields[i].width, scaled(225) - 4);
-        EXPECT_EQ(fields[i].height, scaled(30) - 4);
-        EXPECT_EQ(fields[i].x, fields[0].x);
-        EXPECT_EQ(fields[i].y - fields[0].y, scaled(66 + 42 * static_cast<int>(i)) - scaled(66));
-    }
+    expectSettingsFieldsLaidOutAt(dpi, window->geometry);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopDpi, testing::Values(96, 144));

@@ -1,0 +1,30 @@
+// The pet window: a layered, per-pixel-transparent popup that shows the scene with the amount
+// earned so far, redrawn on every animation tick while it is visible and never while hidden.
+#pragma once
+#include <windows.h>
+
+LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Creates the pet on first use, shows it without activating it and starts its animation.
+void showPet();
+void hidePet();
+bool petVisible();
+
+// Puts the pet in the topmost band when it is pinned, else among ordinary windows.
+void restorePetLevel();
+
+// Draws the frame of this moment and pushes it to the screen, unless it shows what is there.
+void drawPetFrame();
+
+// Starts the animation timer of a visible pet once; stops it (the timer only; the pet stays).
+void startAnimation();
+void stopAnimation();
+bool animationRunning();
+
+// The scene starts again from its beginning.
+void restartScene();
+// Seconds since the scene started.
+double sceneSeconds();
+
+// Stops the pet and destroys its window, as a restart of the program would.
+void destroyPet();

@@ -1,0 +1,47 @@
+// Every number and name by which Windows knows a part of the program: its resources, window
+// classes, private messages, timers and menu commands. The resource script includes this file
+// too, and a resource compiler reads only the part outside RC_INVOKED's C++ block.
+#pragma once
+
+#define IDI_PROGRAM 101 // icon group, 16 to 256 pixels
+
+#ifndef RC_INVOKED
+#include <windows.h>
+
+// The name the user sees on every window, message box and the notification-area tip.
+inline constexpr wchar_t displayName[] = L"brindlework";
+
+namespace windowClass {
+inline constexpr wchar_t host[] = L"QuillmereHost";
+inline constexpr wchar_t pet[] = L"QuillmerePet";
+inline constexpr wchar_t settings[] = L"QuillmereSettings";
+} // namespace windowClass
+
+// The single-instance mutex ("Local\" + this + key) and the host window's title (this + key).
+inline constexpr wchar_t instanceNamePrefix[] = L"Quillmere-";
+
+inline constexpr UINT trayCallbackMessage = WM_APP + 1;
+inline constexpr UINT activationRequest = WM_APP + 2; // from a second launch
+inline constexpr UINT trayIconId = 1;
+
+struct WindowTimer {
+    UINT_PTR id;
+    UINT period; // milliseconds
+};
+
+inline constexpr WindowTimer animationTimer{1, 33}; // pet window, while the pet is visible
+inline constexpr WindowTimer uiCheckTimer{2, 150};  // host, one stage of the interface check per tick
+inline constexpr WindowTimer captureTimer{3, 200};  // host, once
+inline constexpr WindowTimer launchReportTimer{4, 100}; // host, once
+inline constexpr UINT_PTR exitAfterTimerId = 5;     // host, once; its period comes from the command line
+
+// The program menu's items, shared by the tray icon and the pet.
+enum MenuCommand : int {
+    showOrHide = 100,
+    togglePinned = 101,
+    farmScene = 102,
+    fishingScene = 103,
+    openSettings = 104,
+    exitProgram = 105,
+};
+#endif

@@ -1,0 +1,62 @@
+#include "shell/window_basics.h"
+
+#include <algorithm>
+
+#include "model/wine.h"
+#include "shell/program_ids.h"
+
+int scaledToDpi(int logical, UINT dpi) { return MulDiv(logical, static_cast<int>(dpi), 96); }
+
+void enterTopmostBand(HWND window) {
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+// Wine leaves an owned popup in the topmost band when asked to leave it, unless the owner is
+// detached for the call; Windows is asked plainly.
+void leaveTopmostBand(HWND window) {
+    constexpr UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+    if (!runningUnderWine()) {
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+        return;
+    }
+    const auto owner = GetWindowLongPtrW(window, GWLP_HWNDPARENT);
+    SetWindowLongPtrW(window, GWLP_HWNDPARENT, 0);
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    SetWindowLongPtrW(window, GWLP_HWNDPARENT, owner);
+}
+
+MemoryPicture::~MemoryPicture() {
+    if (dc_ && previous_) SelectObject(dc_.get(), previous_);
+}
+
+std::optional<MemoryPicture> createMemoryPicture(int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // rows top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const UniqueScreenDC screen(GetDC(nullptr));
+    MemoryPicture picture;
+    void* bits = nullptr;
+    picture.bitmap_.reset(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    picture.dc_.reset(CreateCompatibleDC(screen.get()));
+    if (!picture.bitmap_ || !picture.dc_ || !bits) return std::nullopt;
+    picture.previous_ = SelectObject(picture.dc_.get(), picture.bitmap_.get());
+    picture.pixels_ = static_cast<std::uint32_t*>(bits);
+    picture.width_ = width;
+    picture.height_ = height;
+    return picture;
+}
+
+std::wstring windowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(std::max(0, std::min(copied, length))));
+    return buffer;
+}
+
+void showError(HWND owner, const wchar_t* message) { MessageBoxW(owner, message, displayName, MB_ICONERROR); }

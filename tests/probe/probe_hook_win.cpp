@@ -1,0 +1,31 @@
+// Loaded into the program's own process by the probe's message hook, so that a message whose
+// parameter points into that process's memory can be delivered as the system would deliver it.
+#include <windows.h>
+
+#include "probe_messages.h"
+
+namespace {
+
+// The window's rectangle as it would be at `dpi`: the same top-left corner, the size scaled from
+// the window's present DPI.
+RECT suggestedRect(HWND window, UINT dpi) {
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const int from = static_cast<int>(GetDpiForWindow(window));
+    const int to = static_cast<int>(dpi);
+    return {bounds.left, bounds.top, bounds.left + MulDiv(bounds.right - bounds.left, to, from),
+            bounds.top + MulDiv(bounds.bottom - bounds.top, to, from)};
+}
+
+} // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK probeMessageHook(int code, WPARAM removed, LPARAM message) {
+    auto* msg = reinterpret_cast<MSG*>(message);
+    if (code == HC_ACTION && removed == PM_REMOVE && msg->message == RegisterWindowMessageW(probeDpiMessage)) {
+        const UINT dpi = static_cast<UINT>(msg->wParam);
+        RECT suggested = suggestedRect(msg->hwnd, dpi);
+        SendMessageW(msg->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        msg->message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, removed, message);
+}

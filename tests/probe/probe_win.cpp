@@ -1,0 +1,89 @@
+// A small Windows program the end-to-end tests run beside brindlework.exe under Wine, to do to
+// the running program what the system or a user's other programs would: read its controls'
+// state, restart the taskbar, change the display's DPI. It prints what it found and exits 0,
+// or names what it could not do and exits 1.
+//   probe.exe buttons                      which settings-window buttons are drawn as default
+//   probe.exe remove-tray-icon SETTINGS    what a taskbar that crashed does to the program's icon
+//   probe.exe taskbar-created              what a restarted taskbar broadcasts
+//   probe.exe dpi-changed SETTINGS pet|settings DPI
+//                                          WM_DPICHANGED with a suggested rectangle, in the program
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "probe_messages.h"
+#include "shell/instance_key.h"
+#include "shell/program_ids.h"
+
+namespace {
+
+int fail(const char* what) {
+    std::fprintf(stderr, "probe: %s\n", what);
+    return 1;
+}
+
+HWND settingsWindow() { return FindWindowW(windowClass::settings, displayName); }
+
+HWND hostWindow(const std::wstring& settingsPath) {
+    return FindWindowW(windowClass::host, (instanceNamePrefix + instanceKey(settingsPath)).c_str());
+}
+
+bool drawnAsDefault(HWND button) { return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
+int printDefaultButtons() {
+    const HWND window = settingsWindow();
+    if (!window) return fail("no settings window");
+    std::printf("save=%s cancel=%s\n", drawnAsDefault(GetDlgItem(window, IDOK)) ? "default" : "plain",
+                drawnAsDefault(GetDlgItem(window, IDCANCEL)) ? "default" : "plain");
+    return 0;
+}
+
+int removeTrayIcon(const std::wstring& settingsPath) {
+    NOTIFYICONDATAW icon{};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = hostWindow(settingsPath);
+    icon.uID = trayIconId;
+    if (!icon.hWnd) return fail("no running program for that settings file");
+    return Shell_NotifyIconW(NIM_DELETE, &icon) ? 0 : fail("the icon was not removed");
+}
+
+int broadcastTaskbarCreated() {
+    const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return PostMessageW(HWND_BROADCAST, message, 0, 0) ? 0 : fail("the broadcast failed");
+}
+
+// The hook runs in the window's own thread, where the suggested rectangle can be handed over.
+int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    DWORD processId = 0;
+    GetWindowThreadProcessId(host, &processId);
+    const HWND window = which == L"pet" ? FindWindowW(windowClass::pet, displayName) : settingsWindow();
+    if (!window) return fail("no such window");
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
+    const auto procedure = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "probeMessageHook")));
+    if (!procedure) return fail("probe_hook.dll is missing");
+    const HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, thread);
+    if (!installed) return fail("the hook was refused");
+    PostMessageW(window, RegisterWindowMessageW(probeDpiMessage), dpi, 0);
+    // A sent message is handled only after the posted one has gone through the hook.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+    UnhookWindowsHookEx(installed);
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring verb = argc > 1 ? argv[1] : L"";
+    if (verb == L"buttons") return printDefaultButtons();
+    if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
+    if (verb == L"taskbar-created") return broadcastTaskbarCreated();
+    if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
+    return fail("usage: probe buttons | remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings DPI");
+}
