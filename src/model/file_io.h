@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
-// What separates a folder from the name below it in a path.
+// What separates a folder from the name below it in a path, and every character after which a
+// name in the same folder may follow (Windows also takes "/" and a drive's "C:").
 #ifdef _WIN32
 inline constexpr wchar_t pathSeparator = L'\\';
+inline constexpr std::wstring_view folderEnds = L"\\/:";
 #else
 inline constexpr wchar_t pathSeparator = L'/';
+inline constexpr std::wstring_view folderEnds = L"/";
 #endif
 
 // The whole content of an existing file of at most `limit` bytes; nothing when the file is
@@ -24,6 +27,9 @@ bool writeWholeFile(const std::wstring& path, std::string_view bytes);
 // Writes `bytes` to `path` + ".tmp." + process id, forces it to disk and moves it over `path`
 // in one replacing rename. On false `path` is as it was and the temporary file is gone.
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes);
+
+// True only when nothing at all is at `path` (a file that cannot be read is not missing).
+bool fileMissing(const std::wstring& path);
 
 // Removes a file; the outcome is not reported.
 void deleteFile(const std::wstring& path);

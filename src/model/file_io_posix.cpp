@@ -98,6 +98,13 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     return true;
 }
 
+bool fileMissing(const std::wstring& path) {
+    const auto name = utf8(path);
+    if (!name) return false;
+    struct stat status {};
+    return ::lstat(name->c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 void deleteFile(const std::wstring& path) {
     if (const auto name = utf8(path)) ::unlink(name->c_str());
 }

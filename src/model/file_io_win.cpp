@@ -68,6 +68,12 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     return true;
 }
 
+bool fileMissing(const std::wstring& path) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 void deleteFile(const std::wstring& path) { DeleteFileW(path.c_str()); }
 
 unsigned long currentProcessId() { return GetCurrentProcessId(); }
