@@ -26,6 +26,7 @@ constexpr wchar_t breakWholeShiftMessage[] = L"午休不能占满整个班次，
 constexpr wchar_t noWorkdayMessage[] = L"请至少选择一个工作日。";
 
 constexpr int minutesPerDay = 1440;
+constexpr Weekdays mondayToFriday{0x1F};
 
 // The largest finite double divided by 100: a wage above it could not be scaled to cents.
 constexpr double largestWage = 1.7976931348623156e306;
@@ -133,6 +134,12 @@ std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstri
     settings.wage = *value;
     settings.start = s;
     settings.end = e;
+    return settings;
+}
+
+Settings withFirstUseWeek(Settings settings) {
+    settings.workdays = mondayToFriday;
+    settings.holidays = true;
     return settings;
 }
 

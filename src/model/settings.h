@@ -50,6 +50,9 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// A new configuration's working week, saved at first use: Monday to Friday with China's calendar.
+Settings withFirstUseWeek(Settings settings);
+
 // Removes leading and trailing spaces, carriage returns, line feeds and tabs (nothing else).
 std::wstring trim(const std::wstring& text);
 

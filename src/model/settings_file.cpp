@@ -163,26 +163,23 @@ std::optional<Settings> shiftOf(const Fields& fields, bool overnight) {
 std::optional<Settings> settingsFromFileText(std::string_view bytes) {
     const auto fields = fieldsOf(bytes);
     if (!fields || valueOf(*fields, "version") != "1") return std::nullopt;
-    Settings optional;
+    Settings settings;
     for (const OptionalKey& key : optionalKeys) {
-        if (const auto found = fields->find(key.key); found != fields->end()) key.take(found->second, optional);
+        if (const auto found = fields->find(key.key); found != fields->end()) key.take(found->second, settings);
     }
-    auto settings = shiftOf(*fields, optional.overnight);
-    if (!settings) return std::nullopt;
-    settings->pay = optional.pay;
-    settings->workdays = optional.workdays;
-    settings->holidays = optional.holidays;
-    settings->lunch = optional.lunch;
-    settings->overnight = optional.overnight;
-    settings->countdown = optional.countdown;
-    if (!breakFitsShift(*settings)) settings->lunch.reset();
-    settings->style = valueOf(*fields, "style") == "fishing" ? "fishing" : "farm";
-    settings->pinned = valueOf(*fields, "pinned") != "0";
+    const auto shift = shiftOf(*fields, settings.overnight);
+    if (!shift) return std::nullopt;
+    settings.wage = shift->wage;
+    settings.start = shift->start;
+    settings.end = shift->end;
+    if (!breakFitsShift(settings)) settings.lunch.reset();
+    settings.style = valueOf(*fields, "style") == "fishing" ? "fishing" : "farm";
+    settings.pinned = valueOf(*fields, "pinned") != "0";
     const auto x = positionValue(*fields, "x");
     const auto y = positionValue(*fields, "y");
     if (x && y) {
-        settings->x = *x;
-        settings->y = *y;
+        settings.x = *x;
+        settings.y = *y;
     }
     return settings;
 }

@@ -3,7 +3,7 @@
 #include "model/user_days.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 
 #include "model/file_io.h"
@@ -85,10 +85,24 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text;
 }
 
+// `value`, not negative, in at least `width` digits.
+void appendPadded(std::string& text, int value, int width) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - digits))), '0');
+    text.append(digits, end);
+}
+
 std::string dayLine(CivilDate date, bool working) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d ", date.year, date.month, date.day);
-    return text + std::string(working ? workWord : restWord);
+    std::string line;
+    appendPadded(line, date.year, 4);
+    line += '-';
+    appendPadded(line, date.month, 2);
+    line += '-';
+    appendPadded(line, date.day, 2);
+    line += ' ';
+    line += working ? workWord : restWord;
+    return line;
 }
 
 } // namespace

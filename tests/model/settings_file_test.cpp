@@ -306,9 +306,7 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         Settings settings;
         std::string bytes;
     };
-    Settings firstUse = exampleSettings;
-    firstUse.workdays = Weekdays{0x1F};
-    firstUse.holidays = true;
+    const Settings firstUse = withFirstUseWeek(exampleSettings);
     Settings everything = firstUse;
     everything.pay = PayBasis::monthly;
     everything.lunch = LunchBreak{720, 780};

@@ -22,9 +22,7 @@ Settings office(double wage, int start, int end, bool overnight = false) {
     settings.start = start;
     settings.end = end;
     settings.overnight = overnight;
-    settings.workdays = Weekdays{0x1F};
-    settings.holidays = true;
-    return settings;
+    return withFirstUseWeek(settings);
 }
 
 Settings with(Settings settings, void (*change)(Settings&)) {
