@@ -1,20 +1,24 @@
 #!/bin/sh
-# Times one frame of the pet and prints the figures: natively with Google Benchmark, then,
-# under the shared Wine set-up, our fills beside GDI+ filling the same rectangles, with the
-# ratio between the two measured in the same run; then the real pet window for a while, with
-# the animation ticks it saw and the frames it pushed.
+# Times what the pet shows at an instant and one frame of the pet, and prints the figures:
+# natively with Google Benchmark, then, under the shared Wine set-up, our fills beside GDI+
+# filling the same rectangles, with the ratio between the two measured in the same run; then
+# the real pet window for a while, with the animation ticks it saw and the frames it pushed.
 #   run-benchmarks.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
+model="$build/native/bench/model_bench"
 native="$build/native/bench/render_bench"
 harness="$build/win/bench/fill_ratio.exe"
 frames="$build/win/bench/pet_frames.exe"
 
-for program in "$native" "$harness" "$frames"; do
+for program in "$model" "$native" "$harness" "$frames"; do
   [ -f "$program" ] || { echo "missing $program: build first (make build BUILD=$build)" >&2; exit 1; }
 done
 
+echo "== What the pet shows at an instant, natively (Google Benchmark)"
+"$model"
+echo
 echo "== One frame natively (Google Benchmark)"
 "$native"
 echo

@@ -1,26 +1,20 @@
 // The system clock and the calendar conversion on POSIX systems, in the 100-ns units since
 // 1601-01-01 UTC that the earnings clock works on.
+#include "model/calendar.h"
 #include "model/earnings.h"
 #include "model/utc_calendar.h"
 
 #include <chrono>
 #include <ctime>
 
-namespace {
-
-// Seconds from 1601-01-01 to 1970-01-01, both UTC.
-constexpr std::uint64_t epochDifference = 11644473600ULL;
-
-} // namespace
-
-double shanghaiSecondsNow() {
+std::uint64_t fileTimeNow() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const std::uint64_t units =
-        (static_cast<std::uint64_t>(now.tv_sec) + epochDifference) * 10000000ULL +
-        static_cast<std::uint64_t>(now.tv_nsec) / 100;
-    return shanghaiSecondsAtFileTime(units);
+    return (static_cast<std::uint64_t>(now.tv_sec) + secondsFrom1601To1970) * 10000000ULL +
+           static_cast<std::uint64_t>(now.tv_nsec) / 100;
 }
+
+double shanghaiSecondsNow() { return shanghaiSecondsAtFileTime(fileTimeNow()); }
 
 std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,
                               int millisecond) {
@@ -31,5 +25,5 @@ std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute
                                 seconds{second} + milliseconds{millisecond};
     const auto units =
         duration_cast<duration<std::int64_t, std::ratio<1, 10000000>>>(sinceUnixEpoch);
-    return static_cast<std::uint64_t>(units.count()) + epochDifference * 10000000ULL;
+    return static_cast<std::uint64_t>(units.count()) + secondsFrom1601To1970 * 10000000ULL;
 }

@@ -13,11 +13,13 @@ std::uint64_t fileTimeValue(const FILETIME& time) {
 
 } // namespace
 
-double shanghaiSecondsNow() {
+std::uint64_t fileTimeNow() {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    return shanghaiSecondsAtFileTime(fileTimeValue(now));
+    return fileTimeValue(now);
 }
+
+double shanghaiSecondsNow() { return shanghaiSecondsAtFileTime(fileTimeNow()); }
 
 std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,
                               int millisecond) {

@@ -7,17 +7,11 @@
 #include <locale>
 #include <sstream>
 
-namespace {
-
-constexpr std::uint64_t beijingOffset = 288000000000ULL; // 8 hours in 100-ns units
-constexpr std::uint64_t oneDay = 864000000000ULL;
-
-} // namespace
+#include "model/calendar.h"
 
 double shanghaiSecondsAtFileTime(std::uint64_t fileTime) {
     // The remainder is taken on the integer count so that the result stays exact to 100 ns.
-    const std::uint64_t units = (fileTime + beijingOffset) % oneDay;
-    return static_cast<double>(units) / 10000000.0;
+    return static_cast<double>(unitsIntoBeijingDay(fileTime)) / 10000000.0;
 }
 
 double salaryAt(const Settings& settings, double secondOfDay) {

@@ -13,6 +13,9 @@ double shanghaiSecondsAtFileTime(std::uint64_t fileTime);
 // The same for the current system time.
 double shanghaiSecondsNow();
 
+// The current system time in 100-ns units since 1601-01-01 UTC.
+std::uint64_t fileTimeNow();
+
 // The system time value (100-ns units since 1601-01-01 UTC) of a UTC calendar time; 0 for a
 // time that does not exist or lies outside the years 1601 to 30827.
 std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,

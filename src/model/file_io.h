@@ -8,11 +8,14 @@
 
 #include "model/temporary_name.h"
 
-// What separates a folder from the name below it in a path.
+// What separates a folder from the name below it in a path, and every character after which a
+// name in the same folder may follow (Windows also takes "/" and a drive's "C:").
 #ifdef _WIN32
 inline constexpr wchar_t pathSeparator = L'\\';
+inline constexpr std::wstring_view folderEnds = L"\\/:";
 #else
 inline constexpr wchar_t pathSeparator = L'/';
+inline constexpr std::wstring_view folderEnds = L"/";
 #endif
 
 // The whole content of an existing file of at most `limit` bytes; nothing when the file is

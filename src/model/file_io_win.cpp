@@ -171,7 +171,7 @@ void deleteFile(const std::wstring& path) { DeleteFileW(path.c_str()); }
 unsigned long currentProcessId() { return GetCurrentProcessId(); }
 
 void removeAbandonedTemporaryFiles(const std::wstring& path) {
-    const std::size_t separator = path.find_last_of(L"\\/:");
+    const std::size_t separator = path.find_last_of(folderEnds);
     const std::wstring folder = separator == std::wstring::npos ? L"" : path.substr(0, separator + 1);
     const std::wstring fileName = path.substr(folder.size());
     std::vector<std::wstring> abandoned;

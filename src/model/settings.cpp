@@ -1,6 +1,6 @@
-// The one validator of the user's three texts. The grammar is checked by hand on the
-// characters' code values, so that a 16-bit and a 32-bit wchar_t accept exactly the same
-// texts and a wage of tens of thousands of digits costs no deep regex recursion.
+// The validators of the user's texts and of a whole working week. The grammar is checked by
+// hand on the characters' code values, so that a 16-bit and a 32-bit wchar_t accept exactly the
+// same texts and a wage of tens of thousands of digits costs no deep regex recursion.
 #include "model/settings.h"
 
 #include <cerrno>
@@ -9,11 +9,24 @@
 #include <exception>
 #include <string_view>
 
+#include "model/earnings.h"
+
 namespace {
 
 constexpr wchar_t wageMessage[] = L"日薪须为非负有限数字，最多两位小数（0 元合法）。";
 constexpr wchar_t timeFormatMessage[] = L"时间请使用 24 小时制 HH:mm，例如 09:00。";
 constexpr wchar_t orderMessage[] = L"下班时间须晚于上班时间；仅支持同日班次。";
+constexpr wchar_t monthlyWageMessage[] = L"月薪须为非负有限数字，最多两位小数（0 元合法）。";
+constexpr wchar_t dayShiftOrderMessage[] = L"下班时间须晚于上班时间；次日下班请选择夜班。";
+constexpr wchar_t nightShiftOrderMessage[] = L"夜班次日下班，下班时间须早于上班时间。";
+constexpr wchar_t breakFormatMessage[] = L"午休时间请使用 24 小时制 HH:mm，例如 12:00。";
+constexpr wchar_t breakIncompleteMessage[] = L"请同时填写午休的开始和结束，或都留空。";
+constexpr wchar_t breakOutsideMessage[] = L"午休须在上下班时间之内，且开始早于结束。";
+constexpr wchar_t breakWholeShiftMessage[] = L"午休不能占满整个班次，须留有工作时间。";
+constexpr wchar_t noWorkdayMessage[] = L"请至少选择一个工作日。";
+
+constexpr int minutesPerDay = 1440;
+constexpr Weekdays mondayToFriday{0x1F};
 
 // The largest finite double divided by 100: a wage above it could not be scaled to cents.
 constexpr double largestWage = 1.7976931348623156e306;
@@ -59,6 +72,21 @@ std::optional<double> wageValue(const std::wstring& wage) {
 
 int digitValue(wchar_t c) { return static_cast<int>(c - L'0'); }
 
+bool isMinuteOfDay(int minutes) { return minutes >= 0 && minutes < minutesPerDay; }
+
+const wchar_t* wageMessageFor(PayBasis pay) { return pay == PayBasis::monthly ? monthlyWageMessage : wageMessage; }
+
+// What is wrong with the break, or nothing.
+const wchar_t* breakProblem(const Settings& settings) {
+    if (!settings.lunch) return nullptr;
+    if (!isMinuteOfDay(settings.lunch->start) || !isMinuteOfDay(settings.lunch->end)) return breakFormatMessage;
+    const BreakSpan span = breakSpan(settings);
+    const int length = shiftLength(settings);
+    if (span.length == 0 || span.offset + span.length > length) return breakOutsideMessage;
+    if (span.length == length) return breakWholeShiftMessage;
+    return nullptr;
+}
+
 } // namespace
 
 std::wstring trim(const std::wstring& text) { return std::wstring(trimmedView(text)); }
@@ -75,15 +103,19 @@ int minute(const std::wstring& text) {
     return hours * 60 + minutes;
 }
 
+std::optional<double> wageAmount(const std::wstring& text) {
+    // A text too large to copy fails like any other unacceptable wage.
+    try {
+        return wageValue(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start,
                                       const std::wstring& end, std::wstring& error) {
     error.clear();
-    std::optional<double> value;
-    try {
-        value = wageValue(wage);
-    } catch (const std::exception&) {
-        value.reset();
-    }
+    const std::optional<double> value = wageAmount(wage);
     if (!value) {
         error = wageMessage;
         return std::nullopt;
@@ -103,4 +135,82 @@ std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstri
     settings.start = s;
     settings.end = e;
     return settings;
+}
+
+Settings withFirstUseWeek(Settings settings) {
+    settings.workdays = mondayToFriday;
+    settings.holidays = true;
+    return settings;
+}
+
+bool breakFitsShift(const Settings& settings) { return breakProblem(settings) == nullptr; }
+
+int shiftLength(const Settings& settings) {
+    return settings.overnight ? settings.end + minutesPerDay - settings.start : settings.end - settings.start;
+}
+
+BreakSpan breakSpan(const Settings& settings) {
+    if (!settings.lunch) return {};
+    const auto minutesAfter = [](int from, int to) { return ((to - from) % minutesPerDay + minutesPerDay) % minutesPerDay; };
+    return {minutesAfter(settings.start, settings.lunch->start), minutesAfter(settings.lunch->start, settings.lunch->end)};
+}
+
+std::wstring workingWeekError(const Settings& settings) {
+    // The wage must come back exactly from the text the file holds (which may fail to allocate).
+    std::optional<double> readBack;
+    try {
+        readBack = wageAmount(wageText(settings.wage));
+    } catch (const std::exception&) {
+        readBack.reset();
+    }
+    if (!readBack || *readBack != settings.wage) return wageMessageFor(settings.pay);
+    if (!isMinuteOfDay(settings.start) || !isMinuteOfDay(settings.end)) return timeFormatMessage;
+    if (!settings.overnight && settings.start >= settings.end) return dayShiftOrderMessage;
+    if (settings.overnight && settings.end >= settings.start) return nightShiftOrderMessage;
+    if (const wchar_t* problem = breakProblem(settings)) return problem;
+    if (settings.workdays.bits == 0 || (settings.workdays.bits & ~Weekdays::everyDay) != 0) return noWorkdayMessage;
+    return {};
+}
+
+std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error) {
+    error.clear();
+    const std::optional<double> wage = wageAmount(entry.wage);
+    if (!wage) {
+        error = wageMessageFor(entry.pay);
+        return std::nullopt;
+    }
+    const int start = minute(entry.start);
+    const int end = minute(entry.end);
+    if (start == -1 || end == -1) {
+        error = timeFormatMessage;
+        return std::nullopt;
+    }
+    Settings next = current;
+    next.wage = *wage;
+    next.start = start;
+    next.end = end;
+    next.pay = entry.pay;
+    next.overnight = entry.overnight;
+    next.workdays = entry.workdays;
+    next.holidays = entry.holidays;
+    next.countdown = entry.countdown;
+    next.lunch.reset();
+    const bool noBreakStart = trimmedView(entry.breakStart).empty();
+    const bool noBreakEnd = trimmedView(entry.breakEnd).empty();
+    if (noBreakStart != noBreakEnd) {
+        error = breakIncompleteMessage;
+        return std::nullopt;
+    }
+    if (!noBreakStart) {
+        const int breakStart = minute(entry.breakStart);
+        const int breakEnd = minute(entry.breakEnd);
+        if (breakStart == -1 || breakEnd == -1) {
+            error = breakFormatMessage;
+            return std::nullopt;
+        }
+        next.lunch = LunchBreak{breakStart, breakEnd};
+    }
+    error = workingWeekError(next);
+    if (!error.empty()) return std::nullopt;
+    return next;
 }

@@ -1,20 +1,57 @@
-// The user's configuration as one value, and the one validator that turns the three
-// typed texts (wage, shift start, shift end) into it or into exactly one message.
+// The user's configuration as one value, the validator that turns the three typed texts of the
+// settings window (wage, shift start, shift end) into it, and the one check of a whole working
+// week (pay, shift, night flag, break, days) that every save goes through.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
+// Whether `wage` is a day's pay or a month's.
+enum class PayBasis : std::uint8_t { daily, monthly };
+
+// The working weekdays as one bit per ISO weekday (bit 0 Monday … bit 6 Sunday).
+struct Weekdays {
+    static constexpr std::uint8_t everyDay = 0x7F;
+    std::uint8_t bits = everyDay;
+
+    bool has(int isoWeekday) const { return isoWeekday >= 1 && isoWeekday <= 7 && (bits >> (isoWeekday - 1) & 1); }
+    void set(int isoWeekday, bool working) {
+        if (isoWeekday < 1 || isoWeekday > 7) return;
+        const auto bit = static_cast<std::uint8_t>(1u << (isoWeekday - 1));
+        bits = working ? static_cast<std::uint8_t>(bits | bit) : static_cast<std::uint8_t>(bits & ~bit);
+    }
+    bool operator==(const Weekdays&) const = default;
+};
+
+// A pause inside the shift, minutes after midnight, Beijing time. In a night shift it lies at
+// its first occurrence after the shift's start and may cross midnight.
+struct LunchBreak {
+    int start = 0;
+    int end = 0;
+    bool operator==(const LunchBreak&) const = default;
+};
+
+// Every field after `y` defaults to "not set", so a default record means what an older file means.
 struct Settings {
-    double wage = 0;            // yuan per day
+    double wage = 0;            // yuan per day, or per month when `pay` is monthly
     int start = 0;              // shift start, minutes after midnight, Beijing time
-    int end = 0;                // shift end, minutes after midnight, Beijing time
+    int end = 0;                // shift end, minutes after midnight, Beijing time (the next day's for a night shift)
     std::string style = "farm"; // "farm" or "fishing"
     bool pinned = true;         // the pet stays above ordinary windows
     int x = 100;                // pet window position, screen pixels
     int y = 100;
+    PayBasis pay = PayBasis::daily;
+    Weekdays workdays{};              // every day
+    bool holidays = false;            // China's public holidays and make-up working days apply
+    std::optional<LunchBreak> lunch{}; // no break
+    bool overnight = false;           // the shift ends on the next day
+    bool countdown = false;           // the time left in the shift is shown under the amount
 
     bool operator==(const Settings&) const = default;
 };
+
+// A new configuration's working week, saved at first use: Monday to Friday with China's calendar.
+Settings withFirstUseWeek(Settings settings);
 
 // Removes leading and trailing spaces, carriage returns, line feeds and tabs (nothing else).
 std::wstring trim(const std::wstring& text);
@@ -22,7 +59,48 @@ std::wstring trim(const std::wstring& text);
 // Minutes after midnight of a strict "HH:mm" text (blanks around it allowed), or -1.
 int minute(const std::wstring& text);
 
+// The yuan of a wage text ([0-9]+(\.[0-9]{1,2})?, blanks around it allowed) rounded to cents, or
+// nothing when the text is no acceptable wage.
+std::optional<double> wageAmount(const std::wstring& text);
+
 // A valid Settings with the default scene, pin and position, or nothing and one message in
 // `error`. Never throws.
 std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start,
                                       const std::wstring& end, std::wstring& error);
+
+// Empty when `settings` describe a working week that can be saved and read back exactly as they
+// are; else the one message that says what to correct. For a record that uses no working-week
+// setting it refuses exactly what the settings file always refused.
+std::wstring workingWeekError(const Settings& settings);
+
+// What the working-week window's fields hold.
+struct WorkingWeekEntry {
+    std::wstring wage;
+    std::wstring start;
+    std::wstring end;
+    std::wstring breakStart; // both break texts blank: no break
+    std::wstring breakEnd;
+    PayBasis pay = PayBasis::daily;
+    bool overnight = false;
+    Weekdays workdays{};
+    bool holidays = false;
+    bool countdown = false;
+};
+
+// `current` with the entry's pay, shift and working week, or nothing and one message in `error`.
+// Scene, pin and position are kept from `current`.
+std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error);
+
+// Minutes from the shift's start to its end, past midnight for a night shift.
+int shiftLength(const Settings& settings);
+
+// Where the break lies in the shift: minutes from the shift's start to the break's start (its
+// first occurrence after the shift's start), and its length; both 0 when there is no break.
+struct BreakSpan {
+    int offset = 0;
+    int length = 0;
+};
+BreakSpan breakSpan(const Settings& settings);
+
+// True when there is no break, or when it lies within the shift and leaves some working time.
+bool breakFitsShift(const Settings& settings);

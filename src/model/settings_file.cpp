@@ -1,13 +1,14 @@
 // The settings file: read strictly (a damaged file yields nothing and is never touched),
-// written only after the settings survive a round trip through their own text.
+// written only after the settings pass the working-week check, which guarantees that they read
+// back as they are. The eight lines come first; each optional setting follows as one line only
+// when it differs from its default, so a file that uses none is the same as ever.
 #include "model/settings_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <locale>
 #include <map>
-#include <sstream>
 
 #include "model/earnings.h"
 #include "model/file_io.h"
@@ -67,39 +68,136 @@ std::optional<int> positionValue(const Fields& fields, std::string_view key) {
     return static_cast<int>(value);
 }
 
+std::string integerText(int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+
+void appendLine(std::string& text, std::string_view key, std::string_view value) {
+    text += key;
+    text += '=';
+    text += value;
+    text += '\n';
+}
+
+// Minutes after midnight of exactly "HH:mm", or -1.
+int minuteOf(std::string_view text) { return text.size() == 5 ? minute(widened(text)) : -1; }
+
+// One optional setting of the file. `value` is the line's value, or empty when the setting holds
+// its default and no line is written; `take` reads a value into the settings, and leaves them as
+// they are when the value is not of the key's form.
+struct OptionalKey {
+    std::string_view key;
+    std::string (*value)(const Settings&);
+    void (*take)(std::string_view value, Settings&);
+};
+
+constexpr char firstWeekday = '1';
+constexpr char lastWeekday = '7';
+
+std::string workdaysValue(const Settings& settings) {
+    if (settings.workdays == Weekdays{}) return {};
+    std::string digits;
+    for (char day = firstWeekday; day <= lastWeekday; ++day) {
+        if (settings.workdays.has(day - '0')) digits += day;
+    }
+    return digits;
+}
+
+// One to seven ISO weekday digits in strictly ascending order.
+void takeWorkdays(std::string_view value, Settings& settings) {
+    if (value.empty()) return;
+    Weekdays days{0};
+    char previous = '0';
+    for (const char day : value) {
+        if (day <= previous || day > lastWeekday) return;
+        days.set(day - '0', true);
+        previous = day;
+    }
+    settings.workdays = days;
+}
+
+std::string lunchValue(const Settings& settings) {
+    if (!settings.lunch) return {};
+    return narrowed(timeText(settings.lunch->start)) + "-" + narrowed(timeText(settings.lunch->end));
+}
+
+// Exactly "HH:mm-HH:mm"; whether the break fits the shift is decided once the shift is known.
+void takeLunch(std::string_view value, Settings& settings) {
+    if (value.size() != 11 || value[5] != '-') return;
+    const int start = minuteOf(value.substr(0, 5));
+    const int end = minuteOf(value.substr(6));
+    if (start != -1 && end != -1) settings.lunch = LunchBreak{start, end};
+}
+
+// The optional keys in the one order they are written in.
+constexpr OptionalKey optionalKeys[] = {
+    {"pay", [](const Settings& s) { return std::string(s.pay == PayBasis::monthly ? "monthly" : ""); },
+     [](std::string_view v, Settings& s) { if (v == "monthly") s.pay = PayBasis::monthly; }},
+    {"workdays", workdaysValue, takeWorkdays},
+    {"holidays", [](const Settings& s) { return std::string(s.holidays ? "cn" : ""); },
+     [](std::string_view v, Settings& s) { if (v == "cn") s.holidays = true; }},
+    {"lunch", lunchValue, takeLunch},
+    {"overnight", [](const Settings& s) { return std::string(s.overnight ? "1" : ""); },
+     [](std::string_view v, Settings& s) { if (v == "1") s.overnight = true; }},
+    {"countdown", [](const Settings& s) { return std::string(s.countdown ? "1" : ""); },
+     [](std::string_view v, Settings& s) { if (v == "1") s.countdown = true; }},
+};
+
+// Wage and shift, checked as the settings window checks them. A night shift ends before it
+// starts on the clock, so it passes the same check with its two times swapped.
+std::optional<Settings> shiftOf(const Fields& fields, bool overnight) {
+    const std::wstring wage = widened(valueOf(fields, "wage"));
+    std::wstring start = widened(valueOf(fields, "start"));
+    std::wstring end = widened(valueOf(fields, "end"));
+    if (overnight) std::swap(start, end);
+    std::wstring error;
+    auto settings = parseSettings(wage, start, end, error);
+    if (settings && overnight) std::swap(settings->start, settings->end);
+    return settings;
+}
+
 } // namespace
 
 std::optional<Settings> settingsFromFileText(std::string_view bytes) {
     const auto fields = fieldsOf(bytes);
     if (!fields || valueOf(*fields, "version") != "1") return std::nullopt;
-    std::wstring error;
-    auto settings =
-        parseSettings(widened(valueOf(*fields, "wage")), widened(valueOf(*fields, "start")),
-                      widened(valueOf(*fields, "end")), error);
-    if (!settings) return std::nullopt;
-    settings->style = valueOf(*fields, "style") == "fishing" ? "fishing" : "farm";
-    settings->pinned = valueOf(*fields, "pinned") != "0";
+    Settings settings;
+    for (const OptionalKey& key : optionalKeys) {
+        if (const auto found = fields->find(key.key); found != fields->end()) key.take(found->second, settings);
+    }
+    const auto shift = shiftOf(*fields, settings.overnight);
+    if (!shift) return std::nullopt;
+    settings.wage = shift->wage;
+    settings.start = shift->start;
+    settings.end = shift->end;
+    if (!breakFitsShift(settings)) settings.lunch.reset();
+    settings.style = valueOf(*fields, "style") == "fishing" ? "fishing" : "farm";
+    settings.pinned = valueOf(*fields, "pinned") != "0";
     const auto x = positionValue(*fields, "x");
     const auto y = positionValue(*fields, "y");
     if (x && y) {
-        settings->x = *x;
-        settings->y = *y;
+        settings.x = *x;
+        settings.y = *y;
     }
     return settings;
 }
 
 std::string settingsFileText(const Settings& settings) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << "version=1\n"
-         << "wage=" << narrowed(wageText(settings.wage)) << '\n'
-         << "start=" << narrowed(timeText(settings.start)) << '\n'
-         << "end=" << narrowed(timeText(settings.end)) << '\n'
-         << "style=" << (settings.style == "fishing" ? "fishing" : "farm") << '\n'
-         << "pinned=" << (settings.pinned ? '1' : '0') << '\n'
-         << "x=" << settings.x << '\n'
-         << "y=" << settings.y << '\n';
-    return text.str();
+    std::string text;
+    appendLine(text, "version", "1");
+    appendLine(text, "wage", narrowed(wageText(settings.wage)));
+    appendLine(text, "start", narrowed(timeText(settings.start)));
+    appendLine(text, "end", narrowed(timeText(settings.end)));
+    appendLine(text, "style", settings.style == "fishing" ? "fishing" : "farm");
+    appendLine(text, "pinned", settings.pinned ? "1" : "0");
+    appendLine(text, "x", integerText(settings.x));
+    appendLine(text, "y", integerText(settings.y));
+    for (const OptionalKey& key : optionalKeys) {
+        if (const std::string value = key.value(settings); !value.empty()) appendLine(text, key.key, value);
+    }
+    return text;
 }
 
 std::optional<Settings> loadSettings(const std::wstring& path) {
@@ -110,11 +208,9 @@ std::optional<Settings> loadSettings(const std::wstring& path) {
 
 bool saveSettings(const std::wstring& path, const Settings& settings) {
     // What cannot be read back exactly as it is held is refused before the disk is touched:
-    // an impossible shift, a negative or non-finite wage, or one with more than two decimals.
-    std::wstring error;
-    const auto readBack = parseSettings(wageText(settings.wage), timeText(settings.start),
-                                        timeText(settings.end), error);
-    if (!readBack || readBack->wage != settings.wage) return false;
+    // an impossible shift or break, no working day, a negative or non-finite wage, or one with
+    // more than two decimals.
+    if (!workingWeekError(settings).empty()) return false;
     if (!replaceFileAtomically(path, settingsFileText(settings))) return false;
     // A save cut short (a crash, a kill) leaves its temporary file behind; the next one clears it.
     removeAbandonedTemporaryFiles(path);

@@ -1,4 +1,5 @@
-// The settings file: eight "key=value" lines, read strictly, replaced atomically.
+// The settings file: eight "key=value" lines and the optional working-week lines after them,
+// read strictly, replaced atomically.
 #pragma once
 #include <optional>
 #include <string>
@@ -7,14 +8,18 @@
 #include "settings.h"
 
 // Settings from the file's bytes, or nothing for anything that is not a valid version-1 file.
+// An optional line whose value is not of its key's form reads as that setting's default; a shift
+// that does not fit its "overnight" flag refuses the file.
 std::optional<Settings> settingsFromFileText(std::string_view bytes);
 
-// The eight lines for `settings`, each ended by a line feed.
+// The eight lines for `settings`, then, in the order pay, workdays, holidays, lunch, overnight,
+// countdown, a line for each of those that is not at its default; every line ends with a line feed.
 std::string settingsFileText(const Settings& settings);
 
 // Valid settings from the file at `path`, or nothing when it is missing, unreadable or damaged.
 // Never changes the file.
 std::optional<Settings> loadSettings(const std::wstring& path);
 
-// Writes `settings` through a temporary file moved over `path`; on false nothing at `path` changed.
+// Writes `settings` through a temporary file moved over `path` when workingWeekError accepts
+// them; on false nothing at `path` changed.
 bool saveSettings(const std::wstring& path, const Settings& settings);

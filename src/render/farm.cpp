@@ -1,12 +1,11 @@
-// The whole pet picture, and its default scene: a farmer hoeing a field in an eight-frame
-// loop of 0.96 s, the blade striking at the start of frame 4 with soil flying from it.
-// Nothing is remembered between pictures; the hoe clock is rebuilt from `elapsed` each time.
+// The default scene: a farmer hoeing a field in an eight-frame loop of 0.96 s, the blade
+// striking at the start of frame 4 with soil flying from it. Nothing is remembered between
+// pictures; the hoe clock is rebuilt from `elapsed` each time.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "model/animation.h"
-#include "model/earnings.h"
 #include "render/pet.h"
 
 namespace {
@@ -97,6 +96,8 @@ void flyingSoil(Canvas& canvas, int frame) {
     }
 }
 
+} // namespace
+
 void farm(Canvas& canvas, double elapsed) {
     field(canvas);
     for (const P at : seedlings) seedling(canvas, at);
@@ -107,15 +108,4 @@ void farm(Canvas& canvas, double elapsed) {
     hoeAndArms(canvas, frame);
     flyingSoil(canvas, hoe.frame);
     canvas.feedback(hoe.feedbackAge(elapsed), false);
-}
-
-} // namespace
-
-void renderPet(Canvas& canvas, const Settings& settings, double elapsed, double amount) {
-    canvas.text(L"已赚 " + wageText(amount) + L" rmb", {28, 12, 230, 28}, 18, 1, true);
-    canvas.coin(45, 15, 1);
-    if (settings.style == "fishing")
-        fishing(canvas, elapsed);
-    else
-        farm(canvas, elapsed);
 }

@@ -12,6 +12,11 @@
 #include "render/raster.h"
 
 bool exportPreview(const std::wstring& path, const Settings& settings, double elapsed, double amount, int scale) {
+    return exportPreviewShowing(path, settings, elapsed, PayShown{amount, {}}, scale);
+}
+
+bool exportPreviewShowing(const std::wstring& path, const Settings& settings, double elapsed, const PayShown& shown,
+                          int scale) {
     // Rows are addressed with int strides of four bytes a pixel.
     if (scale < 1 || static_cast<std::int64_t>(petWidth) * scale * petHeight * scale > INT_MAX / 4) return false;
     const int width = petWidth * scale;
@@ -23,7 +28,7 @@ bool exportPreview(const std::wstring& path, const Settings& settings, double el
         return false;
     }
     Canvas canvas;
-    renderPet(canvas, settings, elapsed, amount);
+    renderPetShowing(canvas, settings, elapsed, shown);
     rasterize(canvas.displayList(), scale, pixels.data(), width, height);
     return savePng(path, pixels.data(), width, height);
 }

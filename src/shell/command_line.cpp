@@ -6,6 +6,25 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "model/calendar.h"
+
+namespace {
+
+constexpr int firstPreviewYear = 1970;
+constexpr int lastPreviewYear = 9999;
+
+// The value of the ASCII digits text[from, from + count), or -1 when any of them is not one.
+int digitsAt(const std::wstring& text, std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (text[i] < L'0' || text[i] > L'9') return -1;
+        value = value * 10 + (text[i] - L'0');
+    }
+    return value;
+}
+
+} // namespace
+
 bool has(const Args& args, std::wstring_view name) {
     return std::ranges::any_of(args, [&](const std::wstring& a) { return a == name; });
 }
@@ -33,6 +52,20 @@ std::optional<double> previewElapsed(const std::wstring& text) {
     return value;
 }
 
+std::optional<std::uint64_t> previewInstant(const std::wstring& text) {
+    // "YYYY-MM-DD HH:MM" with ":SS" or without.
+    if (text.size() != 16 && text.size() != 19) return std::nullopt;
+    if (text[4] != L'-' || text[7] != L'-' || text[10] != L' ' || text[13] != L':') return std::nullopt;
+    if (text.size() == 19 && text[16] != L':') return std::nullopt;
+    const CivilDate date{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = text.size() == 19 ? digitsAt(text, 17, 2) : 0;
+    if (date.year < firstPreviewYear || date.year > lastPreviewYear || !isRealDate(date)) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    return beijingFileTime(dayNumber(date), hour * 3600 + minute * 60 + second);
+}
+
 std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text) {
     // Written out rather than left to wcstoul, whose range is 64 bits on Linux and 32 on Windows.
     constexpr std::uint64_t largest = 4294967295u;
@@ -53,6 +86,8 @@ std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text) {
 
 RunMode runMode(const Args& args) {
     if (has(args, L"--self-test")) return RunMode::modelSelfCheck;
-    if (has(args, L"--preview") && !has(args, L"--settings-preview")) return RunMode::previewExport;
+    if (has(args, L"--preview") && !has(args, L"--settings-preview")) {
+        return has(args, L"--settings") || has(args, L"--at") ? RunMode::weekPreview : RunMode::previewExport;
+    }
     return RunMode::desktop;
 }

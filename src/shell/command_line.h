@@ -24,13 +24,19 @@ std::wstring selfTestReportPath(const Args& args, const std::wstring& configPath
 // value is out of range, not finite or below 0.
 std::optional<double> previewElapsed(const std::wstring& text);
 
+// The system time of a Beijing wall-clock time "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD HH:MM" (digits
+// and separators exactly so, nothing around them), a real date of the years 1970 to 9999;
+// nothing for any other text.
+std::optional<std::uint64_t> previewInstant(const std::wstring& text);
+
 // The exit-after delay in milliseconds, clamped to 100..60000; nothing when the text holds no
 // digits or a value beyond 4294967295. A minus sign negates modulo 2^32, as the C library does.
 std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text);
 
-enum class RunMode { modelSelfCheck, previewExport, desktop };
+enum class RunMode { modelSelfCheck, previewExport, weekPreview, desktop };
 
-// "--self-test" wins over everything, then "--preview" without "--settings-preview"; every
-// other command line starts the desktop program (which also runs the interface check and the
+// "--self-test" wins over everything, then "--preview" without "--settings-preview" (a picture
+// of a settings file's working week when "--settings" or "--at" is given too); every other
+// command line starts the desktop program (which also runs the interface check and the
 // settings-window capture).
 RunMode runMode(const Args& args);

@@ -1,7 +1,11 @@
 #include "shell/entry.h"
 
+#include "model/earnings.h"
 #include "model/report.h"
 #include "model/settings.h"
+#include "model/settings_file.h"
+#include "model/user_days.h"
+#include "model/working_week.h"
 #include "render/preview.h"
 #include "shell/config_path.h"
 
@@ -13,6 +17,28 @@ int runPreviewExport(const Args& args) {
     const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
     if (!elapsed) return exitBadSetup;
     return exportPreview(arg(args, L"--preview"), settings, *elapsed, 175.0, 1) ? 0 : 1;
+}
+
+// The pet as a settings file's working week shows it at an instant. Every argument is judged
+// before any file is read, and the settings file and the holidays.txt beside it are only read.
+int runWeekPreview(const Args& args) {
+    if (!has(args, L"--settings")) return exitBadSetup;
+    std::optional<std::uint64_t> instant;
+    if (has(args, L"--at")) {
+        instant = previewInstant(arg(args, L"--at"));
+        if (!instant) return exitBadSetup;
+    }
+    const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
+    if (!elapsed) return exitBadSetup;
+
+    const DrawingLibrary drawing;
+    if (!drawing.started()) return exitNoDrawing;
+    const std::wstring settingsPath = arg(args, L"--settings");
+    const auto settings = loadSettings(settingsPath);
+    if (!settings) return 1;
+    const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
+    const PayShown shown = payShownAt(*settings, userDays.days, instant ? *instant : fileTimeNow());
+    return exportPreviewShowing(arg(args, L"--preview"), *settings, *elapsed, shown, 1) ? 0 : 1;
 }
 
 DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool testing, bool previewMode) {
@@ -41,12 +67,15 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
 } // namespace
 
 int runProgram(const Args& args) {
+    // A working-week preview reads the settings file it is given and needs no path of its own.
+    const RunMode mode = runMode(args);
+    if (mode == RunMode::weekPreview) return runWeekPreview(args);
+
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");
     const bool previewMode = has(args, L"--preview");
     auto configPath = formConfigPath(args, testing || previewMode);
     if (!configPath) return exitBadSetup;
 
-    const RunMode mode = runMode(args);
     if (mode == RunMode::modelSelfCheck) return runModelTests(*configPath, selfTestReportPath(args, *configPath));
 
     const DrawingLibrary drawing;

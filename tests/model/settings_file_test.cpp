@@ -284,3 +284,129 @@ TEST_F(SettingsFile, NonAsciiPaths) {
 }
 
 } // namespace
+
+namespace {
+
+// The example, then optional lines.
+std::string exampleAnd(std::string_view optionalLines) { return example + std::string(optionalLines); }
+
+// The example's eight lines for a shift from 22:00 to 06:00.
+const std::string nightLines =
+    "version=1\nwage=800.00\nstart=22:00\nend=06:00\nstyle=fishing\npinned=1\nx=231\ny=100\n";
+
+Settings exampleWith(void (*change)(Settings&)) {
+    Settings settings = exampleSettings;
+    change(settings);
+    return settings;
+}
+
+TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) {
+    struct Case {
+        const char* what;
+        Settings settings;
+        std::string bytes;
+    };
+    const Settings firstUse = withFirstUseWeek(exampleSettings);
+    Settings everything = firstUse;
+    everything.pay = PayBasis::monthly;
+    everything.lunch = LunchBreak{720, 780};
+    everything.countdown = true;
+    Settings night = exampleSettings;
+    night.start = 1320;
+    night.end = 360;
+    night.overnight = true;
+    night.lunch = LunchBreak{1410, 30};
+    const Case cases[] = {
+        {"nothing new", exampleSettings, example},
+        {"every day written out", exampleWith([](Settings& s) { s.workdays = Weekdays{0x7F}; }), example},
+        {"first use", firstUse, exampleAnd("workdays=12345\nholidays=cn\n")},
+        {"everything of a day shift", everything,
+         exampleAnd("pay=monthly\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\ncountdown=1\n")},
+        {"night shift with a break across midnight", night, nightLines + "lunch=23:30-00:30\novernight=1\n"},
+        {"weekends", exampleWith([](Settings& s) { s.workdays = Weekdays{0x60}; }), exampleAnd("workdays=67\n")},
+        {"countdown only", exampleWith([](Settings& s) { s.countdown = true; }), exampleAnd("countdown=1\n")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(settingsFileText(c.settings), c.bytes) << c.what;
+        EXPECT_EQ(settingsFromFileText(c.bytes), c.settings) << c.what;
+    }
+}
+
+TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pay=Monthly", "capitals"},
+        {"pay=weekly", "unknown basis"},
+        {"pay=", "empty pay"},
+        {"pay=daily", "the default said out loud"},
+        {"workdays=", "no digit"},
+        {"workdays=54321", "descending"},
+        {"workdays=1123", "repeated"},
+        {"workdays=0123", "a day 0"},
+        {"workdays=1238", "a day 8"},
+        {"workdays=1 2", "a blank"},
+        {"workdays=12345\r", "a carriage return"},
+        {"workdays=1234567", "every day"},
+        {"holidays=CN", "capitals"},
+        {"holidays=1", "not cn"},
+        {"lunch=12:00-13:0", "ten characters"},
+        {"lunch=12:00 -13:00", "twelve characters"},
+        {"lunch=12:00~13:00", "no hyphen"},
+        {"lunch=24:00-13:00", "no such time"},
+        {"lunch= 2:00-13:00", "a blank in the time"},
+        {"lunch=13:00-12:00", "ending before it starts"},
+        {"lunch=08:00-10:00", "beginning before the shift"},
+        {"lunch=09:00-17:00", "the whole shift"},
+        {"overnight=0", "explicitly a day shift"},
+        {"countdown=yes", "not 1"},
+        {"countdown=0", "explicitly off"},
+    };
+    for (const auto& [line, what] : cases) {
+        EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;
+    }
+}
+
+TEST(SettingsFromFileText, AShiftThatDoesNotFitItsNightFlagRefusesTheFile) {
+    EXPECT_FALSE(settingsFromFileText(nightLines)) << "a night shift without the flag, as ever";
+    EXPECT_FALSE(settingsFromFileText(nightLines + "overnight=yes\n")) << "a bad flag is no flag";
+    EXPECT_FALSE(settingsFromFileText(exampleAnd("overnight=1\n"))) << "a day shift with the flag";
+    EXPECT_FALSE(settingsFromFileText(exampleWith("end", "end=09:00") + "overnight=1\n")) << "a whole day";
+    const auto read = settingsFromFileText(nightLines + "overnight=1\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->start, 1320);
+    EXPECT_EQ(read->end, 360);
+    EXPECT_TRUE(read->overnight);
+    EXPECT_FALSE(settingsFromFileText(exampleAnd("countdown=1\ncountdown=1\n"))) << "a key twice, as ever";
+}
+
+TEST_F(SettingsFile, SavesAndLoadsAWholeWorkingWeek) {
+    Settings week = exampleSettings;
+    week.pay = PayBasis::monthly;
+    week.wage = 8700;
+    week.workdays = Weekdays{0x3F};
+    week.holidays = true;
+    week.start = 1320;
+    week.end = 360;
+    week.overnight = true;
+    week.lunch = LunchBreak{120, 150};
+    week.countdown = true;
+    ASSERT_TRUE(saveSettings(path, week));
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"),
+              "version=1\nwage=8700.00\nstart=22:00\nend=06:00\nstyle=fishing\npinned=1\nx=231\ny=100\n"
+              "pay=monthly\nworkdays=123456\nholidays=cn\nlunch=02:00-02:30\novernight=1\ncountdown=1\n");
+    EXPECT_EQ(loadSettings(path), week);
+}
+
+TEST_F(SettingsFile, AWeekThatCannotBeReadBackIsRefusedBeforeTheDiskIsTouched) {
+    ASSERT_TRUE(saveSettings(path, exampleSettings));
+    const Settings refused[] = {
+        exampleWith([](Settings& s) { s.overnight = true; }),
+        exampleWith([](Settings& s) { s.lunch = LunchBreak{600, 500}; }),
+        exampleWith([](Settings& s) { s.workdays = Weekdays{0}; }),
+        exampleWith([](Settings& s) { s.pay = PayBasis::monthly; s.wage = 0.125; }),
+    };
+    for (const auto& s : refused) EXPECT_FALSE(saveSettings(path, s)) << settingsFileText(s);
+    EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"settings.ini"});
+}
+
+} // namespace

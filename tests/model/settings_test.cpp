@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+
+#include "model/earnings.h"
 
 namespace {
 
@@ -147,6 +150,183 @@ TEST(ParseSettings, ASuccessClearsTheMessageOfAnEarlierFailure) {
     EXPECT_EQ(error, wageMessage);
     EXPECT_TRUE(parseSettings(L"800", L"09:00", L"17:00", error));
     EXPECT_EQ(error, L"");
+}
+
+} // namespace
+
+namespace {
+
+const std::wstring monthlyWageMessage = L"月薪须为非负有限数字，最多两位小数（0 元合法）。";
+const std::wstring dayShiftMessage = L"下班时间须晚于上班时间；次日下班请选择夜班。";
+const std::wstring nightShiftMessage = L"夜班次日下班，下班时间须早于上班时间。";
+const std::wstring breakFormatMessage = L"午休时间请使用 24 小时制 HH:mm，例如 12:00。";
+const std::wstring breakIncompleteMessage = L"请同时填写午休的开始和结束，或都留空。";
+const std::wstring breakOutsideMessage = L"午休须在上下班时间之内，且开始早于结束。";
+const std::wstring breakWholeMessage = L"午休不能占满整个班次，须留有工作时间。";
+const std::wstring noWorkdayMessage = L"请至少选择一个工作日。";
+
+// A week of `start`–`end` (minutes) shifts; a night shift when `overnight`.
+Settings week(int start, int end, bool overnight = false, std::optional<LunchBreak> lunch = {}) {
+    Settings settings;
+    settings.wage = 350;
+    settings.start = start;
+    settings.end = end;
+    settings.overnight = overnight;
+    settings.lunch = lunch;
+    return settings;
+}
+
+constexpr int at(int hour, int minute = 0) { return hour * 60 + minute; }
+
+TEST(WorkingWeekError, OneMessageForTheFirstRuleAWeekBreaks) {
+    struct Case {
+        const char* what;
+        Settings settings;
+        std::wstring message;
+    };
+    Settings monthlyWithCents = week(at(9), at(18));
+    monthlyWithCents.pay = PayBasis::monthly;
+    monthlyWithCents.wage = 8000.125;
+    Settings noDay = week(at(9), at(18));
+    noDay.workdays = Weekdays{0};
+    Settings eighthDay = week(at(9), at(18));
+    eighthDay.workdays = Weekdays{0xFF};
+    Settings onlySunday = week(at(9), at(18));
+    onlySunday.workdays = Weekdays{0x40};
+    const Case cases[] = {
+        {"day shift", week(at(9), at(18)), L""},
+        {"night shift", week(at(22), at(6), true), L""},
+        {"night shift to the minute before its start", week(at(22), at(21, 59), true), L""},
+        {"day shift ending before it starts", week(at(22), at(6)), dayShiftMessage},
+        {"day shift of no length", week(at(9), at(9)), dayShiftMessage},
+        {"night shift ending after it starts", week(at(9), at(18), true), nightShiftMessage},
+        {"night shift of a whole day", week(at(9), at(9), true), nightShiftMessage},
+        {"time outside the day", week(at(9), 1440), L"时间请使用 24 小时制 HH:mm，例如 09:00。"},
+        {"monthly pay with three decimals", monthlyWithCents, monthlyWageMessage},
+        {"break inside", week(at(9), at(18), false, LunchBreak{at(12), at(13)}), L""},
+        {"break from the start", week(at(9), at(18), false, LunchBreak{at(9), at(10)}), L""},
+        {"break to the end", week(at(9), at(18), false, LunchBreak{at(17), at(18)}), L""},
+        {"break before the shift", week(at(9), at(18), false, LunchBreak{at(8), at(9)}), breakOutsideMessage},
+        {"break past the end", week(at(9), at(18), false, LunchBreak{at(17), at(18, 1)}), breakOutsideMessage},
+        {"break ending before it starts", week(at(9), at(18), false, LunchBreak{at(13), at(12)}), breakOutsideMessage},
+        {"break of no length", week(at(9), at(18), false, LunchBreak{at(12), at(12)}), breakOutsideMessage},
+        {"break over the whole shift", week(at(9), at(18), false, LunchBreak{at(9), at(18)}), breakWholeMessage},
+        {"break time outside the day", week(at(9), at(18), false, LunchBreak{at(12), 1440}), breakFormatMessage},
+        {"night break across midnight", week(at(22), at(6), true, LunchBreak{at(23, 30), at(0, 30)}), L""},
+        {"night break in the morning", week(at(22), at(6), true, LunchBreak{at(2), at(3)}), L""},
+        {"night break past the end", week(at(22), at(6), true, LunchBreak{at(5), at(7)}), breakOutsideMessage},
+        {"night break before the start", week(at(22), at(6), true, LunchBreak{at(21), at(22, 30)}), breakOutsideMessage},
+        {"no working day", noDay, noWorkdayMessage},
+        {"an eighth weekday", eighthDay, noWorkdayMessage},
+        {"Sundays only", onlySunday, L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(workingWeekError(c.settings), c.message) << c.what;
+}
+
+// Saving a record that uses no working-week setting must refuse exactly what it always refused:
+// whatever does not come back from the settings window's own check of its texts.
+TEST(WorkingWeekError, AcceptsAPlainRecordExactlyWhenTheSettingsWindowWould) {
+    const double wages[] = {0, 0.29, 0.1, 12.345, -1, -0.0, std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(), 1e306, 1e307, 123456789012345678.0,
+                            99999999.99};
+    const std::pair<int, int> shifts[] = {{540, 1020}, {0, 1439}, {540, 540}, {1020, 540}, {-1, 540}, {540, 1440}};
+    for (const double wage : wages) {
+        for (const auto& [start, end] : shifts) {
+            Settings settings;
+            settings.wage = wage;
+            settings.start = start;
+            settings.end = end;
+            std::wstring error;
+            const auto readBack = parseSettings(wageText(wage), timeText(start), timeText(end), error);
+            const bool windowAccepts = readBack && readBack->wage == wage;
+            EXPECT_EQ(workingWeekError(settings).empty(), windowAccepts) << wage << " " << start << "-" << end;
+        }
+    }
+}
+
+struct Entry {
+    WorkingWeekEntry entry;
+    std::optional<Settings> settings;
+    std::wstring error;
+};
+
+Entry parseEntry(const WorkingWeekEntry& entry, const Settings& current = Settings{}) {
+    Entry parsed{entry, {}, L"left over"};
+    parsed.settings = parseWorkingWeek(entry, current, parsed.error);
+    return parsed;
+}
+
+TEST(ParseWorkingWeek, TakesTheWholeWeekAndKeepsSceneAndPlace) {
+    Settings current{100, 60, 120, "fishing", false, -30, 40};
+    current.countdown = true;
+    current.lunch = LunchBreak{70, 80};
+    WorkingWeekEntry entry{L" 8000.5 ", L"22:00", L"06:00", L"02:00", L"02:30", PayBasis::monthly, true,
+                           Weekdays{0x1F}, true, false};
+    const auto parsed = parseEntry(entry, current);
+    ASSERT_TRUE(parsed.settings) << parsed.error;
+    EXPECT_EQ(parsed.error, L"");
+    Settings expected{8000.5, at(22), at(6), "fishing", false, -30, 40};
+    expected.pay = PayBasis::monthly;
+    expected.workdays = Weekdays{0x1F};
+    expected.holidays = true;
+    expected.lunch = LunchBreak{at(2), at(2, 30)};
+    expected.overnight = true;
+    EXPECT_EQ(*parsed.settings, expected);
+
+    entry.breakStart = L" ";
+    entry.breakEnd = L"";
+    const auto withoutBreak = parseEntry(entry, current);
+    ASSERT_TRUE(withoutBreak.settings);
+    EXPECT_FALSE(withoutBreak.settings->lunch) << "blank break texts clear the break";
+}
+
+TEST(ParseWorkingWeek, TheFirstFailingRuleGivesItsMessage) {
+    const WorkingWeekEntry valid{L"350", L"09:00", L"18:00", L"12:00", L"13:00"};
+    struct Case {
+        const char* what;
+        WorkingWeekEntry entry;
+        std::wstring error;
+    };
+    auto with = [&](auto change) {
+        WorkingWeekEntry entry = valid;
+        change(entry);
+        return entry;
+    };
+    const Case cases[] = {
+        {"valid", valid, L""},
+        {"daily wage", with([](auto& e) { e.wage = L"1.234"; }), wageMessage},
+        {"monthly wage", with([](auto& e) { e.wage = L"-1"; e.pay = PayBasis::monthly; }), monthlyWageMessage},
+        {"shift time", with([](auto& e) { e.end = L"18.00"; }), timeMessage},
+        {"break start only", with([](auto& e) { e.breakEnd = L""; }), breakIncompleteMessage},
+        {"break end only", with([](auto& e) { e.breakStart = L"\t"; }), breakIncompleteMessage},
+        {"break time", with([](auto& e) { e.breakEnd = L"1300"; }), breakFormatMessage},
+        {"night order without the flag", with([](auto& e) { e.start = L"22:00"; e.end = L"06:00"; }), dayShiftMessage},
+        {"the flag on a day shift", with([](auto& e) { e.overnight = true; }), nightShiftMessage},
+        {"break outside", with([](auto& e) { e.breakStart = L"18:00"; e.breakEnd = L"19:00"; }), breakOutsideMessage},
+        {"no day", with([](auto& e) { e.workdays = Weekdays{0}; }), noWorkdayMessage},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseEntry(c.entry);
+        EXPECT_EQ(parsed.error, c.error) << c.what;
+        EXPECT_EQ(parsed.settings.has_value(), c.error.empty()) << c.what;
+    }
+}
+
+TEST(Weekdays, SetAndAskByIsoNumber) {
+    Weekdays days{0};
+    days.set(1, true);
+    days.set(7, true);
+    days.set(0, true); // not a weekday: nothing changes
+    days.set(8, true);
+    EXPECT_EQ(days.bits, 0x41);
+    EXPECT_TRUE(days.has(1));
+    EXPECT_FALSE(days.has(2));
+    EXPECT_TRUE(days.has(7));
+    EXPECT_FALSE(days.has(0));
+    EXPECT_FALSE(days.has(8));
+    days.set(1, false);
+    EXPECT_EQ(days.bits, 0x40);
+    EXPECT_EQ(Weekdays{}.bits, Weekdays::everyDay);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/calendar.h"
 #include "shell/command_line.h"
 #include "shell/instance_key.h"
 
@@ -47,6 +48,11 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--preview", L"x.png", L"--settings-preview", L"y"}, RunMode::desktop},
         {{L"p", L"--ui-self-test", L"r"}, RunMode::desktop},
         {{L"p", L"--preview"}, RunMode::previewExport},
+        {{L"p", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::weekPreview},
+        {{L"p", L"--preview", L"x.png", L"--at", L"2026-10-01 10:00"}, RunMode::weekPreview},
+        {{L"p", L"--settings", L"s.ini", L"--at", L"2026-10-01 10:00"}, RunMode::desktop},
+        {{L"p", L"--self-test", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::modelSelfCheck},
+        {{L"p", L"--preview", L"x.png", L"--settings-preview", L"y", L"--settings", L"s.ini"}, RunMode::desktop},
     };
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
@@ -62,6 +68,42 @@ TEST(PreviewElapsed, LongestDecimalPrefixFiniteAndNotNegative) {
         {L"inf", std::nullopt}, {L"nan", std::nullopt}, {L"1e999", std::nullopt}, {L"s2", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(previewElapsed(c.text), c.value) << std::wstring(c.text).size();
+}
+
+TEST(PreviewInstant, ABeijingWallClockTimeToTheMinuteOrTheSecond) {
+    const auto beijing = [](CivilDate date, int secondOfDay) { return beijingFileTime(dayNumber(date), secondOfDay); };
+    struct Case {
+        const wchar_t* text;
+        std::optional<std::uint64_t> instant;
+    };
+    const Case cases[] = {
+        {L"2026-10-01 10:00", beijing({2026, 10, 1}, 36000)},
+        {L"2026-10-01 10:00:07", beijing({2026, 10, 1}, 36007)},
+        {L"1970-01-01 00:00", beijing({1970, 1, 1}, 0)},
+        {L"9999-12-31 23:59:59", beijing({9999, 12, 31}, 86399)},
+        {L"2028-02-29 12:00", beijing({2028, 2, 29}, 43200)},
+        {L"1969-12-31 23:59", std::nullopt},
+        {L"0000-01-01 00:00", std::nullopt},
+        {L"2026-02-29 10:00", std::nullopt},
+        {L"2026-13-01 10:00", std::nullopt},
+        {L"2026-00-10 10:00", std::nullopt},
+        {L"2026-10-01 24:00", std::nullopt},
+        {L"2026-10-01 10:60", std::nullopt},
+        {L"2026-10-01 10:00:60", std::nullopt},
+        {L"2026-10-01T10:00", std::nullopt},
+        {L"2026-10-01  10:00", std::nullopt},
+        {L" 2026-10-01 10:00", std::nullopt},
+        {L"2026-10-01 10:00 ", std::nullopt},
+        {L"2026-1-01 10:00", std::nullopt},
+        {L"2026-10-01 10:0", std::nullopt},
+        {L"2026-10-01 10:00:0", std::nullopt},
+        {L"2026-10-01 10:00.00", std::nullopt},
+        {L"2026-10-01", std::nullopt},
+        {L"", std::nullopt},
+        {L"\uFF12026-10-01 10:00", std::nullopt}, // a full-width digit
+        {L"+026-10-01 10:00", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(previewInstant(c.text), c.instant) << std::wstring(c.text).size();
 }
 
 TEST(ExitAfterDelay, ClampedToATenthOfASecondUpToAMinute) {

@@ -1,0 +1,157 @@
+// The preview of a settings file's working week, from both programs: the picture at a Beijing
+// time, its exit codes, and that the settings folder is only ever read.
+#include <algorithm>
+#include <set>
+
+#include "harness.h"
+#include "image.h"
+
+namespace e2e {
+namespace {
+
+// 350 yuan for 09:00-18:00, Monday to Friday with China's calendar and the countdown on.
+const std::string officeWeek = "version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\n"
+                               "workdays=12345\nholidays=cn\n";
+const std::string withCountdown = officeWeek + "countdown=1\n";
+
+// Pixels that are not fully transparent inside a rectangle of the picture.
+int drawnIn(const Image& image, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) count += alpha(image.at(x, y)) != 0;
+    return count;
+}
+
+// The label reads "已赚 … rmb" from x 70 on; "今日休息", centred, leaves that place empty.
+bool showsAnAmount(const Image& image) { return drawnIn(image, 70, 14, 100, 38) > 0; }
+bool showsTheRestLabel(const Image& image) { return !showsAnAmount(image) && drawnIn(image, 110, 14, 175, 38) > 50; }
+bool showsTheCountdown(const Image& image) { return drawnIn(image, 60, 42, 200, 58) > 100; }
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+class WeekPreview : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
+        week = scratchFolder() / "week";
+        fs::create_directories(week);
+    }
+
+    void plant(const std::string& settings, const std::string& holidays = "") {
+        writeBytes(week / "settings.ini", settings);
+        if (!holidays.empty()) writeBytes(week / "holidays.txt", holidays);
+    }
+
+    // Runs a preview of the planted week into its own file; the exit code.
+    int runPreview(const fs::path& picture, const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"--preview", path(picture)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    }
+
+    // The picture at a Beijing time, or an empty one.
+    Image at(const std::string& instant, std::vector<std::string> extra = {}) {
+        const fs::path picture = week.parent_path() / "pet.png";
+        fs::remove(picture);
+        extra.insert(extra.end(), {"--settings", path(week / "settings.ini"), "--at", instant});
+        EXPECT_EQ(runPreview(picture, extra), 0) << instant;
+        return readPng(picture).value_or(Image{});
+    }
+
+    fs::path week;
+};
+BRINDLEWORK_FOR_BOTH_PROGRAMS(WeekPreview);
+
+TEST_P(WeekPreview, AtHalfTheShiftItIsThePlainPreviewToThePixel) {
+    plant(officeWeek);
+    const fs::path plain = week.parent_path() / "plain.png";
+    ASSERT_EQ(runPreview(plain, {}), 0);
+    const Image half = at("2026-10-09 13:30");
+    ASSERT_FALSE(half.pixels.empty());
+    EXPECT_EQ(half.pixels, readPng(plain).value_or(Image{}).pixels) << "175.00 earned, the farm at 0.54 s";
+}
+
+TEST_P(WeekPreview, RestDaysHolidaysAndMakeUpDays) {
+    plant(withCountdown);
+    struct Case {
+        const char* instant;
+        bool rest;
+        bool countdown;
+    };
+    const Case cases[] = {
+        {"2026-10-01 10:00", true, false},     // National Day
+        {"2026-10-10 10:00:30", false, true},  // the Saturday worked after it
+        {"2026-10-12 18:00", false, false},    // a Monday's shift at its end
+    };
+    for (const auto& c : cases) {
+        const Image image = at(c.instant);
+        EXPECT_EQ(showsTheRestLabel(image), c.rest) << c.instant;
+        EXPECT_EQ(showsAnAmount(image), !c.rest) << c.instant;
+        EXPECT_EQ(showsTheCountdown(image), c.countdown) << c.instant;
+        EXPECT_EQ(image.at(55, 25), 0xFFFFBA21u) << c.instant << ": the coin";
+    }
+}
+
+// The files are only read: the settings file may even be read-only.
+TEST_P(WeekPreview, HolidaysTxtBesideTheSettingsOverridesTheWeekAndNothingIsWrittenThere) {
+    const std::string holidays = "\xEF\xBB\xBF# mine\r\n2026-10-09 rest\r\n2026-10-01 work\r\nnot a day\r\n";
+    plant(officeWeek, holidays);
+    fs::permissions(week / "settings.ini", fs::perms::owner_read, fs::perm_options::replace);
+    EXPECT_TRUE(showsTheRestLabel(at("2026-10-09 12:00"))) << "a Friday taken off";
+    EXPECT_TRUE(showsAnAmount(at("2026-10-01 12:00"))) << "National Day worked";
+    EXPECT_EQ(namesIn(week), (std::set<std::string>{"holidays.txt", "settings.ini"}));
+    EXPECT_EQ(readBytes(week / "settings.ini"), officeWeek);
+    EXPECT_EQ(readBytes(week / "holidays.txt"), holidays);
+}
+
+TEST_P(WeekPreview, TheFilesSceneWinsOverStyleAndElapsedStillSetsTheMoment) {
+    std::string fishing = officeWeek;
+    fishing.replace(fishing.find("style=farm"), 10, "style=fishing");
+    plant(fishing);
+    EXPECT_EQ(at("2026-10-01 10:00", {"--style", "farm"}).at(205, 192), 0xFFF6E3A4u) << "the float";
+    EXPECT_EQ(at("2026-10-01 10:00", {"--elapsed", "20.5"}).at(143, 153), 0xFFD0D4C1u) << "the bare hook";
+}
+
+TEST_P(WeekPreview, WithoutAtItShowsThePresentMoment) {
+    plant(officeWeek);
+    const fs::path picture = week.parent_path() / "now.png";
+    ASSERT_EQ(runPreview(picture, {"--settings", path(week / "settings.ini")}), 0);
+    const Image now = readPng(picture).value_or(Image{});
+    EXPECT_EQ(now.width, 260);
+    EXPECT_TRUE(showsAnAmount(now) || showsTheRestLabel(now));
+}
+
+TEST_P(WeekPreview, ArgumentErrorsComeFirstThenAMissingOrBadFileAndNoPicture) {
+    plant(officeWeek);
+    const fs::path picture = week.parent_path() / "pet.png";
+    const std::string settings = path(week / "settings.ini");
+    const std::string missing = path(week / "missing.ini");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"--at without --settings", {"--at", "2026-10-01 10:00"}, 2},
+        {"a date that does not exist", {"--settings", settings, "--at", "2026-02-29 10:00"}, 2},
+        {"a bad --at before a missing file", {"--settings", missing, "--at", "2026-10-01"}, 2},
+        {"a bad --elapsed", {"--settings", settings, "--at", "2026-10-01 10:00", "--elapsed", "-1"}, 2},
+        {"a missing settings file", {"--settings", missing, "--at", "2026-10-01 10:00"}, 1},
+        {"a missing settings file, now", {"--settings", missing}, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runPreview(picture, c.args), c.exitCode) << c.what;
+        EXPECT_FALSE(fs::exists(picture)) << c.what;
+    }
+    writeBytes(week / "settings.ini", officeWeek + "overnight=1\n");
+    EXPECT_EQ(runPreview(picture, {"--settings", settings, "--at", "2026-10-01 10:00"}), 1) << "a day shift flagged overnight";
+    EXPECT_FALSE(fs::exists(picture));
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Redraws the README's pictures of the working week with the native program's own preview: a
+# day off, the lunch break and the countdown, each from a sample settings file at a Beijing time.
+#   make-week-previews.sh [BUILD]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+docs="$here/../docs"
+program="$build/native/src/shell/brindlework"
+[ -x "$program" ] || { echo "missing $program: build first (make build BUILD=$build)" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A Monday-to-Friday week with China's calendar, 350 yuan for 09:00-18:00, in scene $1, then the
+# lines $2.
+week() {
+  printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=%s\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\n%b' \
+    "$1" "$2" >"$scratch/settings.ini"
+}
+preview() { "$program" --preview "$docs/$1" --settings "$scratch/settings.ini" --at "$2" ${3:+--elapsed "$3"}; }
+
+week farm ''
+preview week-rest-day.png "2026-10-01 10:00"
+week fishing 'lunch=12:00-13:00\ncountdown=1\n'
+preview week-lunch-break.png "2026-10-12 12:30" 20.3
+week farm 'countdown=1\n'
+preview week-countdown.png "2026-10-10 16:47:12"
+echo "wrote $docs/week-rest-day.png, week-lunch-break.png and week-countdown.png"
