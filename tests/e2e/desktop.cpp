@@ -73,8 +73,8 @@ void DesktopTest::SetUp() {
     settings = folder / "settings.ini";
 }
 
-std::unique_ptr<Running> DesktopTest::start(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settings)};
+std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settingsFile)};
     args.insert(args.end(), extra.begin(), extra.end());
     return std::make_unique<Running>(Program::wine, args);
 }

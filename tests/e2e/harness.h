@@ -46,6 +46,9 @@ int run(Program program, const std::vector<std::string>& args, std::chrono::mill
 // Brings the shared Wine set-up (prefix, X server, wineserver) up, if it is not already.
 void ensureWine();
 
+// Runs a shell command and returns what it printed.
+std::string shellOutput(const std::string& command);
+
 // Runs a shell command on the tests' X display (xdotool, xwininfo, import) and returns what it printed.
 std::string onDisplay(const std::string& command);
 
