@@ -128,8 +128,10 @@ std::string shellOutput(const std::string& command) {
     return output;
 }
 
+fs::path testsDisplayFile() { return buildRoot / "wine.display"; }
+
 std::string onDisplay(const std::string& command) {
-    const std::string display = readBytes(buildRoot / "wine.display");
+    const std::string display = readBytes(testsDisplayFile());
     return shellOutput("export BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
                        display.substr(0, display.find('\n')) + "; " + command);
 }

@@ -49,6 +49,9 @@ void ensureWine();
 // Runs a shell command and returns what it printed.
 std::string shellOutput(const std::string& command);
 
+// The file that names the tests' X display (its number), written by tools/wine-env.sh.
+fs::path testsDisplayFile();
+
 // Runs a shell command on the tests' X display (xdotool, xwininfo, import) and returns what it printed.
 std::string onDisplay(const std::string& command);
 
