@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -32,6 +33,24 @@ std::string nameOf(Window window) {
     return result;
 }
 
+// Wine names the owning process on each of its windows.
+int pidOf(Window window) {
+    const Atom property = XInternAtom(display(), "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    int pid = 0;
+    if (XGetWindowProperty(display(), window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr) {
+        if (format == 32 && count == 1) pid = static_cast<int>(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
 // Every visible window named `title`, in the order of the window tree, as xdotool lists them.
 void collectTitled(Window parent, const std::string& title, std::vector<ScreenWindow>& found) {
     Window root = 0;
@@ -46,7 +65,7 @@ void collectTitled(Window parent, const std::string& title, std::vector<ScreenWi
             Geometry g{0, 0, attributes.width, attributes.height};
             Window unusedChild = 0;
             XTranslateCoordinates(display(), children[i], root, 0, 0, &g.x, &g.y, &unusedChild);
-            found.push_back({children[i], g});
+            found.push_back({children[i], g, pidOf(children[i])});
         }
         collectTitled(children[i], title, found);
     }

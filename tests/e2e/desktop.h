@@ -21,6 +21,7 @@ struct Geometry {
 struct ScreenWindow {
     unsigned long id = 0;
     Geometry geometry;
+    int pid = 0; // of the program that owns it
 };
 std::vector<ScreenWindow> windowsTitled(const std::string& title);
 

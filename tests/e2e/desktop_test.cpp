@@ -239,17 +239,28 @@ TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
         int savedX, savedY;
         int x, y;
     };
-    for (const Case& c : {Case{100, 100, 100, 100}, Case{5000, 100, 1660, 100}, Case{-300, 2000, 0, 830},
-                          Case{1660, 830, 1660, 830}}) {
-        writeBytes(settings, settingsFile("farm", c.savedX, c.savedY));
-        auto program = start({"--test-exit-after", "30000"});
-        const std::optional<ScreenWindow> pet = waitForPet();
-        ASSERT_TRUE(pet);
-        EXPECT_EQ(pet->geometry.x, c.x) << c.savedX;
-        EXPECT_EQ(pet->geometry.y, c.y) << c.savedY;
-        program.reset(); // decided: ended here, not after a delay (ExitAfterIs... checks the clean end)
-        ASSERT_TRUE(waitUntil([] { return !petWindow(); }));
+    const std::vector<Case> cases = {Case{100, 100, 100, 100}, Case{5000, 100, 1660, 100}, Case{-300, 2000, 0, 830},
+                                     Case{1660, 830, 1660, 830}};
+    // Each case is another settings file, so another instance: they start side by side, and
+    // each pet is told from the others by the process that owns it.
+    std::vector<std::unique_ptr<Running>> programs;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const fs::path file = folder / ("placed-" + std::to_string(i) + ".ini");
+        writeBytes(file, settingsFile("farm", cases[i].savedX, cases[i].savedY));
+        programs.push_back(startOn(file, {"--test-exit-after", "30000"}));
     }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::optional<ScreenWindow> pet;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto& window : windowsTitled("brindlework")) {
+                if (window.pid == programs[i]->pid() && window.geometry.width == 260) pet = window;
+            }
+            return pet.has_value();
+        })) << cases[i].savedX << "," << cases[i].savedY;
+        EXPECT_EQ(pet->geometry.x, cases[i].x) << cases[i].savedX;
+        EXPECT_EQ(pet->geometry.y, cases[i].y) << cases[i].savedY;
+    }
+    // Decided: the programs end here, not after a delay (ExitAfterIs... checks the clean end).
 }
 
 TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
@@ -324,23 +335,27 @@ TEST_F(DesktopTest, EndOfTheSessionShutsTheProgramDown) {
 // The end of the delay is a clean end: exit code 0 and nothing written, here with the pet shown
 // (FirstStart... checks it at first use); the other desktop tests end the program themselves.
 TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
-    writeBytes(settings, settingsFile("farm"));
-    EXPECT_EQ(start({"--test-exit-after", "5"})->wait(20s), 0);
-    EXPECT_EQ(readBytes(settings), settingsFile("farm"));
-    EXPECT_EQ(start({"--test-exit-after", "abc"})->wait(20s), 2);
+    // Five programs side by side, each on its own settings file but the last, which runs on the
+    // user's own: two end by themselves, three must not.
+    const auto file = [&](const std::string& name) { return folder / (name + ".ini"); };
+    const auto report = [&](const std::string& name) { return programPath(Program::wine, folder / (name + ".json")); };
+    for (const std::string name : {"clamped-down", "not-a-number", "clamped-up", "no-delay"}) {
+        writeBytes(file(name), settingsFile("farm"));
+    }
+    auto clampedDown = startOn(file("clamped-down"), {"--test-exit-after", "5"});
+    auto notANumber = startOn(file("not-a-number"), {"--test-exit-after", "abc"});
+    auto clampedUp = startOn(file("clamped-up"), {"--test-exit-after", "-1", "--launch-report", report("clamped-up")});
+    auto noDelay = startOn(file("no-delay"), {"--launch-report", report("no-delay")});
+    Running ignored(Program::wine, {"--test-exit-after", "500", "--launch-report", report("ignored")});
 
-    // Three programs that must not end by themselves, side by side on three settings files.
-    const auto report = [&](const std::string& name) { return folder / (name + ".launch.json"); };
-    const fs::path other = folder / "other.ini";
-    writeBytes(other, settingsFile("farm"));
-    auto clampedUp = start({"--test-exit-after", "-1", "--launch-report", programPath(Program::wine, report("clamped"))});
-    auto noDelay = startOn(other, {"--launch-report", programPath(Program::wine, report("no-delay"))});
-    Running ignored(Program::wine, {"--test-exit-after", "500", "--launch-report",
-                                    programPath(Program::wine, report("ignored"))});
+    EXPECT_EQ(clampedDown->wait(30s), 0);
+    EXPECT_EQ(readBytes(file("clamped-down")), settingsFile("farm"));
+    EXPECT_EQ(notANumber->wait(30s), 2);
     // The launch report comes 100 ms after start-up; the clamped delay and the ignored one would
     // have ended the programs 100 and 500 ms after it.
     ASSERT_TRUE(waitUntil([&] {
-        return fs::exists(report("clamped")) && fs::exists(report("no-delay")) && fs::exists(report("ignored"));
+        return fs::exists(folder / "clamped-up.json") && fs::exists(folder / "no-delay.json") &&
+               fs::exists(folder / "ignored.json");
     }, 30s));
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(clampedUp->running()) << "-1 waits the full minute";

@@ -33,6 +33,8 @@ public:
     // The exit code once the program has ended within `timeout`; -1 when it is still running.
     int wait(std::chrono::milliseconds timeout);
     bool running();
+    // The process id, which is also the Windows program's own under Wine; -1 once it has ended.
+    int pid() const { return pid_; }
 
 private:
     int pid_ = -1;
