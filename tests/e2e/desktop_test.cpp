@@ -417,7 +417,10 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     if (beijingSecond < 180) GTEST_SKIP() << "too close to Beijing midnight";
     // A shift that ended before now: the whole wage, 175, is earned.
     writeBytes(settings, settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
-    ASSERT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "preview.png")}), 0);
+    // A throwaway test settings file, which the preview deletes, keeps it out of the temporary folder.
+    ASSERT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "preview.png"), "--test-configpath",
+                                  programPath(Program::wine, folder / "preview.ini")}),
+              0);
     const auto preview = readPng(folder / "preview.png");
     ASSERT_TRUE(preview);
 
