@@ -1,12 +1,13 @@
 # The two commands of the README, and the steps they are made of.
 #   make test  installs what is missing, builds both builds and runs every test
 #   make run   builds and starts brindlework.exe under Wine
+#   make demo  the same on a sample settings file under build/, so that the pet shows at once
 BUILD    ?= build
 NATIVE   := $(BUILD)/native
 WINDOWS  := $(BUILD)/win
 JOBS     ?= $(shell nproc)
 
-.PHONY: all deps native windows build test run bench clean
+.PHONY: all deps native windows build test run demo bench clean
 
 all: build
 
@@ -30,6 +31,9 @@ test: build
 
 run: windows
 	@tools/run-pet.sh $(BUILD)
+
+demo: windows
+	@tools/run-pet.sh $(BUILD) --demo
 
 bench: build
 	@tools/run-benchmarks.sh $(BUILD)

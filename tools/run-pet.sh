@@ -1,11 +1,26 @@
 #!/bin/sh
 # `make run`: starts brindlework.exe under Wine. On the current display when there is one;
 # otherwise on a private Xvfb, where it leaves a launch report and a screenshot and says where.
+# `make demo` (--demo): the same on a sample settings file under the build folder, so that the pet
+# shows at once; the user's own settings file is never read or written.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 exe="$build/win/src/shell/brindlework.exe"
+mode=${2:-}
 export BRINDLEWORK_BUILD="$build"
+
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+
+set --
+if [ "$mode" = "--demo" ]; then
+  demo="$build/demo/settings.ini"
+  mkdir -p "$build/demo"
+  # A whole-day shift, so that the amount grows at any hour.
+  printf 'version=1\nwage=350.00\nstart=00:00\nend=23:59\nstyle=fishing\npinned=1\nx=100\ny=100\n' >"$demo"
+  echo "Demo settings (a scratch copy; your own settings are not touched): $demo"
+  set -- --test-configpath "$(windows_path "$demo")"
+fi
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   user_display=$DISPLAY
@@ -13,7 +28,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   eval "$("$here/wine-env.sh" print "$build")"
   export DISPLAY="$user_display"
   echo "brindlework runs on $DISPLAY; quit it from its notification-area menu."
-  exec wine "$exe"
+  exec wine "$exe" "$@"
 fi
 
 out="$build/run"
@@ -21,7 +36,7 @@ mkdir -p "$out"
 rm -f "$out/launch-report.json" "$out/screen.png"
 "$here/wine-env.sh" up "$build"
 eval "$("$here/wine-env.sh" print "$build")"
-wine "$exe" --launch-report "$(winepath -w "$out/launch-report.json")" &
+wine "$exe" "$@" --launch-report "$(windows_path "$out/launch-report.json")" &
 pet=$!
 sleep 4
 import -display "$DISPLAY" -window root "$out/screen.png"

@@ -1,26 +1,75 @@
 #include "desktop.h"
 
-#include <unistd.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
-#include <sstream>
+#include <memory>
 #include <thread>
 
 namespace e2e {
 
 namespace {
 
-Geometry geometryOf(unsigned long id) {
-    const std::string info = onDisplay("xwininfo -id " + std::to_string(id));
-    Geometry g;
-    auto number = [&](const std::string& label) {
-        const auto at = info.find(label);
-        return at == std::string::npos ? 0 : std::stoi(info.substr(at + label.size()));
-    };
-    g.x = number("Absolute upper-left X:");
-    g.y = number("Absolute upper-left Y:");
-    g.width = number("Width:");
-    g.height = number("Height:");
-    return g;
+// The tests poll the screen many times a second; asking the X server directly, instead of
+// starting xdotool and xwininfo for every look, leaves the processor to the programs under test.
+Display* display() {
+    static const std::unique_ptr<Display, int (*)(Display*)> connection = [] {
+        // A window may close between two requests about it: that is no error for a test looking on.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        std::string name = ":"; // appended, not ":" + ..., which GCC 12 at -O3 wrongly warns about (-Wrestrict)
+        const std::string number = readBytes(testsDisplayFile());
+        name += number.substr(0, number.find('\n'));
+        return std::unique_ptr<Display, int (*)(Display*)>(XOpenDisplay(name.c_str()), XCloseDisplay);
+    }();
+    return connection.get();
+}
+
+std::string nameOf(Window window) {
+    char* name = nullptr;
+    if (!XFetchName(display(), window, &name) || name == nullptr) return {};
+    std::string result = name;
+    XFree(name);
+    return result;
+}
+
+// Wine names the owning process on each of its windows.
+int pidOf(Window window) {
+    const Atom property = XInternAtom(display(), "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    int pid = 0;
+    if (XGetWindowProperty(display(), window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr) {
+        if (format == 32 && count == 1) pid = static_cast<int>(*reinterpret_cast<unsigned long*>(data));
+        XFree(data);
+    }
+    return pid;
+}
+
+// Every visible window named `title`, in the order of the window tree, as xdotool lists them.
+void collectTitled(Window parent, const std::string& title, std::vector<ScreenWindow>& found) {
+    Window root = 0;
+    Window unusedParent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display(), parent, &root, &unusedParent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display(), children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (nameOf(children[i]) == title) {
+            Geometry g{0, 0, attributes.width, attributes.height};
+            Window unusedChild = 0;
+            XTranslateCoordinates(display(), children[i], root, 0, 0, &g.x, &g.y, &unusedChild);
+            found.push_back({children[i], g, pidOf(children[i])});
+        }
+        collectTitled(children[i], title, found);
+    }
+    if (children) XFree(children);
 }
 
 std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
@@ -64,9 +113,9 @@ std::string probe(const std::string& args) {
 }
 
 std::vector<ScreenWindow> windowsTitled(const std::string& title) {
-    std::istringstream ids(onDisplay("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
     std::vector<ScreenWindow> windows;
-    for (unsigned long id; ids >> id;) windows.push_back({id, geometryOf(id)});
+    if (display() == nullptr) return windows;
+    collectTitled(DefaultRootWindow(display()), title, windows);
     return windows;
 }
 
@@ -87,10 +136,25 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 Image screenshot() {
-    const fs::path file = fs::temp_directory_path() / ("brindlework-screen-" + std::to_string(getpid()) + ".png");
-    onDisplay("import -window root png:" + file.string());
-    auto image = readPng(file);
-    return image ? *image : Image{};
+    Image screen;
+    if (display() == nullptr) return screen;
+    const Window root = DefaultRootWindow(display());
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display(), root, &attributes);
+    XImage* image = XGetImage(display(), root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return screen;
+    screen.width = attributes.width;
+    screen.height = attributes.height;
+    screen.pixels.reserve(static_cast<std::size_t>(screen.width) * screen.height);
+    // The screen is opaque: straight pixels with full alpha, as a PNG of it reads back.
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            screen.pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+        }
+    }
+    XDestroyImage(image);
+    return screen;
 }
 
 void setWineDpi(int dpi) {
@@ -111,8 +175,8 @@ void DesktopTest::SetUp() {
     settings = folder / "settings.ini";
 }
 
-std::unique_ptr<Running> DesktopTest::start(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settings)};
+std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settingsFile)};
     args.insert(args.end(), extra.begin(), extra.end());
     return std::make_unique<Running>(Program::wine, args);
 }

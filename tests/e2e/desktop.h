@@ -21,6 +21,7 @@ struct Geometry {
 struct ScreenWindow {
     unsigned long id = 0;
     Geometry geometry;
+    int pid = 0; // of the program that owns it
 };
 std::vector<ScreenWindow> windowsTitled(const std::string& title);
 
@@ -53,7 +54,9 @@ class DesktopTest : public testing::Test {
 protected:
     void SetUp() override;
     // Starts the program on `settings` (the file under the test's scratch folder) with extra switches.
-    std::unique_ptr<Running> start(const std::vector<std::string>& extra = {});
+    std::unique_ptr<Running> start(const std::vector<std::string>& extra = {}) { return startOn(settings, extra); }
+    // Starts the program on another settings file: another instance beside the first.
+    std::unique_ptr<Running> startOn(const fs::path& settingsFile, const std::vector<std::string>& extra = {});
     fs::path folder;
     fs::path settings;
 };

@@ -1,9 +1,12 @@
 // The desktop program as its user sees it: what comes up at start, one instance per settings
 // file, menu choices and drags saved before they are applied, placement, DPI, and the amount.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 #include "desktop.h"
 
@@ -65,7 +68,9 @@ void click(int x, int y, int button) {
 
 // The program menu, opened at `x`, `y`: an untitled window with its corner at the pointer.
 std::optional<Geometry> menuAt(int x, int y) {
-    const std::string corner = "+" + std::to_string(x) + "+" + std::to_string(y) + " ";
+    // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about "+" + std::to_string(x).
+    std::string corner = "+";
+    corner += std::to_string(x) + "+" + std::to_string(y) + " ";
     const std::string tree = onDisplay("xwininfo -root -tree");
     for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
         const std::size_t line = tree.rfind('\n', at);
@@ -130,18 +135,41 @@ bool dismissMessageBox() {
     return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
 }
 
-// A folder nobody can write in, not even root: every save into it fails.
-class Immutable {
+// A folder in which every save fails, for as long as the object lives. A plain user cannot write
+// in a folder without write permission; root ignores permissions, so for root it is made
+// immutable, which only root may do.
+class Unwritable {
 public:
-    explicit Immutable(fs::path folder) : folder_(std::move(folder)) {
-        ok_ = std::system(("chattr +i '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
+    explicit Unwritable(fs::path folder) : folder_(std::move(folder)) {
+        if (geteuid() == 0) {
+            const std::string said = shellOutput("chattr +i '" + folder_.string() + "' 2>&1 && echo done");
+            if (said != "done\n") failure_ = "chattr +i on the scratch folder failed: " + said;
+        } else {
+            std::error_code error;
+            before_ = fs::status(folder_, error).permissions();
+            fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove, error);
+            if (error) failure_ = "cannot take the write permission from the scratch folder: " + error.message();
+        }
     }
-    ~Immutable() { std::system(("chattr -i '" + folder_.string() + "' 2>/dev/null").c_str()); }
-    bool ok() const { return ok_; }
+    ~Unwritable() {
+        if (!failure_.empty()) return;
+        if (geteuid() == 0) {
+            shellOutput("chattr -i '" + folder_.string() + "' 2>&1");
+        } else {
+            std::error_code error;
+            fs::permissions(folder_, before_, fs::perm_options::replace, error);
+        }
+    }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+    // Empty when the folder is unwritable; otherwise why not.
+    const std::string& failure() const { return failure_; }
 
 private:
     fs::path folder_;
-    bool ok_ = false;
+    fs::perms before_ = fs::perms::unknown;
+    std::string failure_;
 };
 
 TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
@@ -171,22 +199,29 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
 }
 
 TEST_F(DesktopTest, DamagedSettingsAreLeftAloneAndLeadToFirstUse) {
-    for (const std::string& damaged : {std::string("corrupt"), std::string(""),
-                                       std::string("version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n"),
-                                       std::string("version=1\nwage=800.00\nwage=800.00\nstart=09:00\nend=17:00\n")}) {
-        writeBytes(settings, damaged);
-        auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"),
-                              "--test-exit-after", "1500"});
-        EXPECT_EQ(program->wait(30s), 0);
-        EXPECT_EQ(readBytes(folder / "launch.json"), firstUseReport);
-        EXPECT_EQ(readBytes(settings), damaged);
+    const std::vector<std::string> damaged = {"corrupt", "", "version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n",
+                                              "version=1\nwage=800.00\nwage=800.00\nstart=09:00\nend=17:00\n"};
+    // One instance per settings file: the four run side by side.
+    std::vector<std::unique_ptr<Running>> programs;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const fs::path file = folder / ("damaged-" + std::to_string(i) + ".ini");
+        writeBytes(file, damaged[i]);
+        programs.push_back(startOn(file, {"--launch-report", programPath(Program::wine, file.string() + ".launch.json"),
+                                          "--test-exit-after", "1500"}));
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        const fs::path file = folder / ("damaged-" + std::to_string(i) + ".ini");
+        EXPECT_EQ(programs[i]->wait(30s), 0);
+        EXPECT_EQ(readBytes(file.string() + ".launch.json"), firstUseReport);
+        EXPECT_EQ(readBytes(file), damaged[i]);
     }
 }
 
 TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
     writeBytes(settings, settingsFile("fishing"));
     auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
-                          "5000"});
+                          "30000"});
     const std::optional<ScreenWindow> pet = waitForPet();
     ASSERT_TRUE(pet);
     ASSERT_TRUE(waitUntil([&] { return showsPond(pet->geometry); }));
@@ -199,7 +234,7 @@ TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
         for (int x = 0; x < 260; ++x) changed += screenPixel(before, pet->geometry, x, y) != screenPixel(after, pet->geometry, x, y);
     }
     EXPECT_GT(changed, 20);
-    EXPECT_EQ(program->wait(30s), 0);
+    program.reset(); // decided: ended here, not after a delay (ExitAfterIs... checks the clean end)
     EXPECT_EQ(readBytes(folder / "launch.json"), petReport("fishing", "800"));
     EXPECT_EQ(readBytes(settings), settingsFile("fishing")) << "an undisturbed run writes nothing";
 }
@@ -209,16 +244,28 @@ TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
         int savedX, savedY;
         int x, y;
     };
-    for (const Case& c : {Case{100, 100, 100, 100}, Case{5000, 100, 1660, 100}, Case{-300, 2000, 0, 830},
-                          Case{1660, 830, 1660, 830}}) {
-        writeBytes(settings, settingsFile("farm", c.savedX, c.savedY));
-        auto program = start({"--test-exit-after", "3000"});
-        const std::optional<ScreenWindow> pet = waitForPet();
-        ASSERT_TRUE(pet);
-        EXPECT_EQ(pet->geometry.x, c.x) << c.savedX;
-        EXPECT_EQ(pet->geometry.y, c.y) << c.savedY;
-        EXPECT_EQ(program->wait(30s), 0);
+    const std::vector<Case> cases = {Case{100, 100, 100, 100}, Case{5000, 100, 1660, 100}, Case{-300, 2000, 0, 830},
+                                     Case{1660, 830, 1660, 830}};
+    // Each case is another settings file, so another instance: they start side by side, and
+    // each pet is told from the others by the process that owns it.
+    std::vector<std::unique_ptr<Running>> programs;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const fs::path file = folder / ("placed-" + std::to_string(i) + ".ini");
+        writeBytes(file, settingsFile("farm", cases[i].savedX, cases[i].savedY));
+        programs.push_back(startOn(file, {"--test-exit-after", "30000"}));
     }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::optional<ScreenWindow> pet;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto& window : windowsTitled("brindlework")) {
+                if (window.pid == programs[i]->pid() && window.geometry.width == 260) pet = window;
+            }
+            return pet.has_value();
+        })) << cases[i].savedX << "," << cases[i].savedY;
+        EXPECT_EQ(pet->geometry.x, cases[i].x) << cases[i].savedX;
+        EXPECT_EQ(pet->geometry.y, cases[i].y) << cases[i].savedY;
+    }
+    // Decided: the programs end here, not after a delay (ExitAfterIs... checks the clean end).
 }
 
 TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
@@ -290,19 +337,35 @@ TEST_F(DesktopTest, EndOfTheSessionShutsTheProgramDown) {
     EXPECT_EQ(readBytes(settings), settingsFile("farm"));
 }
 
+// The end of the delay is a clean end: exit code 0 and nothing written, here with the pet shown
+// (FirstStart... checks it at first use); the other desktop tests end the program themselves.
 TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
-    writeBytes(settings, settingsFile("farm"));
-    EXPECT_EQ(start({"--test-exit-after", "5"})->wait(20s), 0);
-    EXPECT_EQ(start({"--test-exit-after", "abc"})->wait(20s), 2);
-    auto clampedUp = start({"--test-exit-after", "-1"});
-    EXPECT_EQ(clampedUp->wait(3s), -1) << "-1 waits the full minute";
-    clampedUp.reset();
-    auto noDelay = start();
-    EXPECT_EQ(noDelay->wait(3s), -1) << "a test settings file alone runs the program on it";
-    noDelay.reset();
-    Running ignored(Program::wine, {"--test-exit-after", "500", "--launch-report",
-                                    programPath(Program::wine, folder / "launch.json")});
-    EXPECT_EQ(ignored.wait(3s), -1) << "without a test settings file the switch is ignored";
+    // Five programs side by side, each on its own settings file but the last, which runs on the
+    // user's own: two end by themselves, three must not.
+    const auto file = [&](const std::string& name) { return folder / (name + ".ini"); };
+    const auto report = [&](const std::string& name) { return programPath(Program::wine, folder / (name + ".json")); };
+    for (const std::string name : {"clamped-down", "not-a-number", "clamped-up", "no-delay"}) {
+        writeBytes(file(name), settingsFile("farm"));
+    }
+    auto clampedDown = startOn(file("clamped-down"), {"--test-exit-after", "5"});
+    auto notANumber = startOn(file("not-a-number"), {"--test-exit-after", "abc"});
+    auto clampedUp = startOn(file("clamped-up"), {"--test-exit-after", "-1", "--launch-report", report("clamped-up")});
+    auto noDelay = startOn(file("no-delay"), {"--launch-report", report("no-delay")});
+    Running ignored(Program::wine, {"--test-exit-after", "500", "--launch-report", report("ignored")});
+
+    EXPECT_EQ(clampedDown->wait(30s), 0);
+    EXPECT_EQ(readBytes(file("clamped-down")), settingsFile("farm"));
+    EXPECT_EQ(notANumber->wait(30s), 2);
+    // The launch report comes 100 ms after start-up; the clamped delay and the ignored one would
+    // have ended the programs 100 and 500 ms after it.
+    ASSERT_TRUE(waitUntil([&] {
+        return fs::exists(folder / "clamped-up.json") && fs::exists(folder / "no-delay.json") &&
+               fs::exists(folder / "ignored.json");
+    }, 30s));
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(clampedUp->running()) << "-1 waits the full minute";
+    EXPECT_TRUE(noDelay->running()) << "a test settings file alone runs the program on it";
+    EXPECT_TRUE(ignored.running()) << "without a test settings file the switch is ignored";
 }
 
 TEST_F(DesktopTest, MenuChoiceIsSavedBeforeItIsApplied) {
@@ -313,8 +376,8 @@ TEST_F(DesktopTest, MenuChoiceIsSavedBeforeItIsApplied) {
     EXPECT_FALSE(showsPond(pet->geometry));
 
     {
-        const Immutable locked(folder);
-        if (!locked.ok()) GTEST_SKIP() << "chattr is not available here";
+        const Unwritable locked(folder);
+        if (!locked.failure().empty()) GTEST_SKIP() << locked.failure();
         chooseFromPetMenu(pet->geometry, 4); // 池塘钓鱼
         ASSERT_TRUE(dismissMessageBox()) << "a failed save is reported";
         EXPECT_EQ(readBytes(settings), settingsFile("farm"));
@@ -337,8 +400,8 @@ TEST_F(DesktopTest, DragSavesThePositionAndAFailedSaveKeepsTheOldOneForLater) {
     ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()) && pet->geometry.x == 300 && pet->geometry.y == 150; }));
 
     {
-        const Immutable locked(folder);
-        if (!locked.ok()) GTEST_SKIP() << "chattr is not available here";
+        const Unwritable locked(folder);
+        if (!locked.failure().empty()) GTEST_SKIP() << locked.failure();
         drag(pet->geometry, 100, 100);
         ASSERT_TRUE(dismissMessageBox());
         EXPECT_EQ(readBytes(settings), settingsFile("farm", 300, 150));
@@ -359,7 +422,10 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     if (beijingSecond < 180) GTEST_SKIP() << "too close to Beijing midnight";
     // A shift that ended before now: the whole wage, 175, is earned.
     writeBytes(settings, settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
-    ASSERT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "preview.png")}), 0);
+    // A throwaway test settings file, which the preview deletes, keeps it out of the temporary folder.
+    ASSERT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "preview.png"), "--test-configpath",
+                                  programPath(Program::wine, folder / "preview.ini")}),
+              0);
     const auto preview = readPng(folder / "preview.png");
     ASSERT_TRUE(preview);
 
@@ -389,13 +455,14 @@ TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
     giveKeyboardFocus(*window);
+    const std::string buttons = "buttons '" + programPath(Program::wine, settings) + "'";
     const char* stops[] = {"start field", "end field", "取消", "保存", "wage field"};
     for (const char* focused : stops) {
         onDisplay("xdotool key Tab");
-        EXPECT_EQ(probe("buttons"), "save=default cancel=plain") << "focus on " << focused;
+        EXPECT_EQ(probe(buttons), "save=default cancel=plain") << "focus on " << focused;
     }
     onDisplay("xdotool key shift+Tab shift+Tab");
-    EXPECT_EQ(probe("buttons"), "save=default cancel=plain") << "focus back on 取消";
+    EXPECT_EQ(probe(buttons), "save=default cancel=plain") << "focus back on 取消";
 }
 
 // A taskbar that restarts has lost every icon and broadcasts "TaskbarCreated"; the program puts
@@ -446,9 +513,8 @@ TEST_P(DesktopDpi, PetAndSettingsWindowFollowTheDesktopScale) {
 
     writeBytes(settings, settingsFile("farm"));
     {
-        auto program = start({"--test-exit-after", "3000"});
+        auto program = start({"--test-exit-after", "30000"});
         EXPECT_TRUE(waitUntil([&] { return windowSized(scaled(260), scaled(250)).has_value(); }));
-        EXPECT_EQ(program->wait(30s), 0);
     }
     fs::remove(settings);
     auto program = start({"--test-exit-after", "10000"});
@@ -458,7 +524,8 @@ TEST_P(DesktopDpi, PetAndSettingsWindowFollowTheDesktopScale) {
     expectSettingsFieldsLaidOutAt(dpi, window->geometry);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopDpi, testing::Values(96, 144));
+INSTANTIATE_TEST_SUITE_P(, DesktopDpi, testing::Values(96, 144),
+                         [](const auto& info) { return "dpi" + std::to_string(info.param); });
 
 } // namespace
 } // namespace e2e

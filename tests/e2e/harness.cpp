@@ -141,17 +141,22 @@ void ensureWine() {
     if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the Wine set-up did not come up";
 }
 
-std::string onDisplay(const std::string& command) {
-    const std::string display = readBytes(buildRoot / "wine.display");
-    const std::string line = "export BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
-                             display.substr(0, display.find('\n')) + "; " + command;
+std::string shellOutput(const std::string& command) {
     std::string output;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
+    if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
         pclose(pipe);
     }
     return output;
+}
+
+fs::path testsDisplayFile() { return buildRoot / "wine.display"; }
+
+std::string onDisplay(const std::string& command) {
+    const std::string display = readBytes(testsDisplayFile());
+    return shellOutput("export BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
+                       display.substr(0, display.find('\n')) + "; " + command);
 }
 
 std::string programPath(Program program, const fs::path& path) {

@@ -38,6 +38,8 @@ public:
     // The exit code once the program has ended within `timeout`; -1 when it is still running.
     int wait(std::chrono::milliseconds timeout);
     bool running();
+    // The process id, which is also the Windows program's own under Wine; -1 once it has ended.
+    int pid() const { return pid_; }
 
 private:
     int pid_ = -1;
@@ -60,6 +62,12 @@ Outcome runWith(Program program, const std::vector<std::string>& args, const Env
 
 // Brings the shared Wine set-up (prefix, X server, wineserver) up, if it is not already.
 void ensureWine();
+
+// Runs a shell command and returns what it printed.
+std::string shellOutput(const std::string& command);
+
+// The file that names the tests' X display (its number), written by tools/wine-env.sh.
+fs::path testsDisplayFile();
 
 // Runs a shell command on the tests' X display (xdotool, xwininfo, import) and returns what it printed.
 std::string onDisplay(const std::string& command);

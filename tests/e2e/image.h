@@ -1,5 +1,5 @@
-// PNG files, screenshots included, read back with libpng, independently of the programs that
-// wrote them: straight 0xAARRGGBB pixels.
+// Pictures as the tests read them: PNG files read back with libpng, independently of the
+// programs that wrote them, and screenshots; straight 0xAARRGGBB pixels.
 #pragma once
 #include <cstdint>
 

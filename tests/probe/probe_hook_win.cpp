@@ -26,6 +26,10 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK probeMessageHook(int code, WPA
         RECT suggested = suggestedRect(msg->hwnd, dpi);
         SendMessageW(msg->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         msg->message = WM_NULL;
+        if (const HANDLE done = OpenEventW(EVENT_MODIFY_STATE, FALSE, probeDoneEvent)) {
+            SetEvent(done);
+            CloseHandle(done);
+        }
     }
     return CallNextHookEx(nullptr, code, removed, message);
 }

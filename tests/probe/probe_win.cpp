@@ -2,7 +2,7 @@
 // the running program what the system or a user's other programs would: read its controls'
 // state, restart the taskbar, change the display's DPI. It prints what it found and exits 0,
 // or names what it could not do and exits 1.
-//   probe.exe buttons                      which settings-window buttons are drawn as default
+//   probe.exe buttons SETTINGS             which settings-window buttons are drawn as default
 //   probe.exe remove-tray-icon SETTINGS    what a taskbar that crashed does to the program's icon
 //   probe.exe taskbar-created              what a restarted taskbar broadcasts
 //   probe.exe dpi-changed SETTINGS pet|settings DPI
@@ -25,16 +25,37 @@ int fail(const char* what) {
     return 1;
 }
 
-HWND settingsWindow() { return FindWindowW(windowClass::settings, displayName); }
-
 HWND hostWindow(const std::wstring& settingsPath) {
     return FindWindowW(windowClass::host, (instanceNamePrefix + instanceKey(settingsPath)).c_str());
 }
 
+// The top-level window of class `className` that belongs to the same process as `host`.
+HWND windowBeside(HWND host, const wchar_t* className) {
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        HWND found;
+    } search{0, className, nullptr};
+    GetWindowThreadProcessId(host, &search.process);
+    EnumWindows(
+        [](HWND window, LPARAM data) {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (process != s.process || lstrcmpW(name, s.className) != 0) return TRUE;
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool drawnAsDefault(HWND button) { return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
-int printDefaultButtons() {
-    const HWND window = settingsWindow();
+int printDefaultButtons(const std::wstring& settingsPath) {
+    const HWND window = windowBeside(hostWindow(settingsPath), windowClass::settings);
     if (!window) return fail("no settings window");
     std::printf("save=%s cancel=%s\n", drawnAsDefault(GetDlgItem(window, IDOK)) ? "default" : "plain",
                 drawnAsDefault(GetDlgItem(window, IDCANCEL)) ? "default" : "plain");
@@ -59,9 +80,7 @@ int broadcastTaskbarCreated() {
 int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
-    DWORD processId = 0;
-    GetWindowThreadProcessId(host, &processId);
-    const HWND window = which == L"pet" ? FindWindowW(windowClass::pet, displayName) : settingsWindow();
+    const HWND window = windowBeside(host, which == L"pet" ? windowClass::pet : windowClass::settings);
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
@@ -69,21 +88,21 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     if (!procedure) return fail("probe_hook.dll is missing");
     const HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, thread);
     if (!installed) return fail("the hook was refused");
+    const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, probeDoneEvent);
     PostMessageW(window, RegisterWindowMessageW(probeDpiMessage), dpi, 0);
-    // A sent message is handled only after the posted one has gone through the hook.
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+    const bool delivered = WaitForSingleObject(done, 20000) == WAIT_OBJECT_0;
     UnhookWindowsHookEx(installed);
-    return 0;
+    CloseHandle(done);
+    return delivered ? 0 : fail("the program did not take the message");
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argc > 1 ? argv[1] : L"";
-    if (verb == L"buttons") return printDefaultButtons();
+    if (verb == L"buttons" && argc > 2) return printDefaultButtons(argv[2]);
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
-    return fail("usage: probe buttons | remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings DPI");
+    return fail("usage: probe buttons SETTINGS | remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings DPI");
 }

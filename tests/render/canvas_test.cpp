@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iomanip>
 #include <set>
+#include <sstream>
 #include <utility>
 
+#include "case_name.h"
 #include "picture.h"
 #include "render/raster.h"
 
@@ -70,6 +73,10 @@ struct LineCase {
     std::set<std::pair<int, int>> cells;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << "from (" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", " << c.to.y << ")";
+}
+
 class LineCells : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineCells, FillsTheRoundedCellsOfBothEnds) {
@@ -89,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Canvas, LineCells,
                                          LineCase{{0, 0}, {2, 1}, {{0, 0}, {1, 1}, {2, 1}}},
                                          LineCase{{3, 1}, {0, 0}, {{3, 1}, {2, 1}, {1, 0}, {0, 0}}},
                                          LineCase{{1, 3}, {1, 0}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}},
-                                         LineCase{{2, 2}, {2, 2}, {{2, 2}}}));
+                                         LineCase{{2, 2}, {2, 2}, {{2, 2}}}),
+                         NamedAsPrinted());
 
 TEST(Line, FromAPointToItselfFillsThatCellTwice) {
     Canvas canvas;
@@ -130,6 +138,8 @@ struct OpacityCase {
     std::uint32_t alpha;
 };
 
+void PrintTo(const OpacityCase& c, std::ostream* out) { *out << "opacity " << c.opacity; }
+
 class RectOpacity : public testing::TestWithParam<OpacityCase> {};
 
 TEST_P(RectOpacity, TakesTheIntegerPartOfOpacityTimes255Clamped) {
@@ -144,7 +154,8 @@ TEST_P(RectOpacity, TakesTheIntegerPartOfOpacityTimes255Clamped) {
 
 INSTANTIATE_TEST_SUITE_P(Canvas, RectOpacity,
                          testing::Values(OpacityCase{1.5f, 255}, OpacityCase{1, 255}, OpacityCase{0.5f, 127},
-                                         OpacityCase{0.2f, 51}, OpacityCase{0, 0}, OpacityCase{-0.2f, 0}));
+                                         OpacityCase{0.2f, 51}, OpacityCase{0, 0}, OpacityCase{-0.2f, 0}),
+                         NamedAsPrinted());
 
 TEST(Rect, IgnoresTheColoursHigherBits) {
     Canvas canvas;
@@ -158,6 +169,13 @@ struct BlendCase {
     float opacity;
     std::uint32_t result;
 };
+
+void PrintTo(const BlendCase& c, std::ostream* out) {
+    std::ostringstream text;
+    text << std::hex << std::setfill('0') << "colour " << std::setw(6) << c.colour << " at " << std::dec << c.opacity
+         << " over " << std::hex << std::setw(8) << c.below;
+    *out << text.str();
+}
 
 class Blending : public testing::TestWithParam<BlendCase> {};
 
@@ -177,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Canvas, Blending,
                                          BlendCase{0xFFFFFFFF, 0xFF0000, 0.2f, 0xFFFFCCCC},
                                          BlendCase{0x80000080, 0xFFFFFF, 0.5f, 0xBF7F7FBF},
                                          BlendCase{0x80000080, 0x123456, 1, 0xFF123456},
-                                         BlendCase{0xFF00FF00, 0x123456, -1, 0xFF00FF00}));
+                                         BlendCase{0xFF00FF00, 0x123456, -1, 0xFF00FF00}),
+                         NamedAsPrinted());
 
 TEST(Coin, DrawsTheTwentyUnitCoinTwoUnitsACharacter) {
     Canvas canvas;
@@ -201,6 +220,15 @@ struct FeedbackCase {
     DisplayList expected;
 };
 
+void PrintTo(const FeedbackCase& c, std::ostream* out) {
+    *out << (c.fishingScene ? "fishing" : "farm");
+    if (c.age) {
+        *out << " at " << *c.age;
+    } else {
+        *out << " without feedback";
+    }
+}
+
 class Feedback : public testing::TestWithParam<FeedbackCase> {};
 
 TEST_P(Feedback, RisesFromItsSceneAndFadesInTheLastThirdOfItsLife) {
@@ -216,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
         FeedbackCase{0.3, false, {CoinOp{176, 112, 255}, TextOp{L"+1", {201, 110, 49, 28}, 18, 255, false}}},
         FeedbackCase{0.48, false, {CoinOp{176, 76, 145}, TextOp{L"+1", {201, 74, 49, 28}, 18, 145, false}}},
         FeedbackCase{0.0, true, {CoinOp{132, 192, 255}, TextOp{L"+1", {157, 190, 49, 28}, 18, 255, false}}},
-        FeedbackCase{0.6, false, {}}, FeedbackCase{0.75, true, {}}, FeedbackCase{std::nullopt, false, {}}));
+        FeedbackCase{0.6, false, {}}, FeedbackCase{0.75, true, {}}, FeedbackCase{std::nullopt, false, {}}),
+    NamedAsPrinted());
 
 TEST(Feedback, FadedCoinIsTranslucentAt145) {
     Canvas canvas;

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "case_name.h"
 #include "picture.h"
 #include "render/raster.h"
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"no +1 coin at 0", "farm", 0, 184, 183, 0},
         PixelCase{"+1 coin risen at the preview's time", "farm", 0.54, 184, 171, opaque(0xFFBA21)},
         PixelCase{"+1 coin expired at 1.08", "farm", 1.08, 184, 63, 0},
-        PixelCase{"label coin", "farm", 0, 55, 26, opaque(0xFFBA21)}));
+        PixelCase{"label coin", "farm", 0, 55, 26, opaque(0xFFBA21)}),
+    NamedAsPrinted());
 
 INSTANTIATE_TEST_SUITE_P(
     Fishing, ScenePixel,
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"+1 coin over the bucket at 0.1 s", "fishing", 20.75, 139, 193, opaque(0xFFBA21)},
         PixelCase{"float back at rest at 20.9", "fishing", 20.9, 205, 192, opaque(0xF6E3A4)},
         PixelCase{"no splash at 20.9", "fishing", 20.9, 137, 201, opaque(0xA57747)},
-        PixelCase{"bucket hoop over a landed fish", "fishing", 20.64, 140, 219, opaque(0x6B6960)}));
+        PixelCase{"bucket hoop over a landed fish", "fishing", 20.64, 140, 219, opaque(0x6B6960)}),
+    NamedAsPrinted());
 
 // The hook at 20.75 s lies on a half cell, (54.5, 30); its rounding is left to the arithmetic,
 // so the check finds the hook on its row instead of at one column.
@@ -148,7 +151,8 @@ TEST_P(Transparency, NothingIsDrawnOutsideLabelCoinAndScene) {
 
 INSTANTIATE_TEST_SUITE_P(Pet, Transparency,
                          testing::Values(std::pair{"farm", 0.0}, std::pair{"farm", 0.54}, std::pair{"fishing", 0.0},
-                                         std::pair{"fishing", 20.75}));
+                                         std::pair{"fishing", 20.75}),
+                         NamedAsPrinted());
 
 TEST(Pet, OnlyTheExactStyleFishingDrawsThePond) {
     const std::uint32_t float_ = opaque(0xF6E3A4);
@@ -195,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SameCase{"farm", 1.09, 1.19, true},   // frame 1, no "+1"
                     SameCase{"fishing", 1.0, 1.4, true},  // glints and ring hold for half a second
                     SameCase{"fishing", 1.4, 1.5, false}, // glints and ring step
-                    SameCase{"fishing", 20.75, 20.76, false}));
+                    SameCase{"fishing", 20.75, 20.76, false}),
+    NamedAsPrinted());
 
 TEST(Pet, AmountTextChangesTheList) {
     EXPECT_NE(petList("farm", 0, 175), petList("farm", 0, 175.01));
@@ -224,6 +229,10 @@ struct EdgeCase {
     int end;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+    *out << "at " << c.x << " width " << c.width << " scale " << c.scale;
+}
+
 class DeviceEdges : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(DeviceEdges, RoundBothEdgesOfTheLogicalRectangle) {
@@ -241,7 +250,8 @@ TEST_P(DeviceEdges, RoundBothEdgesOfTheLogicalRectangle) {
 INSTANTIATE_TEST_SUITE_P(Scale, DeviceEdges,
                          testing::Values(EdgeCase{1, 1, 1.5, 2, 3}, EdgeCase{2, 1, 1.5, 3, 5},
                                          EdgeCase{3, 3, 1.25, 4, 8}, EdgeCase{0.4f, 0.2f, 1, 0, 1},
-                                         EdgeCase{5, 3, 2, 10, 16}));
+                                         EdgeCase{5, 3, 2, 10, 16}),
+                         NamedAsPrinted());
 
 // Cells drawn one by one, in two colours so that none merge, leave no seam and no overlap.
 TEST(Scale, OneAndAHalfLeavesNoSeam) {

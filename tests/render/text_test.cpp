@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "case_name.h"
 #include "picture.h"
 #include "render/raster.h"
 #include "render/text.h"
@@ -16,6 +17,16 @@ struct FamilyCase {
     std::set<std::wstring> installed;
     std::wstring chosen;
 };
+
+// The installed family names, which are plain ASCII.
+void PrintTo(const FamilyCase& c, std::ostream* out) {
+    std::string names;
+    for (const std::wstring& family : c.installed) {
+        if (!names.empty()) names += ", ";
+        for (const wchar_t letter : family) names += static_cast<char>(letter);
+    }
+    *out << (names.empty() ? "nothing" : names) << " installed";
+}
 
 class TextFamily : public testing::TestWithParam<FamilyCase> {};
 
@@ -30,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FamilyCase{{L"Microsoft YaHei", L"Noto Sans CJK SC", L"Segoe UI"}, L"Microsoft YaHei"},
                     FamilyCase{{L"Microsoft YaHei"}, L"Microsoft YaHei"},
                     FamilyCase{{L"Noto Sans CJK SC", L"Segoe UI"}, L"Noto Sans CJK SC"},
-                    FamilyCase{{L"Segoe UI"}, L"Segoe UI"}, FamilyCase{{}, L"Segoe UI"}));
+                    FamilyCase{{L"Segoe UI"}, L"Segoe UI"}, FamilyCase{{}, L"Segoe UI"}),
+    NamedAsPrinted());
 
 // A face is installed only under its own name, not under any name the font system would
 // substitute it for; the build's dependencies install "Noto Sans CJK SC".
