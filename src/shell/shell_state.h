@@ -6,14 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/settings.h"
+#include "model/user_days.h"
 #include "shell/window_basics.h"
 
 struct ShellState {
     HINSTANCE instance = nullptr;
     std::wstring configPath;
     std::optional<Settings> current; // empty until the user has saved valid settings
+    std::vector<MarkedDay> userDays; // holidays.txt beside the settings file, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool quitting = false;
@@ -34,6 +37,10 @@ extern ShellState shell;
 // Writes `next` to the settings file and, only when that succeeded, makes it the configuration
 // in force. False: nothing changed, in memory or on disk; the caller tells the user.
 bool commitSettings(const Settings& next);
+
+// Reads holidays.txt beside the settings file into `userDays`, at start-up and after the
+// program itself changed it; what was read, the skipped lines included.
+UserDays reloadUserDays();
 
 // The pet when settings are in force, else the settings window in its first-use state.
 void showFirstWindow();

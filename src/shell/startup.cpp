@@ -2,6 +2,7 @@
 // fixed order, runs on one thread through one message loop, and is released in a fixed order.
 #include "model/kernel_handle_win.h"
 #include "model/settings_file.h"
+#include "model/user_days.h"
 #include "shell/check_state.h"
 #include "shell/entry.h"
 #include "shell/instance_key.h"
@@ -87,6 +88,12 @@ bool commitSettings(const Settings& next) {
     return true;
 }
 
+UserDays reloadUserDays() {
+    UserDays read = loadUserDays(userDaysPath(shell.configPath));
+    shell.userDays = read.days;
+    return read;
+}
+
 void showFirstWindow() {
     if (shell.current) {
         showPet();
@@ -133,6 +140,7 @@ int runDesktop(const DesktopLaunch& launch) {
     if (!shell.host) return exitNoDrawing;
 
     shell.current = loadSettings(shell.configPath);
+    reloadUserDays();
     addTrayIcon();
     showFirstWindow();
     armCheckTimers(launch);
