@@ -42,6 +42,12 @@ bool commitSettings(const Settings& next);
 // program itself changed it; what was read, the skipped lines included.
 UserDays reloadUserDays();
 
+// Every form that is up shows the configuration in force anew.
+void refreshForms();
+
+// The pet back at its level, and any form that is up above a pinned pet again.
+void restoreWindowLevels();
+
 // The pet when settings are in force, else the settings window in its first-use state.
 void showFirstWindow();
 

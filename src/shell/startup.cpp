@@ -74,7 +74,7 @@ void armCheckTimers(const DesktopLaunch& launch) {
 void runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (settingsWindowTakes(message)) continue;
+        if (formTakes(shell.settingsWnd, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -92,6 +92,13 @@ UserDays reloadUserDays() {
     UserDays read = loadUserDays(userDaysPath(shell.configPath));
     shell.userDays = read.days;
     return read;
+}
+
+void refreshForms() { refreshSettingsWindow(); }
+
+void restoreWindowLevels() {
+    restorePetLevel();
+    if (shell.settingsWnd && IsWindowVisible(shell.settingsWnd)) enterTopmostBand(shell.settingsWnd);
 }
 
 void showFirstWindow() {

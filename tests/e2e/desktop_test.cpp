@@ -165,7 +165,8 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     EXPECT_FALSE(petWindow());
     onDisplay("xdotool key --delay 60 shift+Tab shift+Tab End shift+Home && xdotool type --delay 40 '800' && "
               "xdotool key Return");
-    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm"); }));
+    // A new configuration works Monday to Friday with China's calendar.
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "workdays=12345\nholidays=cn\n"; }));
     EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
     EXPECT_TRUE(waitUntil([] { return !settingsWindow(); })) << "saving closes the settings window";
 }
