@@ -30,6 +30,7 @@ struct ShellState {
     HWND host = nullptr;
     HWND pet = nullptr;
     HWND settingsWnd = nullptr;
+    HWND workingWeekWnd = nullptr;
 };
 
 extern ShellState shell;
@@ -41,6 +42,9 @@ bool commitSettings(const Settings& next);
 // Reads holidays.txt beside the settings file into `userDays`, at start-up and after the
 // program itself changed it; what was read, the skipped lines included.
 UserDays reloadUserDays();
+
+// The settings or the working-week window, whichever is up (the settings window first).
+HWND shownForm();
 
 // Every form that is up shows the configuration in force anew.
 void refreshForms();

@@ -11,6 +11,7 @@
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
 #include "shell/tray.h"
+#include "shell/working_week_window.h"
 
 ShellState shell;
 CheckState checks;
@@ -37,6 +38,7 @@ void registerClasses() {
         {HostProc, windowClass::host, nullptr},
         {PetProc, windowClass::pet, nullptr},
         {SettingsProc, windowClass::settings, GetSysColorBrush(COLOR_BTNFACE)},
+        {WorkingWeekProc, windowClass::workingWeek, GetSysColorBrush(COLOR_BTNFACE)},
     };
     for (const auto& c : classes) {
         windowClass.lpfnWndProc = c.procedure;
@@ -74,7 +76,7 @@ void armCheckTimers(const DesktopLaunch& launch) {
 void runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (formTakes(shell.settingsWnd, message)) continue;
+        if (formTakes(shell.settingsWnd, message) || formTakes(shell.workingWeekWnd, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -94,11 +96,23 @@ UserDays reloadUserDays() {
     return read;
 }
 
-void refreshForms() { refreshSettingsWindow(); }
+HWND shownForm() {
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
+        if (form && IsWindowVisible(form)) return form;
+    }
+    return nullptr;
+}
+
+void refreshForms() {
+    refreshSettingsWindow();
+    refreshWorkingWeekWindow();
+}
 
 void restoreWindowLevels() {
     restorePetLevel();
-    if (shell.settingsWnd && IsWindowVisible(shell.settingsWnd)) enterTopmostBand(shell.settingsWnd);
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
+        if (form && IsWindowVisible(form)) enterTopmostBand(form);
+    }
 }
 
 void showFirstWindow() {
@@ -115,6 +129,7 @@ void quit() {
     stopAnimation();
     removeTrayIcon();
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
+    if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
     destroyPet();
     if (shell.host) DestroyWindow(shell.host);
 }
