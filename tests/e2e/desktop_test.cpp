@@ -20,130 +20,6 @@ std::string petReport(const std::string& style, const std::string& wage) {
            style + R"(","wage":)" + wage + "}";
 }
 
-std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
-
-// The pet window once it is on the screen, or nothing after the usual wait.
-std::optional<ScreenWindow> waitForPet() {
-    std::optional<ScreenWindow> pet;
-    waitUntil([&] { return (pet = petWindow()).has_value(); });
-    return pet;
-}
-
-// The window comes to hold the keyboard focus.
-bool becomesFocused(const ScreenWindow& window) {
-    return waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window.id) + "\n"; });
-}
-
-// Any visible brindlework window that is not the pet: the settings window.
-std::optional<ScreenWindow> settingsWindow() {
-    for (const auto& window : windowsTitled("brindlework")) {
-        if (window.geometry.width > 400 && window.geometry.height > 300) return window;
-    }
-    return std::nullopt;
-}
-
-// Without a window manager, keys go to the window under the pointer: the pointer goes to the
-// window's title bar first.
-void giveKeyboardFocus(const ScreenWindow& window) {
-    const Geometry& at = window.geometry;
-    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
-              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window.id));
-}
-
-std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
-    return screen.at(at.x + x, at.y + y);
-}
-
-// Deep water of the pond, where the farm scene draws nothing.
-bool showsPond(const Geometry& pet) { return rgb(screenPixel(screenshot(), pet, 220, 216)) == 0x326E80; }
-
-// "mousemove --sync" would wait forever when the pointer is already there.
-void click(int x, int y, int button) {
-    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click " +
-              std::to_string(button));
-}
-
-// The program menu, opened at `x`, `y`: an untitled window with its corner at the pointer.
-std::optional<Geometry> menuAt(int x, int y) {
-    const std::string corner = "+" + std::to_string(x) + "+" + std::to_string(y) + " ";
-    const std::string tree = onDisplay("xwininfo -root -tree");
-    for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
-        const std::size_t line = tree.rfind('\n', at);
-        if (tree.find("(has no name)", line) > at) continue;
-        const std::size_t size = tree.rfind(' ', at) + 1;
-        const int width = std::stoi(tree.substr(size));
-        const int height = std::stoi(tree.substr(tree.find('x', size) + 1));
-        return Geometry{x, y, width, height};
-    }
-    return std::nullopt;
-}
-
-std::optional<Geometry> openMenu(int x, int y) {
-    click(x, y, 3);
-    std::optional<Geometry> menu;
-    waitUntil([&] { return (menu = menuAt(x, y)).has_value(); });
-    return menu;
-}
-
-// Opens the program menu on the pet and picks the item `downs` steps from the top.
-void chooseFromPetMenu(const Geometry& pet, int downs) {
-    // On the soil: transparent pixels let clicks through.
-    ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
-    std::string keys;
-    for (int i = 0; i < downs; ++i) keys += " Down";
-    onDisplay("xdotool key --delay 60" + keys + " Return");
-}
-
-// Wine shows notification-area icons in a small window of its own; ours is the first there.
-std::optional<std::pair<int, int>> trayIcon() {
-    const auto trays = windowsTitled("Wine System Tray");
-    if (trays.empty()) return std::nullopt;
-    const Geometry& tray = trays.front().geometry;
-    return std::pair{tray.x + 13, tray.y + tray.height - 13};
-}
-
-void doubleClick(std::pair<int, int> at) {
-    onDisplay("xdotool mousemove " + std::to_string(at.first) + " " + std::to_string(at.second) +
-              " sleep 0.2 click --repeat 2 --delay 80 1");
-}
-
-void drag(const Geometry& pet, int dx, int dy) {
-    const int x = pet.x + 130; // on the soil: transparent pixels let clicks through
-    const int y = pet.y + 220;
-    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-              " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + dx / 2) + " " +
-              std::to_string(y + dy / 2) + " sleep 0.1 mousemove --sync " + std::to_string(x + dx) + " " +
-              std::to_string(y + dy) + " sleep 0.2 mouseup 1");
-}
-
-// The error message box of the program, dismissed once it is there.
-bool dismissMessageBox() {
-    std::optional<ScreenWindow> box;
-    if (!waitUntil([&] {
-            for (const auto& w : windowsTitled("brindlework")) {
-                if (w.geometry.width != 260 && w.geometry.width < 480) box = w;
-            }
-            return box.has_value();
-        }))
-        return false;
-    onDisplay("xdotool windowfocus --sync " + std::to_string(box->id) + " key Return");
-    return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
-}
-
-// A folder nobody can write in, not even root: every save into it fails.
-class Immutable {
-public:
-    explicit Immutable(fs::path folder) : folder_(std::move(folder)) {
-        ok_ = std::system(("chattr +i '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
-    }
-    ~Immutable() { std::system(("chattr -i '" + folder_.string() + "' 2>/dev/null").c_str()); }
-    bool ok() const { return ok_; }
-
-private:
-    fs::path folder_;
-    bool ok_ = false;
-};
-
 TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
     auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
                           "1500"});
@@ -368,19 +244,9 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     const std::optional<ScreenWindow> pet = waitForPet();
     ASSERT_TRUE(pet);
     std::this_thread::sleep_for(300ms);
-    const Image screen = screenshot();
-    int compared = 0;
-    int different = 0;
-    for (int y = 0; y < 45; ++y) {
-        for (int x = 0; x < 260; ++x) {
-            const std::uint32_t expected = preview->at(x, y);
-            if (alpha(expected) != 255) continue;
-            ++compared;
-            different += rgb(screenPixel(screen, pet->geometry, x, y)) != rgb(expected);
-        }
-    }
-    EXPECT_GT(compared, 800);
-    EXPECT_EQ(different, 0);
+    const LabelComparison label = compareLabel(*preview, screenshot(), pet->geometry);
+    EXPECT_GT(label.compared, 800);
+    EXPECT_EQ(label.different, 0);
 }
 
 // Enter saves whichever control has the focus, so Save keeps the default border wherever Tab

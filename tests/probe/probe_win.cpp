@@ -2,10 +2,13 @@
 // the running program what the system or a user's other programs would: read its controls'
 // state, restart the taskbar, change the display's DPI. It prints what it found and exits 0,
 // or names what it could not do and exits 1.
-//   probe.exe buttons                      which settings-window buttons are drawn as default
+//   probe.exe buttons [settings|week]      which buttons of a form are drawn as default
+//   probe.exe controls settings|week       every control of a form, one a line: its id, place and
+//                                          size in the form's client area, check state and text
+//   probe.exe focus settings|week          the id of the form's control that has the keyboard focus
 //   probe.exe remove-tray-icon SETTINGS    what a taskbar that crashed does to the program's icon
 //   probe.exe taskbar-created              what a restarted taskbar broadcasts
-//   probe.exe dpi-changed SETTINGS pet|settings DPI
+//   probe.exe dpi-changed SETTINGS pet|settings|week DPI
 //                                          WM_DPICHANGED with a suggested rectangle, in the program
 #include <windows.h>
 #include <shellapi.h>
@@ -27,17 +30,75 @@ int fail(const char* what) {
 
 HWND settingsWindow() { return FindWindowW(windowClass::settings, displayName); }
 
+// The settings window or the working-week window.
+HWND form(const std::wstring& which) {
+    if (which == L"week") return FindWindowW(windowClass::workingWeek, nullptr);
+    return which == L"settings" ? settingsWindow() : nullptr;
+}
+
+void printUtf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+// Asked of the control itself: GetWindowTextW across processes gives only a window's caption.
+std::wstring textOf(HWND control) {
+    wchar_t text[1024] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
+    return text;
+}
+
+// "checked" or "unchecked" for a check box or radio button, "-" for any other control.
+const char* checkState(HWND control) {
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, static_cast<int>(std::size(className)));
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    if (lstrcmpiW(className, L"Button") != 0 || type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return "-";
+    return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
+}
+
 HWND hostWindow(const std::wstring& settingsPath) {
     return FindWindowW(windowClass::host, (instanceNamePrefix + instanceKey(settingsPath)).c_str());
 }
 
 bool drawnAsDefault(HWND button) { return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
-int printDefaultButtons() {
-    const HWND window = settingsWindow();
-    if (!window) return fail("no settings window");
+int printDefaultButtons(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
     std::printf("save=%s cancel=%s\n", drawnAsDefault(GetDlgItem(window, IDOK)) ? "default" : "plain",
                 drawnAsDefault(GetDlgItem(window, IDCANCEL)) ? "default" : "plain");
+    return 0;
+}
+
+int printControls(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT bounds{};
+        GetWindowRect(control, &bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+        std::printf("%d %ld %ld %ld %ld %s ", GetDlgCtrlID(control), bounds.left, bounds.top, bounds.right - bounds.left,
+                    bounds.bottom - bounds.top, checkState(control));
+        // One line a control: the lines of a multi-line text are joined by " | ".
+        std::wstring text = textOf(control);
+        for (std::size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.replace(at, 2, L" | ");
+        printUtf8(text);
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int printFocus(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return fail("no thread information");
+    std::printf("%d\n", thread.hwndFocus && IsChild(window, thread.hwndFocus) ? GetDlgCtrlID(thread.hwndFocus) : 0);
     return 0;
 }
 
@@ -61,7 +122,7 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     if (!host) return fail("no running program for that settings file");
     DWORD processId = 0;
     GetWindowThreadProcessId(host, &processId);
-    const HWND window = which == L"pet" ? FindWindowW(windowClass::pet, displayName) : settingsWindow();
+    const HWND window = which == L"pet" ? FindWindowW(windowClass::pet, displayName) : form(which);
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
@@ -81,9 +142,12 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argc > 1 ? argv[1] : L"";
-    if (verb == L"buttons") return printDefaultButtons();
+    if (verb == L"buttons") return printDefaultButtons(argc > 2 ? argv[2] : L"settings");
+    if (verb == L"controls" && argc > 2) return printControls(argv[2]);
+    if (verb == L"focus" && argc > 2) return printFocus(argv[2]);
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
-    return fail("usage: probe buttons | remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings DPI");
+    return fail("usage: probe buttons [settings|week] | controls settings|week | focus settings|week | "
+                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI");
 }
