@@ -47,7 +47,7 @@ constexpr ControlLayout layout[] = {
     {calendarYearsNote, L"STATIC", L"", 0, 44, 246, 476, 24},
     {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 276, 496, 26},
     {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 314, 496, 24},
-    {skippedLinesBox, L"EDIT", L"", ES_MULTILINE | ES_READONLY | WS_VSCROLL, 24, 340, 496, 90},
+    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 340, 496, 90},
     {weekErrorLine, L"STATIC", L"", 0, 24, 438, 496, 40},
     {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 484, 82, 30},
     {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 484, 82, 30},
@@ -56,8 +56,9 @@ constexpr ControlLayout layout[] = {
 constexpr int clientWidth = 544;
 constexpr int clientHeight = 534;
 constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField};
-// Enough to show what a skipped line was without flooding the box.
-constexpr std::size_t shownLines = 50;
+// The skipped lines shown under the report's first line: as many as the box holds; past that, the
+// last place says how many more there are. A line is cut where the box would cut it anyway.
+constexpr std::size_t shownLines = 3;
 constexpr std::size_t shownCharacters = 60;
 
 // The controls' font at the window's DPI; replaced when the DPI changes.
@@ -94,12 +95,14 @@ std::wstring userDaysReport(const UserDays& read, bool present) {
     if (read.unreadable) return L"无法读取此文件，其中的日期未生效。";
     if (!present) return L"尚无此文件；托盘菜单“今天休息”“今天上班”会写入它。";
     if (read.badLines.empty()) return L"每一行都已读入，没有跳过的行。";
-    std::wstring text = L"以下 " + std::to_wstring(read.badLines.size()) + L" 行无法识别，已跳过：";
-    for (std::size_t i = 0; i < read.badLines.size() && i < shownLines; ++i) {
+    const std::size_t count = read.badLines.size();
+    std::wstring text = L"以下 " + std::to_wstring(count) + L" 行无法识别，已跳过：";
+    const std::size_t listed = count <= shownLines ? count : shownLines - 1;
+    for (std::size_t i = 0; i < listed; ++i) {
         const BadLine& line = read.badLines[i];
         text += L"\r\n第 " + std::to_wstring(line.number) + L" 行：" + lineText(line.text);
     }
-    if (read.badLines.size() > shownLines) text += L"\r\n……";
+    if (listed < count) text += L"\r\n…… 另有 " + std::to_wstring(count - listed) + L" 行";
     return text;
 }
 

@@ -138,12 +138,14 @@ TEST_F(WorkingWeekDesktop, TypedThroughTheKeyboardADayShiftBecomesANightShift) {
 // Every field in Tab order, set from the keyboard and saved with one Enter; the window also tells
 // which years the calendar knows and which lines of holidays.txt it skipped.
 TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
-    writeBytes(folder / "holidays.txt", "2026-13-01 rest\r\n\r\n# a comment\r\nhello\r\n2026-05-01 work\r\n");
+    const std::string userDays =
+        "2026-13-01 rest\r\n\r\n# a comment\r\nhello\r\n2026-05-01 work\r\n2026-05-02\r\nrest 2026-05-03\r\n";
+    writeBytes(folder / "holidays.txt", userDays);
     const auto pet = startWithPet(settingsFile("farm"));
     ASSERT_TRUE(pet);
     ASSERT_TRUE(openWorkingWeek(*pet));
     const auto shown = formControls("week");
-    EXPECT_EQ(shown.at(skippedLinesBox).text, "以下 2 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello");
+    EXPECT_EQ(shown.at(skippedLinesBox).text, "以下 4 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello | …… 另有 2 行");
     EXPECT_EQ(shown.at(calendarYearsNote).text, "内置法定节假日：2020–2026 年；其他年份只按所选工作日");
     EXPECT_EQ(shown.at(wageLabel).text, "日薪（元）");
 
@@ -171,7 +173,7 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     pressKeys("Return");
     EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == nightWeek("farm", 100, 100, "9000.00"); }))
         << readBytes(settings);
-    EXPECT_EQ(readBytes(folder / "holidays.txt"), "2026-13-01 rest\r\n\r\n# a comment\r\nhello\r\n2026-05-01 work\r\n");
+    EXPECT_EQ(readBytes(folder / "holidays.txt"), userDays);
 }
 
 TEST_F(WorkingWeekDesktop, EscapeLeavesTheFileAsItWas) {
