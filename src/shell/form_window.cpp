@@ -128,7 +128,6 @@ bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next,
     }
     ShowWindow(form, SW_HIDE);
     refreshForms();
-    restoreWindowLevels();
     return true;
 }
 

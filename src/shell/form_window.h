@@ -34,7 +34,7 @@ HWND createFormWindow(const wchar_t* className, const wchar_t* title, int client
 void showForm(HWND form, HWND focus);
 
 // A form's Save of `next`: once it is written and in force, the form is hidden, the other forms
-// that are up show it, and true. Else the form's `errorLine` shows `error`, what to correct, or
+// that are up show it, and true; the caller then shows the pet and restores the window levels. Else the form's `errorLine` shows `error`, what to correct, or
 // when there is nothing to correct, that the save failed.
 bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next, const std::wstring& error);
 

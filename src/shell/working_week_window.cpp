@@ -145,7 +145,9 @@ void save(HWND window) {
     if (!shell.current) return;
     std::wstring error;
     const auto next = parseWorkingWeek(typedEntry(window), *shell.current, error);
-    if (saveFromForm(window, weekErrorLine, next, error)) drawPetFrame();
+    if (!saveFromForm(window, weekErrorLine, next, error)) return;
+    restoreWindowLevels();
+    drawPetFrame();
 }
 
 void close(HWND window) {

@@ -213,6 +213,27 @@ TEST_F(WorkingWeekDesktop, ItsLinesSurviveEveryOtherKindOfSave) {
         << readBytes(settings);
 }
 
+// With both forms up, a save in one shows the new configuration in the other, and the pinned pet
+// never comes above the form still up (the X stacking follows the windows' order, top first).
+TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
+    const auto pet = startWithPet(settingsFile("farm"));
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(openWorkingWeek(*pet));
+    chooseFromPetMenu(pet->geometry, settingsItem);
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    giveKeyboardFocus(*window);
+    pressKeys("End shift+Home");
+    typeText("900");
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 100, 100, "900.00"); }));
+    EXPECT_TRUE(waitUntil([] { return controlText("week", wageField) == "900.00"; }));
+    const std::string stacking = onDisplay("xwininfo -root -tree");
+    const auto form = stacking.find("\"工作日与午休\"");
+    ASSERT_NE(form, std::string::npos);
+    EXPECT_LT(form, stacking.find("260x250+100+100")) << stacking;
+}
+
 // "今天休息" writes today's line and the pet shows the day-off label, as the preview of the same
 // files draws it; "今天上班" takes the line away again, as the week already works every day. A
 // mark that cannot be written is reported and changes nothing.
