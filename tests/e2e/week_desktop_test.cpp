@@ -109,6 +109,12 @@ protected:
         return window;
     }
 
+    // The next test must not meet this program's windows while the system takes them down.
+    void TearDown() override {
+        program.reset();
+        waitUntil([] { return !workingWeekWindow() && !settingsWindow() && !petWindow(); }, 5s);
+    }
+
     std::unique_ptr<Running> program;
 };
 

@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <string>
 
+#include "model/kernel_handle_win.h"
 #include "probe_messages.h"
 #include "shell/instance_key.h"
 #include "shell/program_ids.h"
@@ -28,12 +29,18 @@ int fail(const char* what) {
     return 1;
 }
 
-HWND settingsWindow() { return FindWindowW(windowClass::settings, displayName); }
+// The visible window of that class: a program ended a moment ago may still leave hidden ones.
+HWND visibleWindow(const wchar_t* className) {
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, className, nullptr));) {
+        if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
 
 // The settings window or the working-week window.
 HWND form(const std::wstring& which) {
-    if (which == L"week") return FindWindowW(windowClass::workingWeek, nullptr);
-    return which == L"settings" ? settingsWindow() : nullptr;
+    if (which == L"week") return visibleWindow(windowClass::workingWeek);
+    return which == L"settings" ? visibleWindow(windowClass::settings) : nullptr;
 }
 
 void printUtf8(const std::wstring& text) {
@@ -122,20 +129,22 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     if (!host) return fail("no running program for that settings file");
     DWORD processId = 0;
     GetWindowThreadProcessId(host, &processId);
-    const HWND window = which == L"pet" ? FindWindowW(windowClass::pet, displayName) : form(which);
+    const HWND window = which == L"pet" ? visibleWindow(windowClass::pet) : form(which);
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
     const auto procedure = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "probeMessageHook")));
     if (!procedure) return fail("probe_hook.dll is missing");
+    const UniqueKernelHandle delivered(CreateEventW(nullptr, TRUE, FALSE, probeDpiDelivered));
+    if (!delivered) return fail("no event to wait on");
     const HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, thread);
     if (!installed) return fail("the hook was refused");
     PostMessageW(window, RegisterWindowMessageW(probeDpiMessage), dpi, 0);
-    // A sent message is handled only after the posted one has gone through the hook.
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+    // The hook stays until it has delivered: a busy program may take its messages only later, and
+    // then handles a sent one before the posted one.
+    const bool done = WaitForSingleObject(delivered.get(), 10000) == WAIT_OBJECT_0;
     UnhookWindowsHookEx(installed);
-    return 0;
+    return done ? 0 : fail("the message was not delivered");
 }
 
 } // namespace
