@@ -52,6 +52,16 @@ make_prefix() {
   touch "$WINEPREFIX/.brindlework-ready"
 }
 
+# Captions are drawn in bold Tahoma, which Wine links by its own name. A step of its own, taken
+# once by prefixes made before it, beside the persistent server (which "wineserver -w" would wait
+# for in vain).
+link_caption_font() {
+  [ -f "$WINEPREFIX/.brindlework-caption-font" ] && return 0
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v 'Tahoma Bold' \
+    /t REG_MULTI_SZ /d 'NotoSansCJK-Bold.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&-
+  touch "$WINEPREFIX/.brindlework-caption-font"
+}
+
 case "$action" in
 up)
   # The lock is held on descriptor 9, which no started server may inherit.
@@ -62,6 +72,7 @@ up)
   make_prefix
   # A persistent server makes every later start cost tens of milliseconds instead of a second.
   setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
+  link_caption_font
   ;;
 prefix)
   exec 9>"$build/wine.lock"

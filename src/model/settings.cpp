@@ -172,6 +172,23 @@ std::wstring workingWeekError(const Settings& settings) {
     return {};
 }
 
+WorkingWeekEntry workingWeekEntry(const Settings& settings) {
+    WorkingWeekEntry entry;
+    entry.wage = wageText(settings.wage);
+    entry.start = timeText(settings.start);
+    entry.end = timeText(settings.end);
+    if (settings.lunch) {
+        entry.breakStart = timeText(settings.lunch->start);
+        entry.breakEnd = timeText(settings.lunch->end);
+    }
+    entry.pay = settings.pay;
+    entry.overnight = settings.overnight;
+    entry.workdays = settings.workdays;
+    entry.holidays = settings.holidays;
+    entry.countdown = settings.countdown;
+    return entry;
+}
+
 std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error) {
     error.clear();
     const std::optional<double> wage = wageAmount(entry.wage);

@@ -87,6 +87,10 @@ struct WorkingWeekEntry {
     bool countdown = false;
 };
 
+// The fields filled with `settings`: the wage and times as the settings file writes them, both
+// break texts blank when there is no break.
+WorkingWeekEntry workingWeekEntry(const Settings& settings);
+
 // `current` with the entry's pay, shift and working week, or nothing and one message in `error`.
 // Scene, pin and position are kept from `current`.
 std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/earnings.h"
+#include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"
 #include "shell/check_state.h"
@@ -129,9 +130,9 @@ void drawPetFrame() {
     if (!shell.current || !shell.pet) return;
     if (!frameFits(scaled(petWidth), scaled(petHeight))) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
-    const double amount = salaryAt(*shell.current, shanghaiSecondsNow());
+    const PayShown shown = payShownAt(*shell.current, shell.userDays, fileTimeNow());
     frameCanvas.clear();
-    renderPet(frameCanvas, *shell.current, sceneSeconds(), amount);
+    renderPetShowing(frameCanvas, *shell.current, sceneSeconds(), shown);
     const DisplayList& picture = frameCanvas.displayList();
     if (shownFrame == picture) return; // the window already shows this picture
 

@@ -1,5 +1,6 @@
-// The pet window: a layered, per-pixel-transparent popup that shows the scene with the amount
-// earned so far, redrawn on every animation tick while it is visible and never while hidden.
+// The pet window: a layered, per-pixel-transparent popup that shows the scene with what the
+// working week shows (the amount earned so far, or the day-off label), redrawn on every
+// animation tick while it is visible and never while hidden.
 #pragma once
 #include <windows.h>
 

@@ -15,6 +15,7 @@ namespace windowClass {
 inline constexpr wchar_t host[] = L"QuillmereHost";
 inline constexpr wchar_t pet[] = L"QuillmerePet";
 inline constexpr wchar_t settings[] = L"QuillmereSettings";
+inline constexpr wchar_t workingWeek[] = L"QuillmereWorkingWeek";
 } // namespace windowClass
 
 // The single-instance mutex ("Local\" + this + key) and the host window's title (this + key).
@@ -43,5 +44,8 @@ enum MenuCommand : int {
     fishingScene = 103,
     openSettings = 104,
     exitProgram = 105,
+    openWorkingWeek = 106,
+    restToday = 107,
+    workToday = 108,
 };
 #endif

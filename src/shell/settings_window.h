@@ -1,7 +1,9 @@
-// The settings window: the one place where the wage and the shift are entered. Saving
+// The settings window: the wage and the shift, the first configuration at first use. Saving
 // validates, writes the settings file and only then applies the new configuration.
 #pragma once
 #include <windows.h>
+
+#include "shell/form_window.h"
 
 LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -11,8 +13,8 @@ void showSettingsWindow();
 
 // The window's controls that the interface check drives.
 enum SettingsControl : int {
-    saveButton = IDOK,
-    cancelButton = IDCANCEL,
+    saveButton = formSaveButton,
+    cancelButton = formCancelButton,
     wageField = 30,
     startField = 31,
     endField = 32,
@@ -20,6 +22,5 @@ enum SettingsControl : int {
 };
 HWND settingsControl(SettingsControl id);
 
-// While the window is up, Enter saves and Escape cancels whichever control has the focus, and
-// Tab moves through the controls. True when `message` was taken.
-bool settingsWindowTakes(MSG& message);
+// Fills the window anew from the configuration in force, when it is up.
+void refreshSettingsWindow();

@@ -6,14 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/settings.h"
+#include "model/user_days.h"
 #include "shell/window_basics.h"
 
 struct ShellState {
     HINSTANCE instance = nullptr;
     std::wstring configPath;
     std::optional<Settings> current; // empty until the user has saved valid settings
+    std::vector<MarkedDay> userDays; // holidays.txt beside the settings file, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool quitting = false;
@@ -27,6 +30,7 @@ struct ShellState {
     HWND host = nullptr;
     HWND pet = nullptr;
     HWND settingsWnd = nullptr;
+    HWND workingWeekWnd = nullptr;
 };
 
 extern ShellState shell;
@@ -34,6 +38,19 @@ extern ShellState shell;
 // Writes `next` to the settings file and, only when that succeeded, makes it the configuration
 // in force. False: nothing changed, in memory or on disk; the caller tells the user.
 bool commitSettings(const Settings& next);
+
+// Reads holidays.txt beside the settings file into `userDays`, at start-up and after the
+// program itself changed it; what was read, the skipped lines included.
+UserDays reloadUserDays();
+
+// The settings or the working-week window, whichever is up (the settings window first).
+HWND shownForm();
+
+// Every form that is up shows the configuration in force anew.
+void refreshForms();
+
+// The pet back at its level, and any form that is up above a pinned pet again.
+void restoreWindowLevels();
 
 // The pet when settings are in force, else the settings window in its first-use state.
 void showFirstWindow();

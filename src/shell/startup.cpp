@@ -2,6 +2,7 @@
 // fixed order, runs on one thread through one message loop, and is released in a fixed order.
 #include "model/kernel_handle_win.h"
 #include "model/settings_file.h"
+#include "model/user_days.h"
 #include "shell/check_state.h"
 #include "shell/entry.h"
 #include "shell/instance_key.h"
@@ -10,6 +11,7 @@
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
 #include "shell/tray.h"
+#include "shell/working_week_window.h"
 
 ShellState shell;
 CheckState checks;
@@ -36,6 +38,7 @@ void registerClasses() {
         {HostProc, windowClass::host, nullptr},
         {PetProc, windowClass::pet, nullptr},
         {SettingsProc, windowClass::settings, GetSysColorBrush(COLOR_BTNFACE)},
+        {WorkingWeekProc, windowClass::workingWeek, GetSysColorBrush(COLOR_BTNFACE)},
     };
     for (const auto& c : classes) {
         windowClass.lpfnWndProc = c.procedure;
@@ -73,7 +76,7 @@ void armCheckTimers(const DesktopLaunch& launch) {
 void runMessageLoop() {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (settingsWindowTakes(message)) continue;
+        if (formTakes(shell.settingsWnd, message) || formTakes(shell.workingWeekWnd, message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -85,6 +88,31 @@ bool commitSettings(const Settings& next) {
     if (!saveSettings(shell.configPath, next)) return false;
     shell.current = next;
     return true;
+}
+
+UserDays reloadUserDays() {
+    UserDays read = loadUserDays(userDaysPath(shell.configPath));
+    shell.userDays = read.days;
+    return read;
+}
+
+HWND shownForm() {
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
+        if (form && IsWindowVisible(form)) return form;
+    }
+    return nullptr;
+}
+
+void refreshForms() {
+    refreshSettingsWindow();
+    refreshWorkingWeekWindow();
+}
+
+void restoreWindowLevels() {
+    restorePetLevel();
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
+        if (form && IsWindowVisible(form)) enterTopmostBand(form);
+    }
 }
 
 void showFirstWindow() {
@@ -101,6 +129,7 @@ void quit() {
     stopAnimation();
     removeTrayIcon();
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
+    if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
     destroyPet();
     if (shell.host) DestroyWindow(shell.host);
 }
@@ -133,6 +162,7 @@ int runDesktop(const DesktopLaunch& launch) {
     if (!shell.host) return exitNoDrawing;
 
     shell.current = loadSettings(shell.configPath);
+    reloadUserDays();
     addTrayIcon();
     showFirstWindow();
     armCheckTimers(launch);

@@ -1,27 +1,49 @@
 #include "shell/tray.h"
 
+#include "model/calendar.h"
+#include "model/earnings.h"
 #include "model/report.h"
+#include "model/user_days.h"
 #include "shell/launch_report.h"
 #include "shell/pet_window.h"
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
 #include "shell/ui_self_check.h"
+#include "shell/working_week_window.h"
 
 namespace {
 
 bool settingsShown() { return shell.settingsWnd && IsWindowVisible(shell.settingsWnd); }
 
+// What the user is told when a menu choice could not be saved; nothing of it was applied.
+void showMenuSaveFailure() {
+    const HWND form = shownForm();
+    showError(form ? form : shell.host, L"配置保存失败，未应用修改。");
+}
+
 // A menu choice is saved first and applied only when the save succeeded.
 void applyChoice(const Settings& next) {
     const bool sceneChanged = shell.current && shell.current->style != next.style;
     if (!commitSettings(next)) {
-        showError(settingsShown() ? shell.settingsWnd : shell.host, L"配置保存失败，未应用修改。");
+        showMenuSaveFailure();
         return;
     }
     if (sceneChanged) restartScene();
-    restorePetLevel();
+    restoreWindowLevels();
     drawPetFrame();
-    if (settingsShown()) enterTopmostBand(shell.settingsWnd);
+}
+
+// Today, Beijing time, becomes a day off or a working day in holidays.txt, which is then read
+// again; the pet shows the day as it is now.
+void markToday(bool working) {
+    if (!shell.current) return;
+    const CivilDate today = civilDate(beijingDay(fileTimeNow()));
+    if (!markUserDay(userDaysPath(shell.configPath), today, working, *shell.current)) {
+        showMenuSaveFailure();
+        return;
+    }
+    reloadUserDays();
+    drawPetFrame();
 }
 
 void toggleShown() {
@@ -58,6 +80,10 @@ UniqueMenu buildMenu() {
     AppendMenuW(popup.get(), settingItemFlags(fishing), fishingScene, L"池塘钓鱼");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), MF_STRING, openSettings, L"薪资与时间设置\u2026");
+    AppendMenuW(popup.get(), settingItemFlags(false), openWorkingWeek, L"工作日与午休\u2026");
+    AppendMenuW(popup.get(), settingItemFlags(false), restToday, L"今天休息");
+    AppendMenuW(popup.get(), settingItemFlags(false), workToday, L"今天上班");
+    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), MF_STRING, exitProgram, L"退出 brindlework");
     return popup;
 }
@@ -118,7 +144,8 @@ void showProgramMenu() {
         const UniqueMenu popup = buildMenu();
         POINT cursor{};
         GetCursorPos(&cursor);
-        SetForegroundWindow(settingsShown() ? shell.settingsWnd : shell.host);
+        const HWND form = shownForm();
+        SetForegroundWindow(form ? form : shell.host);
         chosen = static_cast<int>(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0,
                                                  shell.host, nullptr));
     }
@@ -134,6 +161,9 @@ void runMenuCommand(MenuCommand command) {
     case farmScene: changeSettings([](Settings& s) { s.style = "farm"; }); break;
     case fishingScene: changeSettings([](Settings& s) { s.style = "fishing"; }); break;
     case openSettings: showSettingsWindow(); break;
+    case openWorkingWeek: showWorkingWeekWindow(); break;
+    case restToday: markToday(false); break;
+    case workToday: markToday(true); break;
     case exitProgram: quit(); break;
     }
 }

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <memory>
 #include <thread>
@@ -25,7 +26,23 @@ Display* display() {
     return connection.get();
 }
 
+// The title as UTF-8, as xdotool reads it: Wine's _NET_WM_NAME, else the plain WM_NAME (which can
+// hold Latin-1 only, so a Chinese title is never read from it).
 std::string nameOf(Window window) {
+    const Atom property = XInternAtom(display(), "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display(), "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display(), window, property, 0, 1024, False, utf8, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr) {
+        std::string result(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        if (type == utf8 && format == 8) return result;
+    }
     char* name = nullptr;
     if (!XFetchName(display(), window, &name) || name == nullptr) return {};
     std::string result = name;
@@ -162,10 +179,147 @@ void setWineDpi(int dpi) {
               "REG_DWORD /d " + std::to_string(dpi) + " /f >/dev/null 2>&1");
 }
 
+Unwritable::Unwritable(fs::path folder) : folder_(std::move(folder)) {
+    if (geteuid() == 0) {
+        const std::string said = shellOutput("chattr +i '" + folder_.string() + "' 2>&1 && echo done");
+        if (said != "done\n") failure_ = "chattr +i on the scratch folder failed: " + said;
+    } else {
+        std::error_code error;
+        before_ = fs::status(folder_, error).permissions();
+        fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove, error);
+        if (error) failure_ = "cannot take the write permission from the scratch folder: " + error.message();
+    }
+}
+
+Unwritable::~Unwritable() {
+    if (!failure_.empty()) return;
+    if (geteuid() == 0) {
+        shellOutput("chattr -i '" + folder_.string() + "' 2>&1");
+    } else {
+        std::error_code error;
+        fs::permissions(folder_, before_, fs::perm_options::replace, error);
+    }
+}
+
 std::string settingsFile(const std::string& style, int x, int y, const std::string& wage, const std::string& start,
                          const std::string& end) {
     return "version=1\nwage=" + wage + "\nstart=" + start + "\nend=" + end + "\nstyle=" + style +
            "\npinned=1\nx=" + std::to_string(x) + "\ny=" + std::to_string(y) + "\n";
+}
+
+std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
+
+std::optional<ScreenWindow> waitForPet() {
+    std::optional<ScreenWindow> pet;
+    waitUntil([&] { return (pet = petWindow()).has_value(); });
+    return pet;
+}
+
+bool becomesFocused(const ScreenWindow& window) {
+    return waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window.id) + "\n"; });
+}
+
+std::optional<ScreenWindow> settingsWindow() {
+    for (const auto& window : windowsTitled("brindlework")) {
+        if (window.geometry.width > 400 && window.geometry.height > 300) return window;
+    }
+    return std::nullopt;
+}
+
+void giveKeyboardFocus(const ScreenWindow& window) {
+    const Geometry& at = window.geometry;
+    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
+              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window.id));
+}
+
+std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
+    return screen.at(at.x + x, at.y + y);
+}
+
+bool showsPond(const Geometry& pet) { return rgb(screenPixel(screenshot(), pet, 220, 216)) == 0x326E80; }
+
+LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet) {
+    LabelComparison comparison;
+    for (int y = 0; y < 45; ++y) {
+        for (int x = 0; x < 260; ++x) {
+            const std::uint32_t expected = picture.at(x, y);
+            if (alpha(expected) != 255) continue;
+            ++comparison.compared;
+            comparison.different += rgb(screenPixel(screen, pet, x, y)) != rgb(expected);
+        }
+    }
+    return comparison;
+}
+
+void click(int x, int y, int button) {
+    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click " +
+              std::to_string(button));
+}
+
+std::optional<Geometry> menuAt(int x, int y) {
+    // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about "+" + std::to_string(x).
+    std::string corner = "+";
+    corner += std::to_string(x) + "+" + std::to_string(y) + " ";
+    const std::string tree = onDisplay("xwininfo -root -tree");
+    for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
+        const std::size_t line = tree.rfind('\n', at);
+        if (tree.find("(has no name)", line) > at) continue;
+        const std::size_t size = tree.rfind(' ', at) + 1;
+        const int width = std::stoi(tree.substr(size));
+        const int height = std::stoi(tree.substr(tree.find('x', size) + 1));
+        return Geometry{x, y, width, height};
+    }
+    return std::nullopt;
+}
+
+std::optional<Geometry> openMenu(int x, int y) {
+    click(x, y, 3);
+    std::optional<Geometry> menu;
+    waitUntil([&] { return (menu = menuAt(x, y)).has_value(); });
+    return menu;
+}
+
+void chooseFromPetMenu(const Geometry& pet, int downs) {
+    // On the soil: transparent pixels let clicks through.
+    ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
+    std::string keys;
+    for (int i = 0; i < downs; ++i) keys += " Down";
+    onDisplay("xdotool key --delay 60" + keys + " Return");
+}
+
+std::optional<std::pair<int, int>> trayIcon() {
+    const auto trays = windowsTitled("Wine System Tray");
+    if (trays.empty()) return std::nullopt;
+    const Geometry& tray = trays.front().geometry;
+    return std::pair{tray.x + 13, tray.y + tray.height - 13};
+}
+
+void doubleClick(std::pair<int, int> at) {
+    onDisplay("xdotool mousemove " + std::to_string(at.first) + " " + std::to_string(at.second) +
+              " sleep 0.2 click --repeat 2 --delay 80 1");
+}
+
+void drag(const Geometry& pet, int dx, int dy) {
+    const int x = pet.x + 130; // on the soil: transparent pixels let clicks through
+    const int y = pet.y + 220;
+    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+              " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + dx / 2) + " " +
+              std::to_string(y + dy / 2) + " sleep 0.1 mousemove --sync " + std::to_string(x + dx) + " " +
+              std::to_string(y + dy) + " sleep 0.2 mouseup 1");
+}
+
+bool dismissMessageBox() {
+    std::optional<ScreenWindow> box;
+    if (!waitUntil([&] {
+            for (const auto& w : windowsTitled("brindlework")) {
+                if (w.geometry.width != 260 && w.geometry.width < 480) box = w;
+            }
+            return box.has_value();
+        }))
+        return false;
+    onDisplay("xdotool windowfocus --sync " + std::to_string(box->id) + " key Return");
+    return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
 }
 
 void DesktopTest::SetUp() {

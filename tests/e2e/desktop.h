@@ -1,8 +1,11 @@
 // Looking at the desktop program from outside, the way a user sees it: its X windows, their
 // places and sizes, and the pixels on the screen.
 #pragma once
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -44,6 +47,74 @@ std::string probe(const std::string& args);
 
 // Sets the Wine desktop's DPI for the processes started after it.
 void setWineDpi(int dpi);
+
+// The pet window of the default scale, when it is on the screen.
+std::optional<ScreenWindow> petWindow();
+
+// The pet window once it is on the screen, or nothing after the usual wait.
+std::optional<ScreenWindow> waitForPet();
+
+// The window comes to hold the keyboard focus.
+bool becomesFocused(const ScreenWindow& window);
+
+// Any visible brindlework window that is not the pet: the settings window.
+std::optional<ScreenWindow> settingsWindow();
+
+// Without a window manager, keys go to the window under the pointer: the pointer goes to the
+// window's title bar first.
+void giveKeyboardFocus(const ScreenWindow& window);
+
+std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y);
+
+// Deep water of the pond, where the farm scene draws nothing.
+bool showsPond(const Geometry& pet);
+
+// The label rows (the top 45) of a picture of the pet against the pet on the screen: how many of
+// the picture's opaque pixels were compared, and how many of them differ.
+struct LabelComparison {
+    int compared = 0;
+    int different = 0;
+};
+LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet);
+
+// "mousemove --sync" would wait forever when the pointer is already there.
+void click(int x, int y, int button);
+
+// The program menu, opened at `x`, `y`: an untitled window with its corner at the pointer.
+std::optional<Geometry> menuAt(int x, int y);
+std::optional<Geometry> openMenu(int x, int y);
+
+// Opens the program menu on the pet and picks the item `downs` steps from the top.
+void chooseFromPetMenu(const Geometry& pet, int downs);
+
+// Wine shows notification-area icons in a small window of its own; ours is the first there.
+std::optional<std::pair<int, int>> trayIcon();
+
+void doubleClick(std::pair<int, int> at);
+
+// Drags the pet by its soil (transparent pixels let clicks through).
+void drag(const Geometry& pet, int dx, int dy);
+
+// The error message box of the program, dismissed once it is there.
+bool dismissMessageBox();
+
+// A folder in which every save fails, for as long as the object lives. A plain user cannot write
+// in a folder without write permission; root ignores permissions, so for root it is made
+// immutable, which only root may do.
+class Unwritable {
+public:
+    explicit Unwritable(fs::path folder);
+    ~Unwritable();
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+    // Empty when the folder is unwritable; otherwise why not.
+    const std::string& failure() const { return failure_; }
+
+private:
+    fs::path folder_;
+    fs::perms before_ = fs::perms::unknown;
+    std::string failure_;
+};
 
 // The settings file of a configured user: 800 yuan, 09:00 to 17:00, with the scene given.
 std::string settingsFile(const std::string& style, int x = 100, int y = 100, const std::string& wage = "800.00",

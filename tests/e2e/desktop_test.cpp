@@ -23,155 +23,6 @@ std::string petReport(const std::string& style, const std::string& wage) {
            style + R"(","wage":)" + wage + "}";
 }
 
-std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
-
-// The pet window once it is on the screen, or nothing after the usual wait.
-std::optional<ScreenWindow> waitForPet() {
-    std::optional<ScreenWindow> pet;
-    waitUntil([&] { return (pet = petWindow()).has_value(); });
-    return pet;
-}
-
-// The window comes to hold the keyboard focus.
-bool becomesFocused(const ScreenWindow& window) {
-    return waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window.id) + "\n"; });
-}
-
-// Any visible brindlework window that is not the pet: the settings window.
-std::optional<ScreenWindow> settingsWindow() {
-    for (const auto& window : windowsTitled("brindlework")) {
-        if (window.geometry.width > 400 && window.geometry.height > 300) return window;
-    }
-    return std::nullopt;
-}
-
-// Without a window manager, keys go to the window under the pointer: the pointer goes to the
-// window's title bar first.
-void giveKeyboardFocus(const ScreenWindow& window) {
-    const Geometry& at = window.geometry;
-    onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
-              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window.id));
-}
-
-std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
-    return screen.at(at.x + x, at.y + y);
-}
-
-// Deep water of the pond, where the farm scene draws nothing.
-bool showsPond(const Geometry& pet) { return rgb(screenPixel(screenshot(), pet, 220, 216)) == 0x326E80; }
-
-// "mousemove --sync" would wait forever when the pointer is already there.
-void click(int x, int y, int button) {
-    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click " +
-              std::to_string(button));
-}
-
-// The program menu, opened at `x`, `y`: an untitled window with its corner at the pointer.
-std::optional<Geometry> menuAt(int x, int y) {
-    // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about "+" + std::to_string(x).
-    std::string corner = "+";
-    corner += std::to_string(x) + "+" + std::to_string(y) + " ";
-    const std::string tree = onDisplay("xwininfo -root -tree");
-    for (std::size_t at = tree.find(corner); at != std::string::npos; at = tree.find(corner, at + 1)) {
-        const std::size_t line = tree.rfind('\n', at);
-        if (tree.find("(has no name)", line) > at) continue;
-        const std::size_t size = tree.rfind(' ', at) + 1;
-        const int width = std::stoi(tree.substr(size));
-        const int height = std::stoi(tree.substr(tree.find('x', size) + 1));
-        return Geometry{x, y, width, height};
-    }
-    return std::nullopt;
-}
-
-std::optional<Geometry> openMenu(int x, int y) {
-    click(x, y, 3);
-    std::optional<Geometry> menu;
-    waitUntil([&] { return (menu = menuAt(x, y)).has_value(); });
-    return menu;
-}
-
-// Opens the program menu on the pet and picks the item `downs` steps from the top.
-void chooseFromPetMenu(const Geometry& pet, int downs) {
-    // On the soil: transparent pixels let clicks through.
-    ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
-    std::string keys;
-    for (int i = 0; i < downs; ++i) keys += " Down";
-    onDisplay("xdotool key --delay 60" + keys + " Return");
-}
-
-// Wine shows notification-area icons in a small window of its own; ours is the first there.
-std::optional<std::pair<int, int>> trayIcon() {
-    const auto trays = windowsTitled("Wine System Tray");
-    if (trays.empty()) return std::nullopt;
-    const Geometry& tray = trays.front().geometry;
-    return std::pair{tray.x + 13, tray.y + tray.height - 13};
-}
-
-void doubleClick(std::pair<int, int> at) {
-    onDisplay("xdotool mousemove " + std::to_string(at.first) + " " + std::to_string(at.second) +
-              " sleep 0.2 click --repeat 2 --delay 80 1");
-}
-
-void drag(const Geometry& pet, int dx, int dy) {
-    const int x = pet.x + 130; // on the soil: transparent pixels let clicks through
-    const int y = pet.y + 220;
-    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-              " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + dx / 2) + " " +
-              std::to_string(y + dy / 2) + " sleep 0.1 mousemove --sync " + std::to_string(x + dx) + " " +
-              std::to_string(y + dy) + " sleep 0.2 mouseup 1");
-}
-
-// The error message box of the program, dismissed once it is there.
-bool dismissMessageBox() {
-    std::optional<ScreenWindow> box;
-    if (!waitUntil([&] {
-            for (const auto& w : windowsTitled("brindlework")) {
-                if (w.geometry.width != 260 && w.geometry.width < 480) box = w;
-            }
-            return box.has_value();
-        }))
-        return false;
-    onDisplay("xdotool windowfocus --sync " + std::to_string(box->id) + " key Return");
-    return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
-}
-
-// A folder in which every save fails, for as long as the object lives. A plain user cannot write
-// in a folder without write permission; root ignores permissions, so for root it is made
-// immutable, which only root may do.
-class Unwritable {
-public:
-    explicit Unwritable(fs::path folder) : folder_(std::move(folder)) {
-        if (geteuid() == 0) {
-            const std::string said = shellOutput("chattr +i '" + folder_.string() + "' 2>&1 && echo done");
-            if (said != "done\n") failure_ = "chattr +i on the scratch folder failed: " + said;
-        } else {
-            std::error_code error;
-            before_ = fs::status(folder_, error).permissions();
-            fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                            fs::perm_options::remove, error);
-            if (error) failure_ = "cannot take the write permission from the scratch folder: " + error.message();
-        }
-    }
-    ~Unwritable() {
-        if (!failure_.empty()) return;
-        if (geteuid() == 0) {
-            shellOutput("chattr -i '" + folder_.string() + "' 2>&1");
-        } else {
-            std::error_code error;
-            fs::permissions(folder_, before_, fs::perm_options::replace, error);
-        }
-    }
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-    // Empty when the folder is unwritable; otherwise why not.
-    const std::string& failure() const { return failure_; }
-
-private:
-    fs::path folder_;
-    fs::perms before_ = fs::perms::unknown;
-    std::string failure_;
-};
-
 TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
     auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
                           "1500"});
@@ -193,7 +44,8 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     EXPECT_FALSE(petWindow());
     onDisplay("xdotool key --delay 60 shift+Tab shift+Tab End shift+Home && xdotool type --delay 40 '800' && "
               "xdotool key Return");
-    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm"); }));
+    // A new configuration works Monday to Friday with China's calendar.
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "workdays=12345\nholidays=cn\n"; }));
     EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
     EXPECT_TRUE(waitUntil([] { return !settingsWindow(); })) << "saving closes the settings window";
 }
@@ -433,19 +285,9 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     const std::optional<ScreenWindow> pet = waitForPet();
     ASSERT_TRUE(pet);
     std::this_thread::sleep_for(300ms);
-    const Image screen = screenshot();
-    int compared = 0;
-    int different = 0;
-    for (int y = 0; y < 45; ++y) {
-        for (int x = 0; x < 260; ++x) {
-            const std::uint32_t expected = preview->at(x, y);
-            if (alpha(expected) != 255) continue;
-            ++compared;
-            different += rgb(screenPixel(screen, pet->geometry, x, y)) != rgb(expected);
-        }
-    }
-    EXPECT_GT(compared, 800);
-    EXPECT_EQ(different, 0);
+    const LabelComparison label = compareLabel(*preview, screenshot(), pet->geometry);
+    EXPECT_GT(label.compared, 800);
+    EXPECT_EQ(label.different, 0);
 }
 
 // Enter saves whichever control has the focus, so Save keeps the default border wherever Tab
@@ -455,7 +297,7 @@ TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
     giveKeyboardFocus(*window);
-    const std::string buttons = "buttons '" + programPath(Program::wine, settings) + "'";
+    const std::string buttons = "buttons settings";
     const char* stops[] = {"start field", "end field", "取消", "保存", "wage field"};
     for (const char* focused : stops) {
         onDisplay("xdotool key Tab");

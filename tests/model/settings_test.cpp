@@ -312,6 +312,28 @@ TEST(ParseWorkingWeek, TheFirstFailingRuleGivesItsMessage) {
     }
 }
 
+// What the windows fill their fields with reads back as the very configuration it came from.
+TEST(WorkingWeekEntry, FilledFromSettingsReadsBackAsThem) {
+    Settings plain{800, at(9), at(17), "farm", true, 100, 100};
+    Settings night{9000.5, at(22), at(6), "fishing", false, -30, 40};
+    night.pay = PayBasis::monthly;
+    night.workdays = Weekdays{0x3F};
+    night.holidays = true;
+    night.lunch = LunchBreak{at(23, 30), at(0, 15)};
+    night.overnight = true;
+    night.countdown = true;
+    for (const Settings& settings : {plain, night, withFirstUseWeek(plain)}) {
+        const WorkingWeekEntry entry = workingWeekEntry(settings);
+        const auto parsed = parseEntry(entry, settings);
+        ASSERT_TRUE(parsed.settings) << parsed.error;
+        EXPECT_EQ(*parsed.settings, settings);
+    }
+    EXPECT_EQ(workingWeekEntry(plain).breakStart, L"");
+    EXPECT_EQ(workingWeekEntry(plain).breakEnd, L"");
+    EXPECT_EQ(workingWeekEntry(night).wage, L"9000.50");
+    EXPECT_EQ(workingWeekEntry(night).breakEnd, L"00:15");
+}
+
 TEST(Weekdays, SetAndAskByIsoNumber) {
     Weekdays days{0};
     days.set(1, true);

@@ -26,9 +26,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK probeMessageHook(int code, WPA
         RECT suggested = suggestedRect(msg->hwnd, dpi);
         SendMessageW(msg->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         msg->message = WM_NULL;
-        if (const HANDLE done = OpenEventW(EVENT_MODIFY_STATE, FALSE, probeDoneEvent)) {
-            SetEvent(done);
-            CloseHandle(done);
+        if (const HANDLE delivered = OpenEventW(EVENT_MODIFY_STATE, FALSE, probeDpiDelivered)) {
+            SetEvent(delivered);
+            CloseHandle(delivered);
         }
     }
     return CallNextHookEx(nullptr, code, removed, message);

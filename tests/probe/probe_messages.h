@@ -1,6 +1,6 @@
-// Between the probe and its hook: the private message "deliver WM_DPICHANGED for this DPI", and
-// the event the hook sets once it has.
+// The private message between the probe and its hook: "deliver WM_DPICHANGED for this DPI", and
+// the event by which the hook says it has.
 #pragma once
 
 inline constexpr wchar_t probeDpiMessage[] = L"brindlework-probe-dpi-changed";
-inline constexpr wchar_t probeDoneEvent[] = L"brindlework-probe-done";
+inline constexpr wchar_t probeDpiDelivered[] = L"brindlework-probe-dpi-delivered";

@@ -2,10 +2,13 @@
 // the running program what the system or a user's other programs would: read its controls'
 // state, restart the taskbar, change the display's DPI. It prints what it found and exits 0,
 // or names what it could not do and exits 1.
-//   probe.exe buttons SETTINGS             which settings-window buttons are drawn as default
+//   probe.exe buttons [settings|week]      which buttons of a form are drawn as default
+//   probe.exe controls settings|week       every control of a form, one a line: its id, place and
+//                                          size in the form's client area, check state and text
+//   probe.exe focus settings|week          the id of the form's control that has the keyboard focus
 //   probe.exe remove-tray-icon SETTINGS    what a taskbar that crashed does to the program's icon
 //   probe.exe taskbar-created              what a restarted taskbar broadcasts
-//   probe.exe dpi-changed SETTINGS pet|settings DPI
+//   probe.exe dpi-changed SETTINGS pet|settings|week DPI
 //                                          WM_DPICHANGED with a suggested rectangle, in the program
 #include <windows.h>
 #include <shellapi.h>
@@ -14,6 +17,7 @@
 #include <cwchar>
 #include <string>
 
+#include "model/kernel_handle_win.h"
 #include "probe_messages.h"
 #include "shell/instance_key.h"
 #include "shell/program_ids.h"
@@ -25,40 +29,83 @@ int fail(const char* what) {
     return 1;
 }
 
+// The visible window of that class: a program ended a moment ago may still leave hidden ones.
+HWND visibleWindow(const wchar_t* className) {
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, className, nullptr));) {
+        if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+// The settings window or the working-week window.
+HWND form(const std::wstring& which) {
+    if (which == L"week") return visibleWindow(windowClass::workingWeek);
+    return which == L"settings" ? visibleWindow(windowClass::settings) : nullptr;
+}
+
+void printUtf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+// Asked of the control itself: GetWindowTextW across processes gives only a window's caption.
+std::wstring textOf(HWND control) {
+    wchar_t text[1024] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
+    return text;
+}
+
+// "checked" or "unchecked" for a check box or radio button, "-" for any other control.
+const char* checkState(HWND control) {
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, static_cast<int>(std::size(className)));
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    if (lstrcmpiW(className, L"Button") != 0 || type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return "-";
+    return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
+}
+
 HWND hostWindow(const std::wstring& settingsPath) {
     return FindWindowW(windowClass::host, (instanceNamePrefix + instanceKey(settingsPath)).c_str());
 }
 
-// The top-level window of class `className` that belongs to the same process as `host`.
-HWND windowBeside(HWND host, const wchar_t* className) {
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        HWND found;
-    } search{0, className, nullptr};
-    GetWindowThreadProcessId(host, &search.process);
-    EnumWindows(
-        [](HWND window, LPARAM data) {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (process != s.process || lstrcmpW(name, s.className) != 0) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 bool drawnAsDefault(HWND button) { return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
-int printDefaultButtons(const std::wstring& settingsPath) {
-    const HWND window = windowBeside(hostWindow(settingsPath), windowClass::settings);
-    if (!window) return fail("no settings window");
+int printDefaultButtons(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
     std::printf("save=%s cancel=%s\n", drawnAsDefault(GetDlgItem(window, IDOK)) ? "default" : "plain",
                 drawnAsDefault(GetDlgItem(window, IDCANCEL)) ? "default" : "plain");
+    return 0;
+}
+
+int printControls(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT bounds{};
+        GetWindowRect(control, &bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+        std::printf("%d %ld %ld %ld %ld %s ", GetDlgCtrlID(control), bounds.left, bounds.top, bounds.right - bounds.left,
+                    bounds.bottom - bounds.top, checkState(control));
+        // One line a control: the lines of a multi-line text are joined by " | ".
+        std::wstring text = textOf(control);
+        for (std::size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.replace(at, 2, L" | ");
+        printUtf8(text);
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int printFocus(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return fail("no thread information");
+    std::printf("%d\n", thread.hwndFocus && IsChild(window, thread.hwndFocus) ? GetDlgCtrlID(thread.hwndFocus) : 0);
     return 0;
 }
 
@@ -80,29 +127,36 @@ int broadcastTaskbarCreated() {
 int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
-    const HWND window = windowBeside(host, which == L"pet" ? windowClass::pet : windowClass::settings);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(host, &processId);
+    const HWND window = which == L"pet" ? visibleWindow(windowClass::pet) : form(which);
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
     const auto procedure = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "probeMessageHook")));
     if (!procedure) return fail("probe_hook.dll is missing");
+    const UniqueKernelHandle delivered(CreateEventW(nullptr, TRUE, FALSE, probeDpiDelivered));
+    if (!delivered) return fail("no event to wait on");
     const HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, thread);
     if (!installed) return fail("the hook was refused");
-    const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, probeDoneEvent);
     PostMessageW(window, RegisterWindowMessageW(probeDpiMessage), dpi, 0);
-    const bool delivered = WaitForSingleObject(done, 20000) == WAIT_OBJECT_0;
+    // The hook stays until it has delivered: a busy program may take its messages only later, and
+    // then handles a sent one before the posted one.
+    const bool done = WaitForSingleObject(delivered.get(), 10000) == WAIT_OBJECT_0;
     UnhookWindowsHookEx(installed);
-    CloseHandle(done);
-    return delivered ? 0 : fail("the program did not take the message");
+    return done ? 0 : fail("the message was not delivered");
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argc > 1 ? argv[1] : L"";
-    if (verb == L"buttons" && argc > 2) return printDefaultButtons(argv[2]);
+    if (verb == L"buttons") return printDefaultButtons(argc > 2 ? argv[2] : L"settings");
+    if (verb == L"controls" && argc > 2) return printControls(argv[2]);
+    if (verb == L"focus" && argc > 2) return printFocus(argv[2]);
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
-    return fail("usage: probe buttons SETTINGS | remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings DPI");
+    return fail("usage: probe buttons [settings|week] | controls settings|week | focus settings|week | "
+                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI");
 }

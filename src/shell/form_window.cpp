@@ -1,0 +1,163 @@
+#include "shell/form_window.h"
+
+#include <string>
+
+#include "render/text.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int fontHeight = 15;
+constexpr DWORD windowStyle = WS_CAPTION | WS_SYSMENU;
+constexpr DWORD windowExStyle = WS_EX_TOPMOST;
+constexpr COLORREF errorColour = RGB(175, 30, 30);
+
+UniqueFont interfaceFont(UINT dpi) {
+    static const std::wstring face{textFamily(fontFamilyInstalled)};
+    return UniqueFont(CreateFontW(-scaledToDpi(fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+}
+
+// Places and sizes a control by the layout at `dpi`, in its font.
+void layOut(HWND child, const ControlLayout& item, UINT dpi, HFONT font) {
+    SetWindowPos(child, nullptr, scaledToDpi(item.x, dpi), scaledToDpi(item.y, dpi), scaledToDpi(item.width, dpi),
+                 scaledToDpi(item.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+bool isPushButton(HWND control) {
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+// Enter saves whichever control has the focus, so Save alone wears the default border. The
+// dialog manager moves that border to a focused push button, and takes it off every button
+// when the focus moves on; it is put back after each of its moves.
+void keepSaveTheDefault(HWND form) {
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!isPushButton(child)) continue;
+        const LONG wanted = GetDlgCtrlID(child) == formSaveButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != wanted) SendMessageW(child, BM_SETSTYLE, wanted, TRUE);
+    }
+}
+
+LRESULT errorLineColours(HDC dc) {
+    SetTextColor(dc, errorColour);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// The controls in the table's order, which is also the Tab order, at the window's DPI.
+void createControls(HWND window, const Form& parts, UniqueFont& font) {
+    const UINT dpi = GetDpiForWindow(window);
+    if (!font) font = interfaceFont(dpi);
+    for (const ControlLayout& item : parts.layout) {
+        const DWORD exStyle = lstrcmpW(item.className, L"EDIT") == 0 ? WS_EX_CLIENTEDGE : 0;
+        const HWND child =
+            CreateWindowExW(exStyle, item.className, item.text, item.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
+        layOut(child, item, dpi, font.get());
+    }
+    for (const int id : parts.textFields) SendDlgItemMessageW(window, id, EM_LIMITTEXT, 128, 0);
+}
+
+// Takes the suggested rectangle and lays every control out at the new DPI in a new font.
+void relayForDpi(HWND window, std::span<const ControlLayout> layout, UniqueFont& font, WPARAM wParam, LPARAM lParam) {
+    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER);
+    const UINT dpi = HIWORD(wParam);
+    UniqueFont next = interfaceFont(dpi);
+    for (const ControlLayout& item : layout) layOut(GetDlgItem(window, item.id), item, dpi, next.get());
+    // Every control has the new font now, so the old one can go.
+    font = std::move(next);
+}
+
+LRESULT onCommand(const Form& parts, HWND window, WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (code == BN_CLICKED && id == formSaveButton) {
+        parts.save(window);
+        return 0;
+    }
+    if (code == BN_CLICKED && id == formCancelButton) {
+        parts.close(window);
+        return 0;
+    }
+    // Whatever the user changes makes the last message stale.
+    if (code == EN_CHANGE || code == BN_CLICKED) {
+        SetDlgItemTextW(window, parts.errorLine, L"");
+        if (parts.changed) parts.changed(window, id);
+    }
+    return DefWindowProcW(window, WM_COMMAND, wParam, lParam);
+}
+
+} // namespace
+
+HWND createFormWindow(const wchar_t* className, const wchar_t* title, int clientWidth, int clientHeight) {
+    const UINT dpi = GetDpiForWindow(shell.host);
+    RECT frame{0, 0, scaledToDpi(clientWidth, dpi), scaledToDpi(clientHeight, dpi)};
+    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    return CreateWindowExW(windowExStyle, className, title, windowStyle, x, y, width, height, shell.host, nullptr,
+                           shell.instance, nullptr);
+}
+
+void showForm(HWND form, HWND focus) {
+    // A pinned pet may never cover a form.
+    if (shell.pet) leaveTopmostBand(shell.pet);
+    ShowWindow(form, SW_SHOW);
+    enterTopmostBand(form);
+    SetForegroundWindow(form);
+    SetActiveWindow(form);
+    SetFocus(focus);
+}
+
+bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next, const std::wstring& error) {
+    if (!next) {
+        SetDlgItemTextW(form, errorLine, error.c_str());
+        return false;
+    }
+    if (!commitSettings(*next)) {
+        SetDlgItemTextW(form, errorLine, formSaveFailed);
+        return false;
+    }
+    ShowWindow(form, SW_HIDE);
+    refreshForms();
+    return true;
+}
+
+bool formTakes(HWND form, MSG& message) {
+    if (!form || !IsWindowVisible(form)) return false;
+    if (message.hwnd != form && !IsChild(form, message.hwnd)) return false;
+    if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
+        SendMessageW(form, WM_COMMAND, message.wParam == VK_RETURN ? formSaveButton : formCancelButton, 0);
+        return true;
+    }
+    if (!IsDialogMessageW(form, &message)) return false;
+    keepSaveTheDefault(form);
+    return true;
+}
+
+LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: createControls(window, parts, font); return 0;
+    case WM_COMMAND: return onCommand(parts, window, wParam, lParam);
+    case WM_CLOSE: parts.close(window); return 0;
+    case WM_DPICHANGED: relayForDpi(window, parts.layout, font, wParam, lParam); return 0;
+    case WM_NCDESTROY: font.reset(); break; // the controls are gone with their font
+    case WM_CTLCOLORSTATIC:
+        if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != parts.errorLine) break;
+        return errorLineColours(reinterpret_cast<HDC>(wParam));
+    case DM_GETDEFID: return MAKELRESULT(formSaveButton, DC_HASDEFID);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool isChecked(HWND window, int id) { return IsDlgButtonChecked(window, id) == BST_CHECKED; }
+
+void setChecked(HWND window, int id, bool checked) { CheckDlgButton(window, id, checked ? BST_CHECKED : BST_UNCHECKED); }

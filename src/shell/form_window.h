@@ -1,0 +1,66 @@
+// What the program's editing windows share: controls placed from a table in 96-dpi units,
+// created and laid out anew at the window's own DPI in the interface font, and the keyboard of a
+// dialog box without being one: Tab moves, Enter saves and Escape cancels wherever the focus is.
+#pragma once
+#include <windows.h>
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "model/settings.h"
+#include "shell/window_basics.h"
+
+// The two buttons of every form: Enter presses Save, Escape presses Cancel.
+inline constexpr int formSaveButton = IDOK;
+inline constexpr int formCancelButton = IDCANCEL;
+
+// What a form says when its configuration could not be written.
+inline constexpr wchar_t formSaveFailed[] = L"配置保存失败；未应用修改，请检查用户目录权限。";
+
+struct ControlLayout {
+    int id;
+    const wchar_t* className;
+    const wchar_t* text;
+    DWORD style;
+    int x, y, width, height; // 96-dpi units
+};
+
+// A captioned form above ordinary windows, owned by the host, with a client area of that size at
+// the host's DPI, in the middle of the screen.
+HWND createFormWindow(const wchar_t* className, const wchar_t* title, int clientWidth, int clientHeight);
+
+// Shows the form in front, above a pinned pet, with the keyboard focus in `focus`.
+void showForm(HWND form, HWND focus);
+
+// A form's Save of `next`: once it is written and in force, the form is hidden, the other forms
+// that are up show it, and true; the caller then shows the pet and restores the window levels. Else the form's `errorLine` shows `error`, what to correct, or
+// when there is nothing to correct, that the save failed.
+bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next, const std::wstring& error);
+
+// While the visible form or one of its controls is the target of `message`, Enter saves and
+// Escape cancels, and Tab moves through the controls. True when `message` was taken.
+bool formTakes(HWND form, MSG& message);
+
+// What makes one form besides what all share: its controls, its edit fields (each takes up to 128
+// characters), the line that says what to correct, and what Save, Cancel and its other controls
+// do. Cancel, Escape and the close box all close a form, which hides it; it is destroyed only
+// when the program ends.
+struct Form {
+    std::span<const ControlLayout> layout;
+    std::span<const int> textFields;
+    int errorLine;
+    void (*save)(HWND form);
+    void (*close)(HWND form);
+    void (*changed)(HWND form, int control); // after any other control was edited or clicked; may be null
+};
+
+// The window procedure of every form; `font` is the form's own, made with its controls and
+// replaced when its DPI changes.
+LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The label of the wage field for the pay basis.
+constexpr const wchar_t* wageLabelText(PayBasis pay) { return pay == PayBasis::monthly ? L"月薪（元）" : L"日薪（元）"; }
+
+bool isChecked(HWND window, int id);
+void setChecked(HWND window, int id, bool checked);

@@ -1,0 +1,183 @@
+#include "shell/working_week_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/cn_holidays.h"
+#include "model/file_io.h"
+#include "model/settings.h"
+#include "model/user_days.h"
+#include "shell/pet_window.h"
+#include "shell/program_ids.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr wchar_t title[] = L"工作日与午休";
+constexpr int wageLabel = 61;
+constexpr int calendarYearsNote = 62;
+constexpr int sundayBox = mondayBox + 6;
+constexpr DWORD checkBox = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD field = WS_TABSTOP | ES_AUTOHSCROLL;
+
+// In creation order, which is also the Tab order.
+constexpr ControlLayout layout[] = {
+    {wageLabel, L"STATIC", L"", 0, 24, 24, 100, 25},
+    {weekWageField, L"EDIT", L"", field, 130, 20, 140, 30},
+    {monthlyPayBox, L"BUTTON", L"按月薪计（日薪 = 月薪 ÷ 21.75）", checkBox, 284, 22, 250, 26},
+    {63, L"STATIC", L"上班时间", 0, 24, 66, 100, 25},
+    {weekStartField, L"EDIT", L"", field, 130, 62, 80, 30},
+    {64, L"STATIC", L"下班时间", 0, 230, 66, 76, 25},
+    {weekEndField, L"EDIT", L"", field, 310, 62, 80, 30},
+    {nightShiftBox, L"BUTTON", L"夜班：下班时间在次日（如 22:00 至 06:00）", checkBox, 130, 100, 390, 26},
+    {65, L"STATIC", L"午休", 0, 24, 140, 100, 25},
+    {breakStartField, L"EDIT", L"", field, 130, 136, 80, 30},
+    {66, L"STATIC", L"至", 0, 220, 140, 20, 25},
+    {breakEndField, L"EDIT", L"", field, 244, 136, 80, 30},
+    {67, L"STATIC", L"两项都留空即不午休", 0, 340, 140, 180, 25},
+    {68, L"STATIC", L"工作日", 0, 24, 182, 100, 25},
+    {mondayBox, L"BUTTON", L"周一", checkBox, 130, 180, 54, 26},
+    {mondayBox + 1, L"BUTTON", L"周二", checkBox, 186, 180, 54, 26},
+    {mondayBox + 2, L"BUTTON", L"周三", checkBox, 242, 180, 54, 26},
+    {mondayBox + 3, L"BUTTON", L"周四", checkBox, 298, 180, 54, 26},
+    {mondayBox + 4, L"BUTTON", L"周五", checkBox, 354, 180, 54, 26},
+    {mondayBox + 5, L"BUTTON", L"周六", checkBox, 410, 180, 54, 26},
+    {sundayBox, L"BUTTON", L"周日", checkBox, 466, 180, 54, 26},
+    {holidaysBox, L"BUTTON", L"按中国法定节假日休息，调休日上班", checkBox, 24, 218, 496, 26},
+    {calendarYearsNote, L"STATIC", L"", 0, 44, 246, 476, 24},
+    {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 276, 496, 26},
+    {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 314, 496, 24},
+    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 340, 496, 90},
+    {weekErrorLine, L"STATIC", L"", 0, 24, 438, 496, 40},
+    {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 484, 82, 30},
+    {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 484, 82, 30},
+};
+
+constexpr int clientWidth = 544;
+constexpr int clientHeight = 534;
+constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField};
+// The skipped lines shown under the report's first line: as many as the box holds; past that, the
+// last place says how many more there are. A line is cut where the box would cut it anyway.
+constexpr std::size_t shownLines = 3;
+constexpr std::size_t shownCharacters = 60;
+
+// The controls' font at the window's DPI; replaced when the DPI changes.
+UniqueFont controlFont;
+
+HWND control(int id) { return GetDlgItem(shell.workingWeekWnd, id); }
+
+std::wstring fieldText(int id) { return windowText(control(id)); }
+
+void showPayBasis(HWND window, bool monthly) {
+    SetDlgItemTextW(window, wageLabel, wageLabelText(monthly ? PayBasis::monthly : PayBasis::daily));
+}
+
+std::wstring calendarYearsText() {
+    const CalendarYears years = officialCalendarYears();
+    return L"内置法定节假日：" + std::to_wstring(years.first) + L"–" + std::to_wstring(years.last) +
+           L" 年；其他年份只按所选工作日";
+}
+
+// A line of the file as the user wrote it, shortened; bytes that are not UTF-8 show as U+FFFD.
+std::wstring lineText(const std::string& bytes) {
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), 4 * shownCharacters));
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), size)));
+    if (text.size() > shownCharacters || bytes.size() > static_cast<std::size_t>(size)) {
+        text.resize(std::min(text.size(), shownCharacters));
+        text += L"…";
+    }
+    return text;
+}
+
+// What became of holidays.txt: missing, unreadable, every line taken, or the lines skipped.
+std::wstring userDaysReport(const UserDays& read, bool present) {
+    if (read.unreadable) return L"无法读取此文件，其中的日期未生效。";
+    if (!present) return L"尚无此文件；托盘菜单“今天休息”“今天上班”会写入它。";
+    if (read.badLines.empty()) return L"每一行都已读入，没有跳过的行。";
+    const std::size_t count = read.badLines.size();
+    std::wstring text = L"以下 " + std::to_wstring(count) + L" 行无法识别，已跳过：";
+    const std::size_t listed = count <= shownLines ? count : shownLines - 1;
+    for (std::size_t i = 0; i < listed; ++i) {
+        const BadLine& line = read.badLines[i];
+        text += L"\r\n第 " + std::to_wstring(line.number) + L" 行：" + lineText(line.text);
+    }
+    if (listed < count) text += L"\r\n…… 另有 " + std::to_wstring(count - listed) + L" 行";
+    return text;
+}
+
+void fill(HWND window) {
+    const Settings& settings = *shell.current;
+    const WorkingWeekEntry entry = workingWeekEntry(settings);
+    const std::wstring* texts[] = {&entry.wage, &entry.start, &entry.end, &entry.breakStart, &entry.breakEnd};
+    for (std::size_t i = 0; i < std::size(textFields); ++i) SetDlgItemTextW(window, textFields[i], texts[i]->c_str());
+    const bool monthly = settings.pay == PayBasis::monthly;
+    setChecked(window, monthlyPayBox, monthly);
+    showPayBasis(window, monthly);
+    setChecked(window, nightShiftBox, settings.overnight);
+    for (int day = 1; day <= 7; ++day) setChecked(window, mondayBox + day - 1, settings.workdays.has(day));
+    setChecked(window, holidaysBox, settings.holidays);
+    setChecked(window, countdownBox, settings.countdown);
+    SetDlgItemTextW(window, calendarYearsNote, calendarYearsText().c_str());
+    const UserDays read = reloadUserDays();
+    const bool present = entryKind(userDaysPath(shell.configPath)) != EntryKind::nothing;
+    SetDlgItemTextW(window, skippedLinesBox, userDaysReport(read, present).c_str());
+    SetDlgItemTextW(window, weekErrorLine, L"");
+}
+
+WorkingWeekEntry typedEntry(HWND window) {
+    WorkingWeekEntry entry;
+    entry.wage = fieldText(weekWageField);
+    entry.start = fieldText(weekStartField);
+    entry.end = fieldText(weekEndField);
+    entry.breakStart = fieldText(breakStartField);
+    entry.breakEnd = fieldText(breakEndField);
+    entry.pay = isChecked(window, monthlyPayBox) ? PayBasis::monthly : PayBasis::daily;
+    entry.overnight = isChecked(window, nightShiftBox);
+    entry.workdays = Weekdays{0};
+    for (int day = 1; day <= 7; ++day) entry.workdays.set(day, isChecked(window, mondayBox + day - 1));
+    entry.holidays = isChecked(window, holidaysBox);
+    entry.countdown = isChecked(window, countdownBox);
+    return entry;
+}
+
+void save(HWND window) {
+    if (!shell.current) return;
+    std::wstring error;
+    const auto next = parseWorkingWeek(typedEntry(window), *shell.current, error);
+    if (!saveFromForm(window, weekErrorLine, next, error)) return;
+    restoreWindowLevels();
+    drawPetFrame();
+}
+
+void close(HWND window) {
+    ShowWindow(window, SW_HIDE);
+    restoreWindowLevels();
+}
+
+void changed(HWND window, int control) {
+    if (control == monthlyPayBox) showPayBasis(window, isChecked(window, monthlyPayBox));
+}
+
+constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, changed};
+
+} // namespace
+
+void showWorkingWeekWindow() {
+    if (!shell.current) return;
+    if (!shell.workingWeekWnd) {
+        shell.workingWeekWnd = createFormWindow(windowClass::workingWeek, title, clientWidth, clientHeight);
+        if (!shell.workingWeekWnd) return;
+    }
+    const HWND window = shell.workingWeekWnd;
+    if (!IsWindowVisible(window)) fill(window);
+    showForm(window, control(weekWageField));
+}
+
+void refreshWorkingWeekWindow() {
+    if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd) && shell.current) fill(shell.workingWeekWnd);
+}
+
+LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return formProc(workingWeekForm, controlFont, window, message, wParam, lParam);
+}

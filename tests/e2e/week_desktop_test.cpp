@@ -1,0 +1,323 @@
+// The working week on the desktop as its user sees it: the window "工作日与午休" driven through the
+// keyboard and saved to the file, its lines kept by every other kind of save, the tray's
+// "今天休息" and "今天上班" written to holidays.txt and shown by the pet, and the window's scale.
+#include <ctime>
+#include <map>
+#include <sstream>
+
+#include "desktop.h"
+
+namespace e2e {
+namespace {
+
+constexpr int wageField = 40;
+constexpr int wageLabel = 61;
+constexpr int calendarYearsNote = 62;
+constexpr int skippedLinesBox = 59;
+constexpr int errorLine = 60;
+constexpr int cancelButton = 2;
+constexpr int saveButton = 1;
+constexpr int settingsWageLabel = 21;
+
+// Steps down the program menu to its items.
+constexpr int settingsItem = 5;
+constexpr int workingWeekItem = 6;
+constexpr int restTodayItem = 7;
+constexpr int workTodayItem = 8;
+
+// Every working-week line at once: a monthly-paid night shift with a break, Monday to Friday
+// with the calendar, and the countdown.
+const std::string weekLines =
+    "pay=monthly\nworkdays=12345\nholidays=cn\nlunch=02:00-02:30\novernight=1\ncountdown=1\n";
+
+std::string nightWeek(const std::string& style, int x, int y, const std::string& wage) {
+    return settingsFile(style, x, y, wage, "22:00", "06:00") + weekLines;
+}
+
+std::optional<ScreenWindow> workingWeekWindow() {
+    const auto windows = windowsTitled("工作日与午休");
+    if (windows.empty()) return std::nullopt;
+    return windows.front();
+}
+
+std::optional<ScreenWindow> waitForWorkingWeekWindow() {
+    std::optional<ScreenWindow> window;
+    waitUntil([&] { return (window = workingWeekWindow()).has_value(); });
+    return window;
+}
+
+void pressKeys(const std::string& keys) { onDisplay("xdotool key --delay 60 " + keys); }
+
+void typeText(const std::string& text) { onDisplay("xdotool type --delay 40 '" + text + "'"); }
+
+// A control of a form as the probe reads it from outside the program.
+struct Control {
+    Geometry at; // in the form's client area
+    std::string check;
+    std::string text;
+};
+
+std::map<int, Control> formControls(const std::string& form) {
+    std::istringstream lines(probe("controls " + form));
+    std::map<int, Control> controls;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream fields(line);
+        int id = 0;
+        Control control;
+        fields >> id >> control.at.x >> control.at.y >> control.at.width >> control.at.height >> control.check;
+        fields.get(); // the space before the text
+        std::getline(fields, control.text);
+        controls[id] = control;
+    }
+    return controls;
+}
+
+std::string controlText(const std::string& form, int id) { return formControls(form)[id].text; }
+
+std::string focusedControl() { return probe("focus week"); }
+
+// The Beijing date of this moment as holidays.txt writes it, and whether the day is far enough
+// from its ends that a test does not see it change.
+std::string beijingToday() {
+    const std::time_t beijing = std::time(nullptr) + 8 * 3600;
+    std::tm parts{};
+    gmtime_r(&beijing, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
+    return text;
+}
+
+bool nearBeijingMidnight() {
+    const long second = (std::time(nullptr) + 8 * 3600) % 86400;
+    return second < 180 || second > 86400 - 180;
+}
+
+class WorkingWeekDesktop : public DesktopTest {
+protected:
+    // The program on `file`, its pet on the screen.
+    std::optional<ScreenWindow> startWithPet(const std::string& file) {
+        writeBytes(settings, file);
+        program = start({"--test-exit-after", "60000"});
+        return waitForPet();
+    }
+
+    std::optional<ScreenWindow> openWorkingWeek(const ScreenWindow& pet) {
+        chooseFromPetMenu(pet.geometry, workingWeekItem);
+        auto window = waitForWorkingWeekWindow();
+        if (window) giveKeyboardFocus(*window);
+        return window;
+    }
+
+    // The next test must not meet this program's windows while the system takes them down.
+    void TearDown() override {
+        program.reset();
+        waitUntil([] { return !workingWeekWindow() && !settingsWindow() && !petWindow(); }, 5s);
+    }
+
+    std::unique_ptr<Running> program;
+};
+
+TEST_F(WorkingWeekDesktop, TypedThroughTheKeyboardADayShiftBecomesANightShift) {
+    const auto pet = startWithPet(settingsFile("farm"));
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(openWorkingWeek(*pet));
+    ASSERT_EQ(focusedControl(), std::to_string(wageField));
+
+    pressKeys("Tab Tab");
+    typeText("22:00");
+    pressKeys("Tab");
+    typeText("06:00");
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([] { return controlText("week", errorLine) == "下班时间须晚于上班时间；次日下班请选择夜班。"; }))
+        << "a shift that ends the next day is refused without the night flag";
+    EXPECT_EQ(readBytes(settings), settingsFile("farm"));
+    EXPECT_TRUE(workingWeekWindow());
+
+    pressKeys("Tab space Return");
+    EXPECT_TRUE(waitUntil([&] {
+        return readBytes(settings) == settingsFile("farm", 100, 100, "800.00", "22:00", "06:00") + "overnight=1\n";
+    }));
+    EXPECT_TRUE(waitUntil([] { return !workingWeekWindow(); })) << "saving closes the window";
+}
+
+// Every field in Tab order, set from the keyboard and saved with one Enter; the window also tells
+// which years the calendar knows and which lines of holidays.txt it skipped.
+TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
+    const std::string userDays =
+        "2026-13-01 rest\r\n\r\n# a comment\r\nhello\r\n2026-05-01 work\r\n2026-05-02\r\nrest 2026-05-03\r\n";
+    writeBytes(folder / "holidays.txt", userDays);
+    const auto pet = startWithPet(settingsFile("farm"));
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(openWorkingWeek(*pet));
+    const auto shown = formControls("week");
+    EXPECT_EQ(shown.at(skippedLinesBox).text, "以下 4 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello | …… 另有 2 行");
+    EXPECT_EQ(shown.at(calendarYearsNote).text, "内置法定节假日：2020–2026 年；其他年份只按所选工作日");
+    EXPECT_EQ(shown.at(wageLabel).text, "日薪（元）");
+
+    pressKeys("End shift+Home");
+    typeText("9000");
+    pressKeys("Tab space"); // monthly pay
+    EXPECT_EQ(controlText("week", wageLabel), "月薪（元）");
+    pressKeys("Tab");
+    typeText("22:00");
+    pressKeys("Tab");
+    typeText("06:00");
+    pressKeys("Tab space Tab"); // the night flag
+    typeText("02:00");
+    pressKeys("Tab");
+    typeText("02:30");
+    // Monday to Friday stay; Saturday and Sunday go; the calendar and the countdown come on.
+    pressKeys("Tab Tab Tab Tab Tab Tab space Tab space Tab space Tab space");
+
+    // On through the buttons and round to the start; Save keeps the default border throughout.
+    for (const int next : {cancelButton, saveButton, wageField}) {
+        pressKeys("Tab");
+        EXPECT_EQ(focusedControl(), std::to_string(next));
+        EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;
+    }
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == nightWeek("farm", 100, 100, "9000.00"); }))
+        << readBytes(settings);
+    EXPECT_EQ(readBytes(folder / "holidays.txt"), userDays);
+}
+
+TEST_F(WorkingWeekDesktop, EscapeLeavesTheFileAsItWas) {
+    const auto pet = startWithPet(nightWeek("farm", 100, 100, "9000.00"));
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(openWorkingWeek(*pet));
+    EXPECT_EQ(controlText("week", wageLabel), "月薪（元）");
+    pressKeys("End shift+Home");
+    typeText("1");
+    pressKeys("Escape");
+    EXPECT_TRUE(waitUntil([] { return !workingWeekWindow(); }));
+    EXPECT_EQ(readBytes(settings), nightWeek("farm", 100, 100, "9000.00"));
+}
+
+// A menu choice, a drag and the settings window each change their own part and keep every line of
+// the working week; the settings window speaks of the monthly pay and saves a night shift.
+TEST_F(WorkingWeekDesktop, ItsLinesSurviveEveryOtherKindOfSave) {
+    auto pet = startWithPet(nightWeek("farm", 100, 100, "9000.00"));
+    ASSERT_TRUE(pet);
+
+    chooseFromPetMenu(pet->geometry, 4); // 池塘钓鱼
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == nightWeek("fishing", 100, 100, "9000.00"); }));
+
+    drag(pet->geometry, 200, 50);
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == nightWeek("fishing", 300, 150, "9000.00"); }));
+    ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()) && pet->geometry.x == 300; }));
+
+    chooseFromPetMenu(pet->geometry, settingsItem);
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    EXPECT_EQ(controlText("settings", settingsWageLabel), "月薪（元）");
+    giveKeyboardFocus(*window);
+    pressKeys("End shift+Home");
+    typeText("9500");
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == nightWeek("fishing", 300, 150, "9500.00"); }))
+        << readBytes(settings);
+}
+
+// With both forms up, a save in one shows the new configuration in the other, and the pinned pet
+// never comes above the form still up (the X stacking follows the windows' order, top first).
+TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
+    const auto pet = startWithPet(settingsFile("farm"));
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(openWorkingWeek(*pet));
+    chooseFromPetMenu(pet->geometry, settingsItem);
+    std::optional<ScreenWindow> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    giveKeyboardFocus(*window);
+    pressKeys("End shift+Home");
+    typeText("900");
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 100, 100, "900.00"); }));
+    EXPECT_TRUE(waitUntil([] { return controlText("week", wageField) == "900.00"; }));
+    const std::string stacking = onDisplay("xwininfo -root -tree");
+    const auto form = stacking.find("\"工作日与午休\"");
+    ASSERT_NE(form, std::string::npos);
+    EXPECT_LT(form, stacking.find("260x250+100+100")) << stacking;
+}
+
+// "今天休息" writes today's line and the pet shows the day-off label, as the preview of the same
+// files draws it; "今天上班" takes the line away again, as the week already works every day. A
+// mark that cannot be written is reported and changes nothing.
+TEST_F(WorkingWeekDesktop, TodayOffIsWrittenToHolidaysTxtAndThePetShowsTheRestLabel) {
+    if (nearBeijingMidnight()) GTEST_SKIP() << "too close to Beijing midnight";
+    const fs::path holidays = folder / "holidays.txt";
+    // A shift that ended before now: the whole wage, 175, is earned.
+    const auto pet = startWithPet(settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
+    ASSERT_TRUE(pet);
+    const std::vector<std::string> preview = {"--settings", programPath(Program::wine, settings), "--preview"};
+    const auto drawn = [&](const std::string& name) {
+        std::vector<std::string> args = preview;
+        args.push_back(programPath(Program::wine, folder / name));
+        EXPECT_EQ(run(Program::wine, args), 0);
+        return readPng(folder / name);
+    };
+    const auto amount = drawn("amount.png");
+    ASSERT_TRUE(amount);
+    const auto showsLabelOf = [&](const Image& picture) {
+        return waitUntil([&] {
+            const LabelComparison label = compareLabel(picture, screenshot(), pet->geometry);
+            return label.compared > 800 && label.different == 0;
+        });
+    };
+    ASSERT_TRUE(showsLabelOf(*amount));
+
+    {
+        const Unwritable locked(folder);
+        if (!locked.failure().empty()) GTEST_SKIP() << locked.failure();
+        chooseFromPetMenu(pet->geometry, restTodayItem);
+        ASSERT_TRUE(dismissMessageBox()) << "a failed mark is reported";
+        EXPECT_FALSE(fs::exists(holidays));
+        EXPECT_TRUE(showsLabelOf(*amount));
+    }
+
+    chooseFromPetMenu(pet->geometry, restTodayItem);
+    EXPECT_TRUE(waitUntil([&] { return readBytes(holidays) == beijingToday() + " rest\n"; }));
+    const auto rest = drawn("rest.png");
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(showsLabelOf(*rest));
+
+    chooseFromPetMenu(pet->geometry, workTodayItem);
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(holidays) && readBytes(holidays).empty(); }));
+    EXPECT_TRUE(showsLabelOf(*amount));
+}
+
+// Made at the scale of the desktop it starts on, and laid out anew when it is moved to a monitor
+// of another DPI.
+TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
+    setWineDpi(144);
+    writeBytes(settings, settingsFile("farm"));
+    program = start({"--test-exit-after", "60000"});
+    std::optional<ScreenWindow> pet;
+    const bool petShown = waitUntil([&] { return (pet = windowSized(390, 375)).has_value(); });
+    setWineDpi(96);
+    ASSERT_TRUE(petShown);
+    // The soil, at one and a half times its place at 96 dpi.
+    ASSERT_TRUE(openMenu(pet->geometry.x + 195, pet->geometry.y + 330));
+    pressKeys("Down Down Down Down Down Down Return");
+    auto window = waitForWorkingWeekWindow();
+    ASSERT_TRUE(window);
+    const auto at = [](int dpi, int x, int y, int width, int height) {
+        const auto scaled = [&](int logical) { return (logical * dpi + 48) / 96; };
+        return std::vector<int>{scaled(x), scaled(y), scaled(width), scaled(height)};
+    };
+    const auto placed = [](const Control& control) {
+        return std::vector<int>{control.at.x, control.at.y, control.at.width, control.at.height};
+    };
+    auto controls = formControls("week");
+    EXPECT_EQ(placed(controls[wageField]), at(144, 130, 20, 140, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 484, 82, 30));
+
+    probe("dpi-changed '" + programPath(Program::wine, settings) + "' week 96");
+    ASSERT_TRUE(waitUntil([&] { return (window = workingWeekWindow()) && window->geometry.width < 600; }));
+    controls = formControls("week");
+    EXPECT_EQ(placed(controls[wageField]), at(96, 130, 20, 140, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 484, 82, 30));
+}
+
+} // namespace
+} // namespace e2e
