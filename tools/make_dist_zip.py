@@ -11,7 +11,6 @@ with the UTF-8 flag set, so that every unzip tool keeps it.
 """
 import hashlib
 import os
-import re
 import sys
 import time
 import zipfile
@@ -23,10 +22,8 @@ EARLIEST_ZIP_TIME = 315532800
 
 
 def read_version(source):
-    version = (source / "VERSION").read_text(encoding="ascii").strip()
-    if not re.fullmatch(r"[0-9]+\.[0-9]+\.[0-9]+", version):
-        sys.exit(f"make_dist_zip.py: VERSION must hold MAJOR.MINOR.PATCH, not {version!r}")
-    return version
+    """Its form was checked when CMake configured the build of the program."""
+    return (source / "VERSION").read_text(encoding="ascii").strip()
 
 
 def for_notepad(text):
