@@ -2,12 +2,14 @@
 #   make test  installs what is missing, builds both builds and runs every test
 #   make run   builds and starts brindlework.exe under Wine
 #   make demo  the same on a sample settings file under build/, so that the pet shows at once
+#   make dist  the release archive dist/brindlework-<version>-win64.zip, byte for byte the same from
+#              any checkout of the same commit
 BUILD    ?= build
 NATIVE   := $(BUILD)/native
 WINDOWS  := $(BUILD)/win
 JOBS     ?= $(shell nproc)
 
-.PHONY: all deps native windows build test run demo bench clean
+.PHONY: all deps native windows build test run demo bench dist clean
 
 all: build
 
@@ -37,6 +39,9 @@ demo: windows
 
 bench: build
 	@tools/run-benchmarks.sh $(BUILD)
+
+dist: deps
+	@JOBS=$(JOBS) tools/make-dist.sh $(BUILD)
 
 clean:
 	@tools/wine-env.sh down $(BUILD) 2>/dev/null || true

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs every test of both builds (native, and cross-built under Wine) as one ctest run under
-# one Wine set-up, lists every skipped test with its reason and ends with the line
-# "N passed, N failed", followed by ", N skipped" when some were.
+# one Wine set-up, then the release archive's check (tests/dist/check_dist.py), lists every
+# skipped test with its reason and ends with the line "N passed, N failed", followed by
+# ", N skipped" when some were.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -15,18 +16,33 @@ log="$build/ctest.log"
 results="$build/ctest-results.xml"
 rm -f "$results"
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 300 --output-junit "$results" 2>&1 | tee "$log"
+
+# The release archive's check builds the archive twice from scratch: it runs after the other tests,
+# so that its builds have the processor to themselves, and counts as one more test.
+dist_log="$build/dist-check.log"
+echo "Release archive: two clean copies built one after the other and compared, then read and run under Wine"
+dist_started=$(date +%s)
+rm -f "$dist_log.exit"
+{ python3 -u "$here/../tests/dist/check_dist.py" "$build"; echo $? >"$dist_log.exit"; } 2>&1 | tee "$dist_log"
+echo "Release archive check: $(($(date +%s) - dist_started)) s"
+dist_exit=$(cat "$dist_log.exit" 2>/dev/null || echo 1)
 "$here/wine-env.sh" down "$build"
 
+no_results=0
 if [ ! -s "$results" ]; then
-  echo "ctest wrote no results ($results)"
-  echo "0 passed, 1 failed"
-  exit 1
+  echo "ctest wrote no results ($results): counted as one failed test"
+  results=/dev/null
+  no_results=1
 fi
+
+# The release archive's check is the test ReleaseArchive.Reproducible: 0 passed, 77 skipped (its
+# last line says why), anything else failed.
+dist_reason=$(sed -n 's/^skipped: //p' "$dist_log")
 
 # Each <testcase> has a status: run (passed), fail, or notrun. A test of ours that skips prints
 # GoogleTest's "file:line: Skipped", its reason and "[  SKIPPED ]"; ctest marks it notrun with
 # a SKIP_ message. Any other notrun (its executable missing, a fixture that failed) is a failure.
-awk '
+awk -v no_results="$no_results" -v dist_exit="$dist_exit" -v dist_reason="$dist_reason" -v dist_log="$dist_log" '
   function unescape(text) {
     gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
     gsub(/&apos;/, "\047", text); gsub(/&amp;/, "\\&", text)
@@ -58,6 +74,10 @@ awk '
   reading { reason = reason (reason == "" ? "" : " ") unescape($0) }
   END {
     close_case()
+    failed += no_results
+    if (dist_exit == 0) passed++
+    else if (dist_exit == 77) { skipped++; list = list "  ReleaseArchive.Reproducible: " dist_reason "\n" }
+    else { failed++; print "The release archive check failed (" dist_log ")" }
     if (skipped) printf "Skipped, with the reason each gave:\n%s", list
     printf "%d passed, %d failed", passed, failed
     if (skipped) printf ", %d skipped", skipped
