@@ -48,12 +48,10 @@ void recogniseUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(recogniseUnchangedFrame)->ArgName("fishing")->Arg(0)->Arg(1);
 
-// A whole frame at scale 1 whose label shows a new amount, for a wage of 350 and of 10^12 a day
-// over an eight-hour shift: the amount grows by what one 33-ms tick earns, and at least by a
-// cent, so that every frame has a label it has not drawn before.
+// A whole frame at scale 1 whose label shows a new amount, for a wage of 350 and of 10^12 a day.
 void frameWithNewLabel(benchmark::State& state) {
     const double wage = static_cast<double>(state.range(0));
-    const double step = std::max(0.01, wage * 0.033 / (8 * 3600));
+    const double step = newLabelStep(wage);
     const Settings settings = styled("farm");
     Canvas canvas;
     Frame frame = frameAt(1);
