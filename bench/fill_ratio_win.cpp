@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frames.h"
-#include "render/pet.h"
 #include "render/gdiplus_win.h"
+#include "render/pet.h"
 #include "render/raster.h"
 
 using namespace Gdiplus;

@@ -19,7 +19,8 @@ std::uint8_t alphaOf(float opacity) {
 void Canvas::rect(float x, float y, float width, float height, unsigned colour, float opacity) {
     const auto alpha = alphaOf(opacity);
     if (alpha == 0) return;
-    list_.emplace_back(std::in_place_type<RectOp>, RectF{x, y, width, height}, (std::uint32_t{alpha} << 24) | (colour & 0xFFFFFFu));
+    list_.emplace_back(std::in_place_type<RectOp>, RectF{x, y, width, height},
+                       (std::uint32_t{alpha} << 24) | (colour & 0xFFFFFFu));
 }
 
 void Canvas::clear() {

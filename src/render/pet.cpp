@@ -23,7 +23,9 @@ constexpr float countdownSize = 13;
 template <std::size_t capacity>
 class LabelText {
 public:
-    void append(std::wstring_view piece) { size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin(); }
+    void append(std::wstring_view piece) {
+        size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();
+    }
     void append(wchar_t c) { chars_[size_++] = c; }
     // Decimal digits of a value that is not negative, at least `width` of them.
     void appendDigits(std::int64_t value, int width) {

@@ -44,8 +44,8 @@ std::uint64_t uses = 0;
 // scale and the window onto it, but not where the box lies.
 bool sameGlyphs(const Layer& layer, const TextOp& text, double scale, Window window) {
     return layer.scale == scale && layer.window == window && layer.text.label == text.label &&
-           layer.text.box.width == text.box.width && layer.text.box.height == text.box.height &&
-           layer.text.size == text.size && layer.text.alpha == text.alpha && layer.text.centred == text.centred;
+        layer.text.box.width == text.box.width && layer.text.box.height == text.box.height &&
+        layer.text.size == text.size && layer.text.alpha == text.alpha && layer.text.centred == text.centred;
 }
 
 const Layer& layerFor(const TextOp& text, double scale, Window window) {
@@ -58,9 +58,9 @@ const Layer& layerFor(const TextOp& text, double scale, Window window) {
     }
     // A new layer, or the least recently used one drawn anew in its own memory.
     Layer& layer = layers.size() < cachedLayers
-                       ? layers.emplace_back()
-                       : *std::min_element(layers.begin(), layers.end(),
-                                           [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
+        ? layers.emplace_back()
+        : *std::min_element(layers.begin(), layers.end(),
+                            [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
     layer.text = text;
     layer.scale = scale;
     layer.window = window;
