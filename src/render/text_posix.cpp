@@ -21,7 +21,6 @@ using FontOptions = Unique<cairo_font_options_t*, cairo_font_options_destroy>;
 using Pattern = Unique<FcPattern*, FcPatternDestroy>;
 using ObjectSet = Unique<FcObjectSet*, FcObjectSetDestroy>;
 using FontSet = Unique<FcFontSet*, FcFontSetDestroy>;
-
 using FontFace = Unique<cairo_font_face_t*, cairo_font_face_destroy>;
 
 const std::string& family() {
@@ -48,11 +47,9 @@ const cairo_font_options_t* unhinted() {
 
 // cairo strokes a label's outline into a buffer of a few hundred kilobytes that it frees at
 // once; glibc would give those pages back to the system after every label and fault them in
-// again for the next, which costs more than the stroke itself. A megabyte is kept instead.
-void keepStrokeMemory() {
-    static const bool kept = mallopt(M_TRIM_THRESHOLD, 1 << 20) == 1;
-    (void)kept;
-}
+// again for the next, which on a busy machine cost nearly as much as the stroke. A megabyte of
+// free heap is kept instead.
+void keepStrokeMemory() { [[maybe_unused]] static const int kept = mallopt(M_TRIM_THRESHOLD, 1 << 20); }
 
 void setSource(cairo_t* context, std::uint32_t colour, std::uint8_t alpha) {
     cairo_set_source_rgba(context, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
