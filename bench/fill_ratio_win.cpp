@@ -1,7 +1,8 @@
 // Our fills beside GDI+'s, in one run under Windows or Wine: the same rectangles of one farm
 // frame filled by the rasteriser, and by GDI+ the straightforward way, a bitmap and graphics
 // on the frame's memory for each frame and a solid brush created and deleted for each fill.
-// Prints the time per frame of each, their ratio, and how many pixels the two disagree on.
+// Prints the time per frame of each, their ratio, and how many pixels the two disagree on; then
+// whole frames, with the label from its layer and with a label drawn anew by GDI+.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "frames.h"
 #include "render/gdiplus_win.h"
+#include "render/pet.h"
 #include "render/raster.h"
 
 using namespace Gdiplus;
@@ -103,6 +105,17 @@ int main() {
     Frame frame = frameAt(1);
     const double wholeTime = microseconds([&] { ours(whole, 1, frame); });
     std::printf("Whole farm frame with its label (cached layer), ours at scale 1: %.1f us\n", wholeTime);
+    for (const double wage : {350.0, 1e12}) {
+        Canvas canvas;
+        double amount = wage / 2;
+        const double newLabelTime = microseconds([&] {
+            canvas.clear();
+            renderPet(canvas, styled("farm"), 0.3, amount);
+            ours(canvas.displayList(), 1, frame);
+            amount += newLabelStep(wage);
+        });
+        std::printf("Whole farm frame with a new label, wage %.0f, scale 1: %.1f us\n", wage, newLabelTime);
+    }
     GdiplusShutdown(token);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "frames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -27,3 +28,5 @@ Frame frameAt(double scale) {
     const int height = static_cast<int>(std::lround(petHeight * scale));
     return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
 }
+
+double newLabelStep(double wage) { return std::max(0.01, wage * 0.033 / (8 * 3600)); }

@@ -25,3 +25,8 @@ struct Frame {
     std::vector<std::uint32_t> pixels;
 };
 Frame frameAt(double scale);
+
+// The amount a label grows by from one frame to the next in the new-label benchmarks: what one
+// 33-ms tick of an eight-hour shift earns at `wage` a day, and at least a cent, so that every
+// frame has a label it has not drawn before.
+double newLabelStep(double wage);

@@ -1,8 +1,11 @@
-// One frame of the pet, natively: what the pet window does every 33 ms, step by step.
+// One frame of the pet, natively: what the pet window does every 33 ms, step by step, with the
+// allocations of a tick that changes nothing counted (counted_new.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 
+#include "counted_new.h"
 #include "frames.h"
 #include "render/pet.h"
 #include "render/raster.h"
@@ -23,19 +26,46 @@ void buildFarmList(benchmark::State& state) {
 }
 BENCHMARK(buildFarmList);
 
-// What the window pays for a frame it can skip: build the list, compare it with the last.
+// What the window pays for a tick that changes nothing: build the list, compare it with the
+// last, with the allocations that costs.
 void recogniseUnchangedFrame(benchmark::State& state) {
     const Settings settings = styled(state.range(0) ? "fishing" : "farm");
     Canvas last;
     renderPet(last, settings, 0.01, 175);
+    // The tick before, which left its memory to this one.
     Canvas next;
+    renderPet(next, settings, 0.02, 175);
+    next.clear();
+    renderPet(next, settings, 0.02, 175);
+    const std::uint64_t before = allocationsSoFar();
     for (auto _ : state) {
         next.clear();
         renderPet(next, settings, 0.02, 175);
         benchmark::DoNotOptimize(next.displayList() == last.displayList());
     }
+    state.counters["allocations per tick"] =
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(recogniseUnchangedFrame)->ArgName("fishing")->Arg(0)->Arg(1);
+
+// A whole frame at scale 1 whose label shows a new amount, for a wage of 350 and of 10^12 a day.
+void frameWithNewLabel(benchmark::State& state) {
+    const double wage = static_cast<double>(state.range(0));
+    const double step = newLabelStep(wage);
+    const Settings settings = styled("farm");
+    Canvas canvas;
+    Frame frame = frameAt(1);
+    double amount = wage / 2;
+    for (auto _ : state) {
+        canvas.clear();
+        renderPet(canvas, settings, 0.3, amount);
+        std::fill(frame.pixels.begin(), frame.pixels.end(), 0u);
+        rasterize(canvas.displayList(), 1, frame.pixels.data(), frame.width, frame.height);
+        benchmark::DoNotOptimize(frame.pixels.data());
+        amount += step;
+    }
+}
+BENCHMARK(frameWithNewLabel)->ArgName("wage")->Arg(350)->Arg(1000000000000);
 
 // Clearing the frame and rasterising the list, the label reused from its layer.
 void rasterizeFrame(benchmark::State& state, const char* style) {

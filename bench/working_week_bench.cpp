@@ -1,23 +1,14 @@
 // What the pet shows at an instant, natively: the working week's decision the pet window makes
-// on every tick. Allocations are counted over the whole run, so a figure of 0 per call is a
-// measurement, not a hope.
-//
-// The counting operator new below takes its memory from malloc and operator delete gives it back
-// with free; GCC, seeing malloc inside operator new, takes every delete for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// on every tick, with its allocations counted (counted_new.h).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "counted_new.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 
 namespace {
-
-std::atomic<std::uint64_t> allocations{0};
 
 // Monday to Friday with China's calendar, the user's own days for a year and the countdown; the
 // shift is a night shift with a break across midnight, so that most instants ask about two days.
@@ -55,24 +46,15 @@ void payShownAtInstants(benchmark::State& state) {
     const std::uint64_t step = static_cast<std::uint64_t>(state.range(0)) * 10000;
     const std::uint64_t year = 365 * fileTimeUnitsPerDay;
     std::uint64_t t = first;
-    const std::uint64_t before = allocations.load();
+    const std::uint64_t before = allocationsSoFar();
     for (auto _ : state) {
         benchmark::DoNotOptimize(payShownAt(settings, userDays.days, t));
         t += step;
         if (t >= first + year) t = first;
     }
     state.counters["allocations per call"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(payShownAtInstants)->ArgName("step_ms")->Arg(33)->Arg(11111111);
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

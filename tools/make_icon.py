@@ -3,12 +3,17 @@
 
 A golden hoe leaning over a strip of grass on brown soil, on a dark slate-blue rounded square,
 in the seven sizes the program asks for. Every entry is a 32-bit image with alpha; the motif is
-scaled by whole pixels so that it stays crisp pixel art at every size.
+scaled by whole pixels so that it stays crisp pixel art at every size. Entries up to 48 pixels
+are bitmaps, which every version of Windows reads; the larger ones are 8-bit RGBA PNG files
+(Wine reads no 16-bit one) without a time chunk, so that the same script always writes the
+same bytes.
 """
 import struct
 import sys
+import zlib
 
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+LARGEST_BITMAP = 48
 BACKGROUND = (0x34, 0x40, 0x5E)
 
 # One character per pixel; '.' lets the background show through.
@@ -81,8 +86,20 @@ def bitmap_entry(size):
     return header + bytes(pixels) + bytes(mask_row * size)
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_entry(size):
+    """An 8-bit RGBA PNG: each row unfiltered, top row first."""
+    rows = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in draw(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(rows, 9))
+            + png_chunk(b"IEND", b""))
+
+
 def icon_file():
-    images = [bitmap_entry(size) for size in SIZES]
+    images = [bitmap_entry(size) if size <= LARGEST_BITMAP else png_entry(size) for size in SIZES]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, image in zip(SIZES, images):

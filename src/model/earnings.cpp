@@ -1,11 +1,11 @@
 // Beijing-time second of day, the earnings curve and the amount and time texts. Called on
-// every frame: nothing here allocates except the texts, and nothing is remembered.
+// every frame: nothing here allocates except the texts returned as strings, and nothing is
+// remembered. The texts are written digit by digit, never through a stream or a locale.
 #include "model/earnings.h"
 
-#include <cstdio>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "model/calendar.h"
 
@@ -23,17 +23,25 @@ double salaryAt(const Settings& settings, double secondOfDay) {
     return settings.wage * fraction;
 }
 
+std::wstring_view wageText(double amount, std::span<wchar_t, wageTextRoom> room) {
+    // to_chars gives the exact value's digits rounded to two decimals, half to even, and the
+    // same "inf" and "nan" as the C library's %.2f.
+    std::array<char, wageTextRoom> digits;
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), amount, std::chars_format::fixed, 2).ptr;
+    std::copy(digits.data(), end, room.begin());
+    return {room.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
 std::wstring wageText(double amount) {
-    std::wostringstream text;
-    text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(2) << amount;
-    return text.str();
+    std::array<wchar_t, wageTextRoom> room;
+    return std::wstring(wageText(amount, room));
 }
 
 std::wstring timeText(int minutes) {
     // Outside the day the text must not look like a time, so that a save refuses it.
     if (minutes < 0 || minutes > 1439) return L"--:--";
-    wchar_t text[6];
-    std::swprintf(text, 6, L"%02d:%02d", minutes / 60, minutes % 60);
-    return text;
+    const auto digit = [](int value) { return static_cast<wchar_t>(L'0' + value); };
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    return {digit(hours / 10), digit(hours % 10), L':', digit(rest / 10), digit(rest % 10)};
 }

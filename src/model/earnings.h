@@ -1,8 +1,11 @@
 // Beijing-time clock, the earnings curve and the two texts shown to the user and stored
 // in the settings file. Nothing here accumulates: every amount comes from the wall clock.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "settings.h"
 
@@ -24,8 +27,15 @@ std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute
 // Yuan earned at a second of the day: 0 before the shift, linear during it, the whole wage after.
 double salaryAt(const Settings& settings, double secondOfDay);
 
-// The amount with exactly two decimals, classic locale ("0.01", "86399.00").
+// The amount with exactly two decimals, correctly rounded, without grouping ("0.01", "86399.00").
 std::wstring wageText(double amount);
+
+// Room for the text of any double: a sign, the 309 integer digits of the largest, the point and
+// two decimals.
+inline constexpr std::size_t wageTextRoom = 313;
+
+// The same text written into `room`, for a caller that must not allocate; the view is of `room`.
+std::wstring_view wageText(double amount, std::span<wchar_t, wageTextRoom> room);
 
 // "HH:mm" for minutes after midnight.
 std::wstring timeText(int minutes);

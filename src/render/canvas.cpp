@@ -19,31 +19,47 @@ std::uint8_t alphaOf(float opacity) {
 void Canvas::rect(float x, float y, float width, float height, unsigned colour, float opacity) {
     const auto alpha = alphaOf(opacity);
     if (alpha == 0) return;
-    list_.push_back(RectOp{{x, y, width, height}, (std::uint32_t{alpha} << 24) | (colour & 0xFFFFFFu)});
+    list_.emplace_back(std::in_place_type<RectOp>, RectF{x, y, width, height},
+                       (std::uint32_t{alpha} << 24) | (colour & 0xFFFFFFu));
 }
 
-void Canvas::text(const std::wstring& label, RectF box, float size, float opacity, bool centred) {
+void Canvas::clear() {
+    for (auto op = list_.rbegin(); op != list_.rend(); ++op) {
+        if (auto* text = std::get_if<TextOp>(&*op)) spareLabels_.push_back(std::move(text->label));
+    }
+    list_.clear();
+}
+
+void Canvas::text(std::wstring_view label, RectF box, float size, float opacity, bool centred) {
     const auto alpha = alphaOf(opacity);
     if (alpha == 0 || label.empty()) return;
-    list_.push_back(TextOp{label, box, size, alpha, centred});
+    std::wstring memory;
+    if (!spareLabels_.empty()) {
+        memory = std::move(spareLabels_.back());
+        spareLabels_.pop_back();
+    }
+    memory.assign(label);
+    list_.emplace_back(std::in_place_type<TextOp>, std::move(memory), box, size, alpha, centred);
 }
 
 void Canvas::sprite(Rows rows, const Palette& palette, int x, int y, int dx, int dy) {
-    list_.push_back(SpriteOp{rows.data(), rows.size(), &palette, {x, y}, {dx, dy}});
+    list_.emplace_back(std::in_place_type<SpriteOp>, rows.data(), rows.size(), &palette, P{x, y}, P{dx, dy});
 }
 
 void Canvas::line(P from, P to, unsigned colour, int width) {
-    list_.push_back(LineOp{from, to, opaque(colour), width});
+    list_.emplace_back(std::in_place_type<LineOp>, from, to, opaque(colour), width);
 }
 
 void Canvas::box(int x, int y, int width, int height, unsigned colour) {
-    list_.push_back(BoxOp{{x, y}, width, height, opaque(colour)});
+    list_.emplace_back(std::in_place_type<BoxOp>, P{x, y}, width, height, opaque(colour));
 }
+
+void Canvas::part(const DisplayList& part) { list_.emplace_back(std::in_place_type<PartOp>, &part); }
 
 void Canvas::coin(float x, float y, float opacity) {
     const auto alpha = alphaOf(opacity);
     if (alpha == 0) return;
-    list_.push_back(CoinOp{x, y, alpha});
+    list_.emplace_back(std::in_place_type<CoinOp>, x, y, alpha);
 }
 
 void Canvas::feedback(std::optional<double> age, bool fishingScene) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -86,15 +87,23 @@ struct CoinOp {
     bool operator==(const CoinOp&) const = default;
 };
 
-using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp>;
+struct PartOp;
+using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp, PartOp>;
 using DisplayList = std::vector<DrawOp>;
+
+// A fixed part of a scene: a display list made once and kept for the whole program, recorded
+// by address, so that a picture of a hundred fills is a short list to build and to compare.
+struct PartOp {
+    const DisplayList* part = nullptr;
+    bool operator==(const PartOp&) const = default;
+};
 
 class Canvas {
 public:
     // A filled rectangle in logical units; colour 0xRRGGBB (higher bits ignored).
     void rect(float x, float y, float width, float height, unsigned colour, float opacity);
     // Outlined bold text laid out from the top of `box`, centred or left-aligned.
-    void text(const std::wstring& label, RectF box, float size, float opacity, bool centred);
+    void text(std::wstring_view label, RectF box, float size, float opacity, bool centred);
     // The sprite's cells from cell (x, y); rows above the planted row move by (dx, dy).
     void sprite(Rows rows, const Palette& palette, int x, int y, int dx, int dy);
     // A chain of opaque squares of `width` cells from `from` to `to`, both ends included.
@@ -105,11 +114,28 @@ public:
     void coin(float x, float y, float opacity);
     // The rising, fading "+1" coin, `age` seconds after a strike or a catch.
     void feedback(std::optional<double> age, bool fishingScene);
+    // The operations of `part`, which must outlive every list that records it.
+    void part(const DisplayList& part);
 
     const DisplayList& displayList() const { return list_; }
-    // Empties the list but keeps its memory for the next picture.
-    void clear() { list_.clear(); }
+    // Empties the list but keeps its memory, and the labels' memory, for the next picture: a
+    // picture like the last one, drawn again, allocates nothing.
+    void clear();
 
 private:
     DisplayList list_;
+    // The memory of the last picture's labels, the first label's last, taken back in order.
+    std::vector<std::wstring> spareLabels_;
 };
+
+// What `draw(canvas)` records, made the first time it is asked for and kept for the whole
+// program: a part of a scene that never moves, for Canvas::part.
+template <auto draw>
+const DisplayList& fixedPart() {
+    static const DisplayList part = [] {
+        Canvas canvas;
+        draw(canvas);
+        return canvas.displayList();
+    }();
+    return part;
+}

@@ -96,11 +96,15 @@ void flyingSoil(Canvas& canvas, int frame) {
     }
 }
 
+void fieldAndSeedlings(Canvas& canvas) {
+    field(canvas);
+    for (const P at : seedlings) seedling(canvas, at);
+}
+
 } // namespace
 
 void farm(Canvas& canvas, double elapsed) {
-    field(canvas);
-    for (const P at : seedlings) seedling(canvas, at);
+    canvas.part(fixedPart<fieldAndSeedlings>());
     HoeAnimation hoe;
     hoe.advance(elapsed);
     const HoeFrame& frame = hoeFrames[static_cast<std::size_t>(hoe.frame) % hoeFrames.size()];

@@ -199,30 +199,34 @@ void bucketFront(Canvas& canvas) {
     blocks(canvas, hoops);
 }
 
-} // namespace
-
-void fishing(Canvas& canvas, double elapsed) {
-    const FishingSample sample(elapsed);
-    pond(canvas);
-    ripples(canvas, sample.elapsed);
+void seatedAngler(Canvas& canvas) {
     blocks(canvas, nearBank);
     reeds(canvas);
     blocks(canvas, chair);
     canvas.sprite(Rows(farmRows).first(headRowCount), palette, 11, 18, 0, 0);
     canvas.sprite(legRows, palette, 15, 33, 0, 0);
     blocks(canvas, legsAndBoots);
+}
+
+} // namespace
+
+void fishing(Canvas& canvas, double elapsed) {
+    const FishingSample sample(elapsed);
+    canvas.part(fixedPart<pond>());
+    ripples(canvas, sample.elapsed);
+    canvas.part(fixedPart<seatedAngler>());
 
     const P tip = armAndRod(canvas, sample.lift());
     const P hook = rounded(sample.hook());
     canvas.line(tip, hook, 0xD6DCC0, 1);
     lineEnd(canvas, sample, hook);
 
-    bucketBack(canvas);
+    canvas.part(fixedPart<bucketBack>());
     if (const auto fish = sample.fish()) {
         const P at = rounded(*fish);
         canvas.sprite(fishRows, fishPalette, at.x - 4, at.y, 0, 0);
     }
-    bucketFront(canvas);
+    canvas.part(fixedPart<bucketFront>());
 
     using namespace fishingTimeline;
     if (sample.elapsed >= cycle && sample.phase >= dropEnd && sample.phase < splashEnd) {

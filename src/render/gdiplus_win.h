@@ -14,7 +14,6 @@
 using OwnedBitmap = Unique<Gdiplus::GpBitmap*, Gdiplus::DllExports::GdipDisposeImage>;
 using OwnedGraphics = Unique<Gdiplus::GpGraphics*, Gdiplus::DllExports::GdipDeleteGraphics>;
 using OwnedFamily = Unique<Gdiplus::GpFontFamily*, Gdiplus::DllExports::GdipDeleteFontFamily>;
-using OwnedFormat = Unique<Gdiplus::GpStringFormat*, Gdiplus::DllExports::GdipDeleteStringFormat>;
 using OwnedPath = Unique<Gdiplus::GpPath*, Gdiplus::DllExports::GdipDeletePath>;
 using OwnedPen = Unique<Gdiplus::GpPen*, Gdiplus::DllExports::GdipDeletePen>;
 using OwnedFill = Unique<Gdiplus::GpSolidFill*, Gdiplus::DllExports::GdipDeleteBrush>;

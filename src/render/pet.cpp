@@ -1,29 +1,69 @@
-// The pet's label over its scene. The label's texts live here and nowhere else.
+// The pet's label over its scene. The label's texts live here and nowhere else. They are
+// written into room on the stack, so that drawing a picture allocates nothing of its own.
 #include "render/pet.h"
+
+#include <algorithm>
+#include <array>
 
 #include "model/earnings.h"
 
 namespace {
 
-constexpr wchar_t restDayLabel[] = L"今日休息";
-constexpr wchar_t countdownPrefix[] = L"距下班 ";
+constexpr std::wstring_view restDayLabel = L"今日休息";
+constexpr std::wstring_view amountPrefix = L"已赚 ";
+constexpr std::wstring_view amountSuffix = L" rmb";
+constexpr std::wstring_view countdownPrefix = L"距下班 ";
 
 constexpr RectF labelBox{28, 12, 230, 28};
 constexpr float labelSize = 18;
 constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
 
-std::wstring amountLabel(double amount) { return L"已赚 " + wageText(amount) + L" rmb"; }
+// A label's characters, written one piece after another.
+template <std::size_t capacity>
+class LabelText {
+public:
+    void append(std::wstring_view piece) {
+        size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();
+    }
+    void append(wchar_t c) { chars_[size_++] = c; }
+    // Decimal digits of a value that is not negative, at least `width` of them.
+    void appendDigits(std::int64_t value, int width) {
+        std::array<wchar_t, 20> digits;
+        int count = 0;
+        do {
+            digits[static_cast<std::size_t>(count++)] = static_cast<wchar_t>(L'0' + value % 10);
+            value /= 10;
+        } while (value > 0 || count < width);
+        while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
+    }
+    std::wstring_view view() const { return {chars_.data(), size_}; }
 
-// Decimal digits of a value that is not negative, at least `width` of them.
-void appendDigits(std::wstring& text, std::int64_t value, int width) {
-    wchar_t digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<wchar_t>(L'0' + value % 10);
-        value /= 10;
-    } while (value > 0 || count < width);
-    while (count > 0) text += digits[--count];
+private:
+    std::array<wchar_t, capacity> chars_;
+    std::size_t size_ = 0;
+};
+
+using AmountLabel = LabelText<amountPrefix.size() + wageTextRoom + amountSuffix.size()>;
+// The prefix, at most 19 digits of hours and ":MM:SS".
+using CountdownLabel = LabelText<countdownPrefix.size() + 19 + 6>;
+
+// "已赚 <amount> rmb".
+void writeAmountLabel(AmountLabel& label, double amount) {
+    std::array<wchar_t, wageTextRoom> digits;
+    label.append(amountPrefix);
+    label.append(wageText(amount, digits));
+    label.append(amountSuffix);
+}
+
+void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
+    const std::int64_t seconds = secondsLeft < 0 ? 0 : secondsLeft;
+    label.append(countdownPrefix);
+    label.appendDigits(seconds / 3600, 1);
+    label.append(L':');
+    label.appendDigits(seconds / 60 % 60, 2);
+    label.append(L':');
+    label.appendDigits(seconds % 60, 2);
 }
 
 void scene(Canvas& canvas, const Settings& settings, double elapsed) {
@@ -40,19 +80,24 @@ void renderPet(Canvas& canvas, const Settings& settings, double elapsed, double 
 }
 
 void renderPetShowing(Canvas& canvas, const Settings& settings, double elapsed, const PayShown& shown) {
-    canvas.text(shown.amount ? amountLabel(*shown.amount) : restDayLabel, labelBox, labelSize, 1, true);
+    if (shown.amount) {
+        AmountLabel label;
+        writeAmountLabel(label, *shown.amount);
+        canvas.text(label.view(), labelBox, labelSize, 1, true);
+    } else {
+        canvas.text(restDayLabel, labelBox, labelSize, 1, true);
+    }
     canvas.coin(45, 15, 1);
-    if (shown.secondsLeft) canvas.text(countdownText(*shown.secondsLeft), countdownBox, countdownSize, 1, true);
+    if (shown.secondsLeft) {
+        CountdownLabel countdown;
+        writeCountdown(countdown, *shown.secondsLeft);
+        canvas.text(countdown.view(), countdownBox, countdownSize, 1, true);
+    }
     scene(canvas, settings, elapsed);
 }
 
 std::wstring countdownText(std::int64_t secondsLeft) {
-    const std::int64_t seconds = secondsLeft < 0 ? 0 : secondsLeft;
-    std::wstring text = countdownPrefix;
-    appendDigits(text, seconds / 3600, 1);
-    text += L':';
-    appendDigits(text, seconds / 60 % 60, 2);
-    text += L':';
-    appendDigits(text, seconds % 60, 2);
-    return text;
+    CountdownLabel countdown;
+    writeCountdown(countdown, secondsLeft);
+    return std::wstring(countdown.view());
 }

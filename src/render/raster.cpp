@@ -81,6 +81,9 @@ void eachFill(const DrawOp& op, Emit&& emit) {
                    [&](const LineOp& line) { emitLine(line, emit); },
                    [&](const BoxOp& box) { emit(cells(box.at.x, box.at.y, box.width, box.height), box.argb); },
                    [&](const CoinOp& coin) { emitCoin(coin, emit); },
+                   [&](const PartOp& part) {
+                       for (const DrawOp& inner : *part.part) eachFill(inner, emit);
+                   },
                },
                op);
 }
@@ -118,17 +121,22 @@ struct Target {
     }
 };
 
+void drawOps(const DisplayList& list, const Target& target) {
+    for (const DrawOp& op : list) {
+        if (const auto* text = std::get_if<TextOp>(&op))
+            drawText(*text, target.scale, target.pixels, target.width, target.height);
+        else if (const auto* part = std::get_if<PartOp>(&op))
+            drawOps(*part->part, target);
+        else
+            eachFill(op, [&](RectF area, std::uint32_t argb) { target.fill(area, argb); });
+    }
+}
+
 } // namespace
 
 void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height) {
     if (pixels == nullptr || width <= 0 || height <= 0 || !(scale > 0) || !std::isfinite(scale)) return;
-    const Target target{pixels, width, height, scale};
-    for (const DrawOp& op : list) {
-        if (const auto* text = std::get_if<TextOp>(&op))
-            drawText(*text, scale, pixels, width, height);
-        else
-            eachFill(op, [&](RectF area, std::uint32_t argb) { target.fill(area, argb); });
-    }
+    drawOps(list, Target{pixels, width, height, scale});
 }
 
 std::vector<Fill> fills(const DisplayList& list) {

@@ -2,8 +2,8 @@
 // glyphs costs far more than a whole frame of fills, while the label changes at most a few
 // times a second, so each label is rendered once into a layer and composited from then on.
 // Source-over is associative, so compositing the layer gives what drawing the text directly
-// onto the picture would. The layer's place is snapped to whole device pixels, which lets a
-// rising "+1" reuse one layer; the text moves by less than half a pixel for it.
+// onto the picture would. The layer's place is snapped to whole device pixels, so its pixels
+// depend on what is drawn and how, never on where: a rising "+1" reuses one layer.
 #include "render/text.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ struct Window {
 };
 
 struct Layer {
-    TextOp text;
+    TextOp text; // where its box lay is left out of the comparison
     double scale = 0;
     Window window;
     std::vector<std::uint32_t> pixels;
@@ -40,22 +40,34 @@ struct Layer {
 std::vector<Layer> layers;
 std::uint64_t uses = 0;
 
+// What the glyph pixels depend on: the text, its size, opacity, alignment and box size, the
+// scale and the window onto it, but not where the box lies.
+bool sameGlyphs(const Layer& layer, const TextOp& text, double scale, Window window) {
+    return layer.scale == scale && layer.window == window && layer.text.label == text.label &&
+        layer.text.box.width == text.box.width && layer.text.box.height == text.box.height &&
+        layer.text.size == text.size && layer.text.alpha == text.alpha && layer.text.centred == text.centred;
+}
+
 const Layer& layerFor(const TextOp& text, double scale, Window window) {
     ++uses;
     for (Layer& layer : layers) {
-        if (layer.scale == scale && layer.window == window && layer.text == text) {
+        if (sameGlyphs(layer, text, scale, window)) {
             layer.lastUse = uses;
             return layer;
         }
     }
-    Layer fresh{text, scale, window, {}, uses};
-    fresh.pixels.assign(static_cast<std::size_t>(window.width) * static_cast<std::size_t>(window.height), 0);
-    drawTextLayer(text, scale, -window.left, -window.top, fresh.pixels.data(), window.width, window.height);
-    if (layers.size() < cachedLayers) return layers.emplace_back(std::move(fresh));
-    Layer& oldest = *std::min_element(layers.begin(), layers.end(),
-                                      [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
-    oldest = std::move(fresh);
-    return oldest;
+    // A new layer, or the least recently used one drawn anew in its own memory.
+    Layer& layer = layers.size() < cachedLayers
+        ? layers.emplace_back()
+        : *std::min_element(layers.begin(), layers.end(),
+                            [](const Layer& a, const Layer& b) { return a.lastUse < b.lastUse; });
+    layer.text = text;
+    layer.scale = scale;
+    layer.window = window;
+    layer.lastUse = uses;
+    layer.pixels.assign(static_cast<std::size_t>(window.width) * static_cast<std::size_t>(window.height), 0);
+    drawTextLayer(text, scale, -window.left, -window.top, layer.pixels.data(), window.width, window.height);
+    return layer;
 }
 
 } // namespace

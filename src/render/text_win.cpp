@@ -1,5 +1,7 @@
 // Outlined text with GDI+: the label becomes a glyph path, stroked in dark brown with round
-// joins and filled in cream over the inner half of the stroke.
+// joins and filled in cream over the inner half of the stroke. The font family and the two
+// string formats are made once and kept until the process ends: GDI+ is started once per
+// process, and deleting them after it has been shut down would crash.
 #include <string>
 
 #include "render/gdiplus_win.h"
@@ -15,6 +17,28 @@ ARGB argb(std::uint8_t alpha, std::uint32_t colour) { return (ARGB{alpha} << 24)
 const std::wstring& family() {
     static const std::wstring chosen{textFamily(fontFamilyInstalled)};
     return chosen;
+}
+
+GpFontFamily* fontFamily() {
+    static GpFontFamily* const made = [] {
+        GpFontFamily* family = nullptr;
+        GdipCreateFontFamilyFromName(::family().c_str(), nullptr, &family);
+        return family;
+    }();
+    return made;
+}
+
+GpStringFormat* formatAligned(StringAlignment alignment) {
+    GpStringFormat* format = nullptr;
+    GdipCreateStringFormat(0, LANG_NEUTRAL, &format);
+    GdipSetStringFormatAlign(format, alignment);
+    return format;
+}
+
+GpStringFormat* format(bool centred) {
+    static GpStringFormat* const centredFormat = formatAligned(StringAlignmentCenter);
+    static GpStringFormat* const nearFormat = formatAligned(StringAlignmentNear);
+    return centred ? centredFormat : nearFormat;
 }
 
 } // namespace
@@ -39,19 +63,12 @@ void drawTextLayer(const TextOp& text, double scale, double originX, double orig
     GdipTranslateWorldTransform(g, static_cast<REAL>(originX), static_cast<REAL>(originY), MatrixOrderPrepend);
     GdipScaleWorldTransform(g, static_cast<REAL>(scale), static_cast<REAL>(scale), MatrixOrderPrepend);
 
-    GpFontFamily* rawFamily = nullptr;
-    GdipCreateFontFamilyFromName(family().c_str(), nullptr, &rawFamily);
-    const OwnedFamily fontFamily(rawFamily);
-    GpStringFormat* rawFormat = nullptr;
-    GdipCreateStringFormat(0, LANG_NEUTRAL, &rawFormat);
-    const OwnedFormat format(rawFormat);
-    GdipSetStringFormatAlign(format.get(), text.centred ? StringAlignmentCenter : StringAlignmentNear);
     GpPath* rawPath = nullptr;
     GdipCreatePath(FillModeAlternate, &rawPath);
     const OwnedPath path(rawPath);
     const Gdiplus::RectF layout(0, 0, text.box.width, text.box.height);
-    GdipAddPathString(path.get(), text.label.c_str(), -1, fontFamily.get(), FontStyleBold, text.size, &layout,
-                      format.get());
+    GdipAddPathString(path.get(), text.label.c_str(), -1, fontFamily(), FontStyleBold, text.size, &layout,
+                      format(text.centred));
 
     GpPen* rawPen = nullptr;
     GdipCreatePen1(argb(text.alpha, textOutline), textOutlineWidth, UnitWorld, &rawPen);

@@ -1,4 +1,7 @@
 #include <windows.h>
+// The folder ids this file names are defined here, so that linking does not pull in the
+// uuid library's object of every GUID Windows has (40 KB of the program).
+#include <initguid.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 

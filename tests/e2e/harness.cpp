@@ -69,9 +69,11 @@ std::string name(Program program) { return program == Program::native ? "native"
 
 void PrintTo(Program program, std::ostream* out) { *out << name(program); }
 
-bool available(Program program) {
-    return fs::exists(program == Program::native ? BRINDLEWORK_NATIVE_EXE : BRINDLEWORK_WINDOWS_EXE);
+fs::path programFile(Program program) {
+    return program == Program::native ? BRINDLEWORK_NATIVE_EXE : BRINDLEWORK_WINDOWS_EXE;
 }
+
+bool available(Program program) { return fs::exists(programFile(program)); }
 
 Running::Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder,
                  const EnvironmentChanges& environment, const fs::path& errorFile) {

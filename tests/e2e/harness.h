@@ -22,6 +22,9 @@ void PrintTo(Program program, std::ostream* out);
 // The program was built (the Windows build is optional for a native-only run).
 bool available(Program program);
 
+// The program's file as the build made it.
+fs::path programFile(Program program);
+
 // Changes to the environment a program starts with: "NAME=value" sets NAME, a bare "NAME" removes it.
 using EnvironmentChanges = std::vector<std::string>;
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <limits>
 #include <locale>
 
 namespace {
@@ -102,6 +104,8 @@ TEST(SalaryAt, ZeroWageEarnsNothingAllDay) {
     }
 }
 
+// The texts a wide string stream with the classic locale, std::fixed and precision 2 wrote for
+// the same values, natively and cross-built alike.
 TEST(WageText, TwoDecimalsCorrectlyRoundedWithoutGrouping) {
     const std::pair<double, std::wstring> cases[] = {
         {350, L"350.00"},           {141.75, L"141.75"},  {0, L"0.00"},
@@ -109,8 +113,24 @@ TEST(WageText, TwoDecimalsCorrectlyRoundedWithoutGrouping) {
         {1234567.5, L"1234567.50"}, {0.125, L"0.12"}, // an exact half goes to the even digit
         {0.375, L"0.38"},           {2.675, L"2.67"}, // just below the half as a double
         {0.129, L"0.13"},           {-1, L"-1.00"},       {1e20, L"100000000000000000000.00"},
+        {0.005, L"0.01"},           {0.015, L"0.01"},     {0.025, L"0.03"},
+        {1.005, L"1.00"},           {8.345, L"8.35"},     {1234.565, L"1234.57"},
+        {0.995, L"0.99"},           {123456789.125, L"123456789.12"},
+        {1e12, L"1000000000000.00"}, {999999999999.995, L"999999999999.99"},
+        {1e15 / 3, L"333333333333333.31"}, {9007199254740993.0, L"9007199254740992.00"},
+        {1e22, L"10000000000000000000000.00"}, {5e-324, L"0.00"}, {-0.0, L"-0.00"},
+        {std::numeric_limits<double>::infinity(), L"inf"}, {-std::numeric_limits<double>::infinity(), L"-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), L"nan"},
+        {std::numeric_limits<double>::max(),
+         L"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154"
+         L"04589535143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551"
+         L"33942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368.00"},
     };
-    for (const auto& [amount, expected] : cases) EXPECT_EQ(wageText(amount), expected) << amount;
+    std::array<wchar_t, wageTextRoom> room;
+    for (const auto& [amount, expected] : cases) {
+        EXPECT_EQ(wageText(amount), expected) << amount;
+        EXPECT_EQ(wageText(amount, room), expected) << amount;
+    }
 }
 
 // A global locale that groups digits and writes a decimal comma must not reach the texts.

@@ -6,7 +6,9 @@
 #include <iomanip>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "case_name.h"
 #include "picture.h"
@@ -277,6 +279,46 @@ TEST(Rasterize, ClipsToTheBuffer) {
     EXPECT_EQ(pixels[5], opaque(0x00FF00));
     EXPECT_EQ(pixels[2], 0u);
     EXPECT_EQ(pixels[15], 0x7F00007Fu);
+}
+
+// A canvas drawn again keeps its memory, labels included; what it records is what a fresh
+// canvas would, whether the labels grow, shrink, come or go.
+TEST(Canvas, DrawnAgainItRecordsWhatAFreshOneWould) {
+    const std::vector<std::vector<std::wstring>> pictures{
+        {L"已赚 175.00 rmb", L"+1"}, {L"已赚 1000000000000.00 rmb"}, {}, {L"a", L"b", L"已赚 0.01 rmb"}, {L"+1", L"x"}};
+    Canvas reused;
+    for (const auto& labels : pictures) {
+        reused.clear();
+        Canvas fresh;
+        for (Canvas* canvas : {&reused, &fresh}) {
+            for (const std::wstring& label : labels) {
+                canvas->rect(1, 2, 3, 4, 0x123456, 1);
+                canvas->text(label, {5, 6, 7, 8}, 18, 1, true);
+            }
+        }
+        EXPECT_EQ(reused.displayList(), fresh.displayList()) << labels.size();
+    }
+}
+
+// A part is drawn as its operations would be, in their place among the others.
+TEST(Canvas, APartDrawsItsOperationsInOrder) {
+    static const DisplayList part = [] {
+        Canvas canvas;
+        canvas.rect(0, 0, 4, 4, 0x112233, 1);
+        canvas.box(1, 1, 2, 1, 0x445566);
+        return canvas.displayList();
+    }();
+    Canvas withPart;
+    withPart.rect(2, 2, 80, 80, 0x0000FF, 0.5f);
+    withPart.part(part);
+    withPart.rect(3, 3, 1, 1, 0x00FF00, 0.5f);
+    Canvas spelledOut;
+    spelledOut.rect(2, 2, 80, 80, 0x0000FF, 0.5f);
+    spelledOut.rect(0, 0, 4, 4, 0x112233, 1);
+    spelledOut.box(1, 1, 2, 1, 0x445566);
+    spelledOut.rect(3, 3, 1, 1, 0x00FF00, 0.5f);
+    EXPECT_EQ(fills(withPart.displayList()), fills(spelledOut.displayList()));
+    EXPECT_EQ(rasterized(withPart.displayList()).pixels, rasterized(spelledOut.displayList()).pixels);
 }
 
 } // namespace

@@ -155,6 +155,36 @@ TEST(Text, ALabelDrawnAgainAfterManyOthersIsUnchanged) {
     EXPECT_EQ(text(label, labelBox, 1, true).pixels, first.pixels);
 }
 
+// Layers are reused across places, so whatever else the glyph pixels depend on must keep two
+// labels apart: each of these, drawn right after the first in the same place, looks different.
+struct LayerKeyCase {
+    const char* differs;
+    TextOp text;
+};
+
+class TextLayerKey : public testing::TestWithParam<LayerKeyCase> {};
+
+TEST_P(TextLayerKey, ALabelDifferingInItGetsPixelsOfItsOwn) {
+    const TextOp first{L"已赚 175.00 rmb", {28, 100, 230, 28}, 18, 255, true};
+    const auto drawn = [](const TextOp& text) {
+        Canvas canvas;
+        canvas.text(text.label, text.box, text.size, text.alpha / 255.0f + 0.001f, text.centred);
+        return rasterized(canvas.displayList()).pixels;
+    };
+    const auto firstPixels = drawn(first);
+    EXPECT_NE(drawn(GetParam().text), firstPixels);
+    EXPECT_EQ(drawn(first), firstPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, TextLayerKey,
+    testing::Values(LayerKeyCase{"label", {L"已赚 175.01 rmb", {28, 100, 230, 28}, 18, 255, true}},
+                    LayerKeyCase{"opacity", {L"已赚 175.00 rmb", {28, 100, 230, 28}, 18, 145, true}},
+                    LayerKeyCase{"size", {L"已赚 175.00 rmb", {28, 100, 230, 28}, 13, 255, true}},
+                    LayerKeyCase{"alignment", {L"已赚 175.00 rmb", {28, 100, 230, 28}, 18, 255, false}},
+                    LayerKeyCase{"boxWidth", {L"已赚 175.00 rmb", {28, 100, 200, 28}, 18, 255, true}}),
+    [](const auto& info) { return std::string(info.param.differs); });
+
 TEST(Text, OverThePictureEdgeItIsClipped) {
     const Picture picture = text(L"+1", {250, 235, 49, 28}, 1, false);
     const Ink ink = inkOf(picture);
