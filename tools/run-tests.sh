@@ -1,14 +1,17 @@
 #!/bin/sh
-# Runs every test of both builds (native, and cross-built under Wine) as one ctest run under
-# one Wine set-up, then the release archive's check (tests/dist/check_dist.py), lists every
-# skipped test with its reason and ends with the line "N passed, N failed", followed by
-# ", N skipped" when some were.
+# Runs every test of both builds (native, and cross-built under Wine) as one ctest run, then the
+# release archive's check (tests/dist/check_dist.py), lists every skipped test with its reason and
+# ends with the line "N passed, N failed", followed by ", N skipped" when some were.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 export BRINDLEWORK_BUILD="$build"
 
+# The desktop tests run in two lanes, each a Wine set-up of its own (tests/e2e/harness.h): both
+# come up together, since a new prefix takes half a minute to make.
+"$here/wine-env.sh" up "$build/lane2" & second_lane=$!
 "$here/wine-env.sh" up "$build" || exit 1
+wait "$second_lane" || exit 1
 # One test tree over both builds, so that one summary closes the run.
 printf 'subdirs("native")\nsubdirs("win")\n' >"$build/CTestTestfile.cmake"
 
@@ -27,6 +30,7 @@ rm -f "$dist_log.exit"
 echo "Release archive check: $(($(date +%s) - dist_started)) s"
 dist_exit=$(cat "$dist_log.exit" 2>/dev/null || echo 1)
 "$here/wine-env.sh" down "$build"
+"$here/wine-env.sh" down "$build/lane2"
 
 no_results=0
 if [ ! -s "$results" ]; then

@@ -25,10 +25,14 @@ display_alive() {
   [ -S "/tmp/.X11-unix/X$(cat "$display_file")" ]
 }
 
+# Set-ups of other builds, or the tests' second lane, may pick a display number at the same moment:
+# the pick and the server's start are one step under a machine-wide lock (descriptor 8).
 start_display() {
+  exec 8>/tmp/.brindlework-display.lock
+  flock 8
   n=91
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >/dev/null 2>&1 9>&- &
+  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >/dev/null 2>&1 8>&- 9>&- &
   echo $! >"$xvfb_pid_file"
   i=0
   while [ ! -S "/tmp/.X11-unix/X$n" ]; do
@@ -36,6 +40,7 @@ start_display() {
     sleep 0.05
   done
   echo "$n" >"$display_file"
+  exec 8>&-
 }
 
 make_prefix() {

@@ -324,6 +324,7 @@ bool dismissMessageBox() {
 
 void DesktopTest::SetUp() {
     if (!available(Program::wine)) GTEST_SKIP() << "brindlework.exe not built";
+    takeDesktopLane();
     ensureWine();
     folder = scratchFolder();
     settings = folder / "settings.ini";

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,7 +23,10 @@ const fs::path buildRoot = BRINDLEWORK_BUILD_ROOT;
 // Native runs get a home of their own, so that no test ever touches the real user's files.
 fs::path nativeHome() { return buildRoot / "e2e-home"; }
 
-fs::path winePrefix() { return buildRoot / "wineprefix"; }
+// The Wine set-up the running test uses: the build's own, or a desktop lane's (see takeDesktopLane).
+fs::path laneRoot = buildRoot;
+
+fs::path winePrefix() { return wineRoot() / "wineprefix"; }
 
 // The Wine user's profile folder (named after the Linux user, which the environment may not say).
 fs::path wineProfile() {
@@ -50,7 +54,7 @@ std::vector<std::string> environmentFor(Program program, const EnvironmentChange
         change(env, "XDG_DATA_HOME=" + (nativeHome() / "data").string());
         change(env, "TMPDIR=" + (nativeHome() / "tmp").string());
     } else {
-        change(env, "BRINDLEWORK_BUILD=" + buildRoot.string());
+        change(env, "BRINDLEWORK_BUILD=" + wineRoot().string());
     }
     for (const std::string& entry : changes) change(env, entry);
     return env;
@@ -138,8 +142,29 @@ Outcome runWith(Program program, const std::vector<std::string>& args, const Env
     return outcome;
 }
 
+fs::path wineRoot() { return laneRoot; }
+
+void takeDesktopLane() {
+    if (laneRoot != buildRoot) return;
+    const std::vector<fs::path> lanes = {buildRoot, buildRoot / "lane2"};
+    for (;;) {
+        for (const fs::path& lane : lanes) {
+            fs::create_directories(lane);
+            // Held until the process ends; the system lets it go however the test ends.
+            const int descriptor = open((lane / "desktop-lane.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (descriptor < 0) continue;
+            if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+                laneRoot = lane;
+                return;
+            }
+            close(descriptor);
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
 void ensureWine() {
-    const std::string command = std::string(BRINDLEWORK_TOOLS) + "/wine-env.sh up '" + buildRoot.string() + "'";
+    const std::string command = std::string(BRINDLEWORK_TOOLS) + "/wine-env.sh up '" + wineRoot().string() + "'";
     if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the Wine set-up did not come up";
 }
 
@@ -153,11 +178,11 @@ std::string shellOutput(const std::string& command) {
     return output;
 }
 
-fs::path testsDisplayFile() { return buildRoot / "wine.display"; }
+fs::path testsDisplayFile() { return wineRoot() / "wine.display"; }
 
 std::string onDisplay(const std::string& command) {
     const std::string display = readBytes(testsDisplayFile());
-    return shellOutput("export BRINDLEWORK_BUILD='" + buildRoot.string() + "' DISPLAY=:" +
+    return shellOutput("export BRINDLEWORK_BUILD='" + wineRoot().string() + "' DISPLAY=:" +
                        display.substr(0, display.find('\n')) + "; " + command);
 }
 

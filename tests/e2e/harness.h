@@ -63,8 +63,17 @@ struct Outcome {
 Outcome runWith(Program program, const std::vector<std::string>& args, const EnvironmentChanges& environment,
                 const fs::path& workingFolder = {}, std::chrono::milliseconds timeout = 60s);
 
-// Brings the shared Wine set-up (prefix, X server, wineserver) up, if it is not already.
+// Brings the running test's Wine set-up (prefix, X server, wineserver) up, if it is not already.
 void ensureWine();
+
+// Where the running test's Wine set-up lives: the build folder, unless the test took a desktop lane.
+fs::path wineRoot();
+
+// Desktop tests own an X display, its focus and pointer, and a Wine session while they run. Two
+// lanes, each a Wine set-up of its own (the build's, and one in build/lane2), let two of them run
+// at once: this takes a free one for the rest of the process, waiting while both are taken.
+// Every other Wine test runs on the build's set-up.
+void takeDesktopLane();
 
 // Runs a shell command and returns what it printed.
 std::string shellOutput(const std::string& command);
