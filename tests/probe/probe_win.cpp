@@ -32,6 +32,7 @@
 #include "probe_messages.h"
 #include "shell/instance_key.h"
 #include "shell/program_ids.h"
+#include "shell/window_basics.h"
 
 namespace {
 
@@ -134,13 +135,27 @@ int broadcastTaskbarCreated() {
     return PostMessageW(HWND_BROADCAST, message, 0, 0) ? 0 : fail("the broadcast failed");
 }
 
+// The pet of the program that runs on that settings file.
+HWND petOf(const std::wstring& settingsPath) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return nullptr;
+    DWORD program = 0;
+    GetWindowThreadProcessId(host, &program);
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, windowClass::pet, nullptr));) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == program) return window;
+    }
+    return nullptr;
+}
+
 // The hook runs in the window's own thread, where the suggested rectangle can be handed over.
 int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
     DWORD processId = 0;
     GetWindowThreadProcessId(host, &processId);
-    const HWND window = which == L"pet" ? visibleWindow(windowClass::pet) : form(which);
+    const HWND window = which == L"pet" ? petOf(settingsPath) : form(which);
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
@@ -156,20 +171,6 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     const bool done = WaitForSingleObject(delivered.get(), 10000) == WAIT_OBJECT_0;
     UnhookWindowsHookEx(installed);
     return done ? 0 : fail("the message was not delivered");
-}
-
-// The pet of the program that runs on that settings file.
-HWND petOf(const std::wstring& settingsPath) {
-    const HWND host = hostWindow(settingsPath);
-    if (!host) return nullptr;
-    DWORD program = 0;
-    GetWindowThreadProcessId(host, &program);
-    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, windowClass::pet, nullptr));) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == program) return window;
-    }
-    return nullptr;
 }
 
 int movePet(const std::wstring& settingsPath, int x, int y) {
@@ -214,6 +215,9 @@ int holdHotkey(const std::wstring& combination, const std::wstring& file) {
 
 std::wstring clickFile;
 
+// A blue no picture of the pet draws, so that what shows through the pet is known.
+constexpr COLORREF probeWindowColour = RGB(0x20, 0x40, 0xC0);
+
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN) {
         POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -230,7 +234,8 @@ int showWindow(const std::wstring& file, int x, int y, int width, int height) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    const Unique<HBRUSH, deleteGdiObject> blue(CreateSolidBrush(probeWindowColour));
+    windowClass.hbrBackground = blue.get();
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = L"BrindleworkProbeWindow";
     RegisterClassW(&windowClass);
