@@ -3,7 +3,6 @@
 #include <shellscalingapi.h>
 
 #include <algorithm>
-
 #include <vector>
 
 #include "model/earnings.h"
@@ -247,10 +246,10 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         onDpiChanged(window, wParam, lParam);
         keepOnScreen(window);
         return 0;
-    case WM_DISPLAYCHANGE: keepOnScreen(window); return 0;
+    case WM_DISPLAYCHANGE: keepOnScreen(window); break;
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) keepOnScreen(window);
-        return 0;
+        break;
     case WM_CLOSE: runMenuCommand(showOrHide); return 0;
     case WM_DESTROY:
         stopAnimation();

@@ -197,6 +197,7 @@ TEST_F(ComfortDesktop, ClickThroughLetsClicksFallToTheWindowBeneath) {
 
 // The pet is pushed with the opacity's constant alpha over its own per-pixel alpha: Wine, which
 // blends nothing, draws an opaque pixel darkened by it, and transparent pixels stay see-through.
+// A choice that cannot be saved is told as every menu save is, and changes nothing.
 TEST_F(ComfortDesktop, OpacityIsTheConstantAlphaThePetIsPushedWith) {
     const ProbeWindow beneath(folder, {50, 50, 400, 400});
     ASSERT_TRUE(beneath.ready());
@@ -208,6 +209,15 @@ TEST_F(ComfortDesktop, OpacityIsTheConstantAlphaThePetIsPushedWith) {
     };
     ASSERT_TRUE(waitUntil([&] { return pixels() == std::pair{soil, probeBlue}; }));
 
+    {
+        const Unwritable locked(folder);
+        if (!locked.failure().empty()) GTEST_SKIP() << locked.failure();
+        chooseFromPetMenu(pet->geometry, opacityItem, opacityKeys(opacity40));
+        ASSERT_TRUE(dismissMessageBox()) << "a failed save is reported";
+        EXPECT_EQ(readBytes(settings), settingsFile("farm"));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(pixels(), std::pair(soil, probeBlue)) << "an opacity that was not saved is not applied";
+    }
     chooseFromPetMenu(pet->geometry, opacityItem, opacityKeys(opacity40));
     EXPECT_TRUE(fileBecomes(settingsFile("farm") + "opacity=40\n"));
     // 40 % is a constant alpha of 102: each channel times 102 / 255.
