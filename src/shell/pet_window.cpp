@@ -30,6 +30,8 @@ Canvas frameCanvas;
 // not). A move made because monitors changed leaves it, so the pet goes back once it fits there.
 ScreenPoint home;
 BYTE pushedAlpha = 255; // the constant alpha of the frame on the screen
+// The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
+bool dragging = false;
 
 // The constant alpha of the pet's opacity in percent, over the per-pixel alpha of the picture.
 BYTE constantAlpha(int percent) { return static_cast<BYTE>((percent * 255 + 50) / 100); }
@@ -110,6 +112,7 @@ void onAnimationTick(HWND window) {
 
 // Inside a visible work area again, or back home when home is visible again; never saved.
 void keepOnScreen(HWND window) {
+    if (dragging) return;
     RECT bounds{};
     GetWindowRect(window, &bounds);
     const ScreenPoint place = petPlacement(monitorAreas(), home, petWidth, petHeight,
@@ -233,7 +236,11 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         ReleaseCapture();
         SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, lParam);
         return 0;
-    case WM_EXITSIZEMOVE: savePosition(window); return 0;
+    case WM_ENTERSIZEMOVE: dragging = true; return 0;
+    case WM_EXITSIZEMOVE:
+        dragging = false;
+        savePosition(window);
+        return 0;
     case WM_RBUTTONUP: showProgramMenu(); return 0;
     case WM_TIMER:
         if (wParam != animationTimer.id) break;

@@ -285,6 +285,23 @@ TEST_F(ComfortDesktop, APetOffEveryMonitorComesBackAndTheSavedPositionStays) {
     EXPECT_EQ(readBytes(settings), settingsFile("farm", 300, 200));
 }
 
+// A pet dragged onto a monitor of another scale is told so while it is dragged: it stays under the
+// pointer and is saved where it is dropped, not pulled back to where it was.
+TEST_F(ComfortDesktop, ADpiChangeDuringADragLeavesThePetWhereItIsDropped) {
+    const auto pet = startWithPet(settingsFile("farm"));
+    ASSERT_TRUE(pet);
+    const int x = pet->geometry.x + 130; // on the soil
+    const int y = pet->geometry.y + 220;
+    onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+              " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + 100) + " " +
+              std::to_string(y + 25) + " sleep 0.1 mousemove --sync " + std::to_string(x + 200) + " " +
+              std::to_string(y + 50) + " sleep 0.2");
+    ASSERT_TRUE(waitUntil([] { return petWindow() && petWindow()->geometry.x == 300; }));
+    probeOnSettings("dpi-changed", "pet 96");
+    onDisplay("xdotool mouseup 1");
+    EXPECT_TRUE(fileBecomes(settingsFile("farm", 300, 150))) << readBytes(settings);
+}
+
 // Each new line is kept by a drag, the menu, the settings window and the working-week window, and
 // the new menu choices keep the working week's lines.
 TEST_F(ComfortDesktop, TheNewLinesSurviveEveryOtherKindOfSave) {
