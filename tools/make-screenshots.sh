@@ -1,6 +1,7 @@
 #!/bin/sh
 # Redraws the README's pictures of the running program: the pet over a coloured desktop, the
-# settings window and the working-week window, taken from the shared Wine set-up's X server.
+# settings window, the working-week window and the program menu, taken from the shared Wine
+# set-up's X server.
 #   make-screenshots.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,14 +30,38 @@ import -window root -crop 520x420+700+320 "$docs/settings-window.png"
 wait
 # The working-week window, opened as a user does: the pet's menu, six items down.
 mkdir "$scratch/week"
-printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\ncountdown=1\n' \
+printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\ncountdown=1\nhotkey=ctrl+alt+shift+b\n' \
   >"$scratch/week/settings.ini"
 printf '2026-10-09 rest\n2026-02-30 rest\n' >"$scratch/week/holidays.txt"
 "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 6000 &
 sleep 2
 xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Return
 sleep 1.5
-import -window root -crop 570x579+675+250 "$docs/working-week-window.png"
+import -window root -crop 570x621+675+229 "$docs/working-week-window.png"
 wait
+
+# The program menu from the tray icon with the opacity submenu open. The program runs on the
+# user's own settings file, so that "开机启动" is not greyed out as on a test settings file: in a
+# prefix of its own, never the tests' one.
+(
+  export BRINDLEWORK_PREFIX="$build/screenshot-prefix"
+  "$here/wine-env.sh" up "$build"
+  eval "$("$here/wine-env.sh" print "$build")"
+  profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
+  mkdir -p "$profile/AppData/Local/Quillmere"
+  printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=420\ny=60\nhotkey=ctrl+alt+shift+b\n' \
+    >"$profile/AppData/Local/Quillmere/settings.ini"
+  "$here/wine-run" "$exe" &
+  program=$!
+  sleep 2
+  # The icon is the tray's window: keys reach the program's menu through the pet's X window.
+  xdotool mousemove 13 32 sleep 0.3 click 3 sleep 0.8
+  xdotool windowfocus --sync "$(xdotool search --name '^brindlework$' | head -n 1)" \
+    key --delay 80 Down Down Down Down Down Down Down Down Down Down Right
+  sleep 0.8
+  import -window root -crop 700x330+0+0 "$docs/tray-menu.png"
+  kill "$program"
+  "$here/wine-env.sh" stop-server "$build"
+)
 desktop black
-echo "wrote $docs/pet-on-desktop.png, settings-window.png and working-week-window.png"
+echo "wrote $docs/pet-on-desktop.png, settings-window.png, working-week-window.png and tray-menu.png"

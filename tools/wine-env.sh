@@ -5,6 +5,9 @@
 #   wine-env.sh prefix [BUILD] only the prefix, on the current display
 #   wine-env.sh down [BUILD]   stop the wineserver and the X server
 #   wine-env.sh print [BUILD]  the environment, as shell assignments
+#   wine-env.sh stop-server [BUILD]  stop the prefix's wineserver only
+# BRINDLEWORK_PREFIX names another prefix to make and use on the same X server: a scratch one
+# whose registry a test may change from scratch (it gets a wineserver of its own).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 action=${1:-up}
@@ -12,7 +15,7 @@ build=${2:-${BRINDLEWORK_BUILD:-$here/../build}}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
-export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEPREFIX="${BRINDLEWORK_PREFIX:-$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
 export HOME="$build/winehome" WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
 
@@ -89,10 +92,13 @@ down)
   if [ -f "$xvfb_pid_file" ]; then kill "$(cat "$xvfb_pid_file")" 2>/dev/null || true; fi
   rm -f "$xvfb_pid_file" "$display_file"
   ;;
+stop-server)
+  wineserver -k 2>/dev/null || true
+  ;;
 print)
   echo "export WINEPREFIX='$WINEPREFIX' WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8 HOME='$HOME'"
   echo "export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'"
   [ -f "$display_file" ] && echo "export DISPLAY=':$(cat "$display_file")'"
   ;;
-*) echo "usage: wine-env.sh up|prefix|down|print [BUILD]" >&2; exit 2 ;;
+*) echo "usage: wine-env.sh up|prefix|down|print|stop-server [BUILD]" >&2; exit 2 ;;
 esac

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -24,6 +25,9 @@ constexpr wchar_t breakIncompleteMessage[] = L"请同时填写午休的开始和
 constexpr wchar_t breakOutsideMessage[] = L"午休须在上下班时间之内，且开始早于结束。";
 constexpr wchar_t breakWholeShiftMessage[] = L"午休不能占满整个班次，须留有工作时间。";
 constexpr wchar_t noWorkdayMessage[] = L"请至少选择一个工作日。";
+constexpr wchar_t hotkeyMessage[] =
+    L"快捷键须形如 ctrl+alt+shift+b：修饰键按此顺序、至少一个，键为 a–z、0–9 或 f1–f24；留空即不用。";
+constexpr wchar_t opacityMessage[] = L"不透明度只能是 100%、80%、60% 或 40%。";
 
 constexpr int minutesPerDay = 1440;
 constexpr Weekdays mondayToFriday{0x1F};
@@ -85,6 +89,21 @@ const wchar_t* breakProblem(const Settings& settings) {
     if (span.length == 0 || span.offset + span.length > length) return breakOutsideMessage;
     if (span.length == length) return breakWholeShiftMessage;
     return nullptr;
+}
+
+// The combination typed in a form: nothing for blank text, else the text read as the file reads
+// it. False when the text names no combination.
+bool typedHotkey(const std::wstring& text, std::optional<Hotkey>& hotkey) {
+    const std::wstring_view typed = trimmedView(text);
+    hotkey.reset();
+    if (typed.empty()) return true;
+    std::string ascii;
+    for (const wchar_t c : typed) {
+        if (c < 0x21 || c > 0x7E) return false;
+        ascii += static_cast<char>(c);
+    }
+    hotkey = hotkeyFromText(ascii);
+    return hotkey.has_value();
 }
 
 } // namespace
@@ -169,6 +188,8 @@ std::wstring workingWeekError(const Settings& settings) {
     if (settings.overnight && settings.end >= settings.start) return nightShiftOrderMessage;
     if (const wchar_t* problem = breakProblem(settings)) return problem;
     if (settings.workdays.bits == 0 || (settings.workdays.bits & ~Weekdays::everyDay) != 0) return noWorkdayMessage;
+    if (std::ranges::find(opacityChoices, settings.opacity) == std::end(opacityChoices)) return opacityMessage;
+    if (settings.hotkey && hotkeyText(*settings.hotkey).empty()) return hotkeyMessage;
     return {};
 }
 
@@ -186,6 +207,10 @@ WorkingWeekEntry workingWeekEntry(const Settings& settings) {
     entry.workdays = settings.workdays;
     entry.holidays = settings.holidays;
     entry.countdown = settings.countdown;
+    if (settings.hotkey) {
+        const std::string text = hotkeyText(*settings.hotkey);
+        entry.hotkey.assign(text.begin(), text.end());
+    }
     return entry;
 }
 
@@ -226,6 +251,10 @@ std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Se
             return std::nullopt;
         }
         next.lunch = LunchBreak{breakStart, breakEnd};
+    }
+    if (!typedHotkey(entry.hotkey, next.hotkey)) {
+        error = hotkeyMessage;
+        return std::nullopt;
     }
     error = workingWeekError(next);
     if (!error.empty()) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/hotkey.h"
+
 // Whether `wage` is a day's pay or a month's.
 enum class PayBasis : std::uint8_t { daily, monthly };
 
@@ -46,9 +48,16 @@ struct Settings {
     std::optional<LunchBreak> lunch{}; // no break
     bool overnight = false;           // the shift ends on the next day
     bool countdown = false;           // the time left in the shift is shown under the amount
+    int opacity = fullOpacity;        // percent the pet is shown at, one of opacityChoices
+    bool clickThrough = false;        // clicks fall through the pet to the window beneath
+    std::optional<Hotkey> hotkey{};   // the combination that hides and shows the program's windows
 
+    static constexpr int fullOpacity = 100;
     bool operator==(const Settings&) const = default;
 };
+
+// The pet's opacities the user can choose, in percent, the default first.
+inline constexpr int opacityChoices[] = {Settings::fullOpacity, 80, 60, 40};
 
 // A new configuration's working week, saved at first use: Monday to Friday with China's calendar.
 Settings withFirstUseWeek(Settings settings);
@@ -68,8 +77,8 @@ std::optional<double> wageAmount(const std::wstring& text);
 std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start,
                                       const std::wstring& end, std::wstring& error);
 
-// Empty when `settings` describe a working week that can be saved and read back exactly as they
-// are; else the one message that says what to correct. For a record that uses no working-week
+// Empty when `settings` describe a working week (with an opacity the user can choose and a hide
+// key the file can hold) that can be saved and read back exactly as they are; else the one message that says what to correct. For a record that uses no working-week
 // setting it refuses exactly what the settings file always refused.
 std::wstring workingWeekError(const Settings& settings);
 
@@ -85,14 +94,15 @@ struct WorkingWeekEntry {
     Weekdays workdays{};
     bool holidays = false;
     bool countdown = false;
+    std::wstring hotkey{}; // blank: no hide key
 };
 
 // The fields filled with `settings`: the wage and times as the settings file writes them, both
 // break texts blank when there is no break.
 WorkingWeekEntry workingWeekEntry(const Settings& settings);
 
-// `current` with the entry's pay, shift and working week, or nothing and one message in `error`.
-// Scene, pin and position are kept from `current`.
+// `current` with the entry's pay, shift, working week and hide key, or nothing and one message in
+// `error`. Scene, pin, position, opacity and click-through are kept from `current`.
 std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error);
 
 // Minutes from the shift's start to its end, past midnight for a night shift.

@@ -12,6 +12,7 @@
 
 #include "model/earnings.h"
 #include "model/file_io.h"
+#include "model/hotkey.h"
 
 namespace {
 
@@ -131,6 +132,17 @@ void takeLunch(std::string_view value, Settings& settings) {
     if (start != -1 && end != -1) settings.lunch = LunchBreak{start, end};
 }
 
+std::string opacityValue(const Settings& settings) {
+    return settings.opacity == Settings::fullOpacity ? std::string() : integerText(settings.opacity);
+}
+
+// One of the choices other than full, in plain digits ("080" is not 80).
+void takeOpacity(std::string_view value, Settings& settings) {
+    for (const int choice : opacityChoices) {
+        if (choice != Settings::fullOpacity && value == integerText(choice)) settings.opacity = choice;
+    }
+}
+
 // The optional keys in the one order they are written in.
 constexpr OptionalKey optionalKeys[] = {
     {"pay", [](const Settings& s) { return std::string(s.pay == PayBasis::monthly ? "monthly" : ""); },
@@ -143,6 +155,11 @@ constexpr OptionalKey optionalKeys[] = {
      [](std::string_view v, Settings& s) { if (v == "1") s.overnight = true; }},
     {"countdown", [](const Settings& s) { return std::string(s.countdown ? "1" : ""); },
      [](std::string_view v, Settings& s) { if (v == "1") s.countdown = true; }},
+    {"opacity", opacityValue, takeOpacity},
+    {"clickthrough", [](const Settings& s) { return std::string(s.clickThrough ? "1" : ""); },
+     [](std::string_view v, Settings& s) { if (v == "1") s.clickThrough = true; }},
+    {"hotkey", [](const Settings& s) { return s.hotkey ? hotkeyText(*s.hotkey) : std::string(); },
+     [](std::string_view v, Settings& s) { s.hotkey = hotkeyFromText(v); }},
 };
 
 // Wage and shift, checked as the settings window checks them. A night shift ends before it

@@ -46,6 +46,7 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
     launch.configPath = std::move(configPath);
     launch.testing = testing;
     launch.previewMode = previewMode;
+    launch.testSettingsFile = has(args, L"--test-configpath");
     launch.launchReport = arg(args, L"--launch-report");
     if (has(args, L"--test-configpath") && has(args, L"--test-exit-after")) {
         launch.exitAfter = arg(args, L"--test-exit-after");

@@ -16,6 +16,7 @@ struct DesktopLaunch {
     std::wstring configPath;
     bool testing = false;          // a check mode: no single-instance handshake
     bool previewMode = false;      // "--preview": likewise
+    bool testSettingsFile = false; // "--test-configpath" was given
     std::wstring launchReport;     // "--launch-report": write the launch report here once
     // "--test-exit-after" text, when that switch is given and honoured ("--test-configpath" is present).
     std::optional<std::wstring> exitAfter;

@@ -1,12 +1,16 @@
 #include "shell/pet_window.h"
 
+#include <shellscalingapi.h>
+
 #include <algorithm>
+#include <vector>
 
 #include "model/earnings.h"
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"
 #include "shell/check_state.h"
+#include "shell/pet_placement.h"
 #include "shell/tray.h"
 #include "shell/program_ids.h"
 #include "shell/shell_state.h"
@@ -22,6 +26,41 @@ std::optional<MemoryPicture> frame;
 std::optional<DisplayList> shownFrame;
 // Reused from frame to frame, so that an unchanged frame costs no allocation.
 Canvas frameCanvas;
+// Where the user put the pet: the saved position at first, then wherever a drag ended (saved or
+// not). A move made because monitors changed leaves it, so the pet goes back once it fits there.
+ScreenPoint home;
+BYTE pushedAlpha = 255; // the constant alpha of the frame on the screen
+// The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
+bool dragging = false;
+
+// The constant alpha of the pet's opacity in percent, over the per-pixel alpha of the picture.
+BYTE constantAlpha(int percent) { return static_cast<BYTE>((percent * 255 + 50) / 100); }
+
+BYTE wantedAlpha() { return constantAlpha(shell.current ? shell.current->opacity : Settings::fullOpacity); }
+
+DWORD petExStyle() {
+    const DWORD style = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
+    // A layered window that is also transparent lets every click through to the window beneath.
+    return shell.current && shell.current->clickThrough ? style | WS_EX_TRANSPARENT : style;
+}
+
+std::vector<MonitorArea> monitorAreas() {
+    std::vector<MonitorArea> monitors;
+    const auto collect = [](HMONITOR monitor, HDC, LPRECT, LPARAM into) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+        UINT dpiX = 96;
+        UINT dpiY = 96;
+        if (GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY) != S_OK) dpiX = 96;
+        const RECT& work = info.rcWork;
+        reinterpret_cast<std::vector<MonitorArea>*>(into)->push_back(
+            {{work.left, work.top, work.right, work.bottom}, dpiX});
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
 
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
@@ -45,7 +84,7 @@ bool pushFrame() {
     POINT destination{bounds.left, bounds.top};
     SIZE size{frame->width(), frame->height()};
     POINT source{0, 0};
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, wantedAlpha(), AC_SRC_ALPHA};
     const UniqueScreenDC screen(GetDC(nullptr));
     return UpdateLayeredWindow(shell.pet, screen.get(), &destination, &size, frame->dc(), &source, 0, &blend,
                                ULW_ALPHA);
@@ -55,6 +94,7 @@ void savePosition(HWND window) {
     if (!shell.current) return;
     RECT bounds{};
     GetWindowRect(window, &bounds);
+    home = {bounds.left, bounds.top};
     Settings moved = *shell.current;
     moved.x = bounds.left;
     moved.y = bounds.top;
@@ -70,6 +110,17 @@ void onAnimationTick(HWND window) {
     }
 }
 
+// Inside a visible work area again, or back home when home is visible again; never saved.
+void keepOnScreen(HWND window) {
+    if (dragging) return;
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const ScreenPoint place = petPlacement(monitorAreas(), home, petWidth, petHeight,
+                                           ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom});
+    if (place == ScreenPoint{bounds.left, bounds.top}) return;
+    SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     dpi = HIWORD(wParam);
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -79,18 +130,10 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND createPetWindow() {
-    const POINT saved{shell.current->x, shell.current->y};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint(saved, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT work = monitor.rcWork;
-    const int width = scaled(petWidth);
-    const int height = scaled(petHeight);
-    // A work area smaller than the pet puts the pet at its left or top edge.
-    const int x = std::clamp<int>(saved.x, work.left, std::max<int>(work.left, work.right - width));
-    const int y = std::clamp<int>(saved.y, work.top, std::max<int>(work.top, work.bottom - height));
-    return CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, windowClass::pet, displayName, WS_POPUP, x, y, width,
-                           height, shell.host, nullptr, shell.instance, nullptr);
+    home = {shell.current->x, shell.current->y};
+    const ScreenPoint place = petPlacement(monitorAreas(), home, petWidth, petHeight, std::nullopt);
+    return CreateWindowExW(petExStyle(), windowClass::pet, displayName, WS_POPUP, place.x, place.y, scaled(petWidth),
+                           scaled(petHeight), shell.host, nullptr, shell.instance, nullptr);
 }
 
 } // namespace
@@ -126,6 +169,18 @@ void restorePetLevel() {
     }
 }
 
+void applyPetLook() {
+    if (!shell.pet) return;
+    const DWORD exStyle = petExStyle();
+    if (static_cast<DWORD>(GetWindowLongPtrW(shell.pet, GWL_EXSTYLE)) != exStyle) {
+        SetWindowLongPtrW(shell.pet, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+    }
+    if (shownFrame && pushedAlpha != wantedAlpha()) {
+        shownFrame.reset(); // the same picture at another opacity is pushed again
+        drawPetFrame();
+    }
+}
+
 void drawPetFrame() {
     if (!shell.current || !shell.pet) return;
     if (!frameFits(scaled(petWidth), scaled(petHeight))) return;
@@ -141,6 +196,7 @@ void drawPetFrame() {
     rasterize(picture, dpi / 96.0, frame->pixels(), frame->width(), frame->height());
     if (pushFrame()) {
         shownFrame = picture;
+        pushedAlpha = wantedAlpha();
         ++checks.framesPushed;
     } else {
         shownFrame.reset();
@@ -175,11 +231,16 @@ void destroyPet() {
 LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
+        if (shell.current && shell.current->clickThrough) return 0; // a click that got here all the same
         // Let the system move the window as if its caption had been grabbed.
         ReleaseCapture();
         SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, lParam);
         return 0;
-    case WM_EXITSIZEMOVE: savePosition(window); return 0;
+    case WM_ENTERSIZEMOVE: dragging = true; return 0;
+    case WM_EXITSIZEMOVE:
+        dragging = false;
+        savePosition(window);
+        return 0;
     case WM_RBUTTONUP: showProgramMenu(); return 0;
     case WM_TIMER:
         if (wParam != animationTimer.id) break;
@@ -188,7 +249,14 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SHOWWINDOW:
         if (!wParam) stopAnimation();
         break;
-    case WM_DPICHANGED: onDpiChanged(window, wParam, lParam); return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(window, wParam, lParam);
+        keepOnScreen(window);
+        return 0;
+    case WM_DISPLAYCHANGE: keepOnScreen(window); break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) keepOnScreen(window);
+        break;
     case WM_CLOSE: runMenuCommand(showOrHide); return 0;
     case WM_DESTROY:
         stopAnimation();

@@ -1,6 +1,7 @@
 // The pet window: a layered, per-pixel-transparent popup that shows the scene with what the
 // working week shows (the amount earned so far, or the day-off label), redrawn on every
-// animation tick while it is visible and never while hidden.
+// animation tick while it is visible and never while hidden. It keeps itself on a monitor when
+// monitors come and go, without ever changing the saved position.
 #pragma once
 #include <windows.h>
 
@@ -13,6 +14,9 @@ bool petVisible();
 
 // Puts the pet in the topmost band when it is pinned, else among ordinary windows.
 void restorePetLevel();
+
+// Gives the pet the opacity and click-through in force.
+void applyPetLook();
 
 // Draws the frame of this moment and pushes it to the screen, unless it shows what is there.
 void drawPetFrame();

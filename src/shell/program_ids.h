@@ -24,6 +24,7 @@ inline constexpr wchar_t instanceNamePrefix[] = L"Quillmere-";
 inline constexpr UINT trayCallbackMessage = WM_APP + 1;
 inline constexpr UINT activationRequest = WM_APP + 2; // from a second launch
 inline constexpr UINT trayIconId = 1;
+inline constexpr int hideKeyId = 1; // the host's one global hotkey
 
 struct WindowTimer {
     UINT_PTR id;
@@ -47,5 +48,8 @@ enum MenuCommand : int {
     openWorkingWeek = 106,
     restToday = 107,
     workToday = 108,
+    toggleClickThrough = 112,
+    opacityChoice = 113, // to 116, one per entry of opacityChoices, in its order
+    toggleStartWithWindows = 117,
 };
 #endif

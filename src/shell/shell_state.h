@@ -19,6 +19,7 @@ struct ShellState {
     std::vector<MarkedDay> userDays; // holidays.txt beside the settings file, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
+    bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
     bool quitting = false;
     int applicationExit = 0;         // exit code when the message loop ends
 
@@ -35,8 +36,13 @@ struct ShellState {
 
 extern ShellState shell;
 
+// The desktop mode a user runs, with or without a test settings file: neither a check nor a
+// preview. Only here is the hide key registered.
+bool interactiveDesktop();
+
 // Writes `next` to the settings file and, only when that succeeded, makes it the configuration
-// in force. False: nothing changed, in memory or on disk; the caller tells the user.
+// in force, with the pet's opacity and click-through and the hide key it names. False: nothing
+// changed, in memory or on disk; the caller tells the user.
 bool commitSettings(const Settings& next);
 
 // Reads holidays.txt beside the settings file into `userDays`, at start-up and after the

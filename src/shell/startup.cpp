@@ -5,6 +5,7 @@
 #include "model/user_days.h"
 #include "shell/check_state.h"
 #include "shell/entry.h"
+#include "shell/hide_key.h"
 #include "shell/instance_key.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"
@@ -84,9 +85,13 @@ void runMessageLoop() {
 
 } // namespace
 
+bool interactiveDesktop() { return !shell.testing && !shell.previewMode; }
+
 bool commitSettings(const Settings& next) {
     if (!saveSettings(shell.configPath, next)) return false;
     shell.current = next;
+    applyPetLook();
+    applyHideKey();
     return true;
 }
 
@@ -127,6 +132,7 @@ void quit() {
     if (shell.quitting) return;
     shell.quitting = true;
     stopAnimation();
+    releaseHideKey();
     removeTrayIcon();
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
     if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
@@ -138,6 +144,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.configPath = launch.configPath;
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
+    shell.testSettingsFile = launch.testSettingsFile;
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
     checks.previewSettings = launch.previewSettings;
@@ -164,6 +171,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.current = loadSettings(shell.configPath);
     reloadUserDays();
     addTrayIcon();
+    applyHideKey();
     showFirstWindow();
     armCheckTimers(launch);
 

@@ -4,10 +4,12 @@
 #include "model/earnings.h"
 #include "model/report.h"
 #include "model/user_days.h"
+#include "shell/hide_key.h"
 #include "shell/launch_report.h"
 #include "shell/pet_window.h"
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
+#include "shell/start_with_windows.h"
 #include "shell/ui_self_check.h"
 #include "shell/working_week_window.h"
 
@@ -56,6 +58,23 @@ void toggleShown() {
     }
 }
 
+// The Run value is written or removed at once; the settings file is not touched.
+void switchStartWithWindows() {
+    if (!startWithWindowsAllowed()) return;
+    if (!setStartWithWindows(!startsWithWindows())) {
+        const HWND form = shownForm();
+        showError(form ? form : shell.host, L"开机启动设置失败，未作更改。");
+    }
+}
+
+void chooseOpacity(int command) {
+    const int index = command - opacityChoice;
+    if (!shell.current || index < 0 || index >= static_cast<int>(std::size(opacityChoices))) return;
+    Settings next = *shell.current;
+    next.opacity = opacityChoices[index];
+    applyChoice(next);
+}
+
 void changeSettings(void (*change)(Settings&)) {
     if (!shell.current) return;
     Settings next = *shell.current;
@@ -66,6 +85,19 @@ void changeSettings(void (*change)(Settings&)) {
 UINT settingItemFlags(bool checked) {
     if (!shell.current) return MF_STRING | MF_GRAYED;
     return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+// The opacities as radio items, the one in force marked.
+HMENU opacityMenu() {
+    const HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < std::size(opacityChoices); ++i) {
+        const int percent = opacityChoices[i];
+        const bool chosen = shell.current && shell.current->opacity == percent;
+        const UINT flags = settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0);
+        AppendMenuW(menu, flags, static_cast<UINT_PTR>(opacityChoice + static_cast<int>(i)),
+                    (std::to_wstring(percent) + L"%").c_str());
+    }
+    return menu;
 }
 
 UniqueMenu buildMenu() {
@@ -83,6 +115,14 @@ UniqueMenu buildMenu() {
     AppendMenuW(popup.get(), settingItemFlags(false), openWorkingWeek, L"工作日与午休\u2026");
     AppendMenuW(popup.get(), settingItemFlags(false), restToday, L"今天休息");
     AppendMenuW(popup.get(), settingItemFlags(false), workToday, L"今天上班");
+    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(popup.get(), settingItemFlags(shell.current && shell.current->clickThrough), toggleClickThrough,
+                L"鼠标穿透");
+    // The submenu is destroyed with the menu it is appended to.
+    AppendMenuW(popup.get(), (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP,
+                reinterpret_cast<UINT_PTR>(opacityMenu()), L"不透明度");
+    const UINT startFlags = startWithWindowsAllowed() ? (startsWithWindows() ? MF_CHECKED : MF_UNCHECKED) : MF_GRAYED;
+    AppendMenuW(popup.get(), MF_STRING | startFlags, toggleStartWithWindows, L"开机启动");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), MF_STRING, exitProgram, L"退出 brindlework");
     return popup;
@@ -138,6 +178,15 @@ void addTrayIcon() {
 
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
 
+void showTrayNotice(const std::wstring& text) {
+    NOTIFYICONDATAW notice = shell.tray;
+    notice.uFlags = NIF_INFO;
+    notice.dwInfoFlags = NIIF_WARNING;
+    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
+    lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
+    Shell_NotifyIconW(NIM_MODIFY, &notice);
+}
+
 void showProgramMenu() {
     int chosen = 0;
     {
@@ -164,7 +213,10 @@ void runMenuCommand(MenuCommand command) {
     case openWorkingWeek: showWorkingWeekWindow(); break;
     case restToday: markToday(false); break;
     case workToday: markToday(true); break;
+    case toggleClickThrough: changeSettings([](Settings& s) { s.clickThrough = !s.clickThrough; }); break;
+    case toggleStartWithWindows: switchStartWithWindows(); break;
     case exitProgram: quit(); break;
+    default: chooseOpacity(command); break;
     }
 }
 
@@ -183,6 +235,9 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_TIMER: onTimer(window, wParam); return 0;
     case trayCallbackMessage: onTrayEvent(lParam); return 0;
     case activationRequest: onActivationRequest(); return 0;
+    case WM_HOTKEY:
+        if (static_cast<int>(wParam) == hideKeyId) onHideKey();
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

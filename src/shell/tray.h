@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 #include "shell/program_ids.h"
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -10,6 +12,9 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // Puts the program's icon in the notification area (again, after the taskbar was restarted).
 void addTrayIcon();
 void removeTrayIcon();
+
+// A notification of the tray icon (a balloon on Windows 7, a toast since): never a box to dismiss.
+void showTrayNotice(const std::wstring& text);
 
 // Opens the program menu at the pointer; the chosen command runs once the menu is gone.
 void showProgramMenu();

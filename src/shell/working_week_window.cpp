@@ -46,16 +46,20 @@ constexpr ControlLayout layout[] = {
     {holidaysBox, L"BUTTON", L"按中国法定节假日休息，调休日上班", checkBox, 24, 218, 496, 26},
     {calendarYearsNote, L"STATIC", L"", 0, 44, 246, 476, 24},
     {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 276, 496, 26},
-    {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 314, 496, 24},
-    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 340, 496, 90},
-    {weekErrorLine, L"STATIC", L"", 0, 24, 438, 496, 40},
-    {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 484, 82, 30},
-    {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 484, 82, 30},
+    {70, L"STATIC", L"隐藏快捷键", 0, 24, 318, 100, 25},
+    {hotkeyField, L"EDIT", L"", field, 130, 314, 160, 30},
+    {71, L"STATIC", L"如 ctrl+alt+shift+b；留空即不用", 0, 300, 318, 220, 25},
+    {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 356, 496, 24},
+    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 382, 496, 90},
+    {weekErrorLine, L"STATIC", L"", 0, 24, 480, 496, 40},
+    {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 526, 82, 30},
+    {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 526, 82, 30},
 };
 
 constexpr int clientWidth = 544;
-constexpr int clientHeight = 534;
-constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField};
+constexpr int clientHeight = 576;
+constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField,
+                              hotkeyField};
 // The skipped lines shown under the report's first line: as many as the box holds; past that, the
 // last place says how many more there are. A line is cut where the box would cut it anyway.
 constexpr std::size_t shownLines = 3;
@@ -109,7 +113,8 @@ std::wstring userDaysReport(const UserDays& read, bool present) {
 void fill(HWND window) {
     const Settings& settings = *shell.current;
     const WorkingWeekEntry entry = workingWeekEntry(settings);
-    const std::wstring* texts[] = {&entry.wage, &entry.start, &entry.end, &entry.breakStart, &entry.breakEnd};
+    const std::wstring* texts[] = {&entry.wage,       &entry.start,    &entry.end,
+                                   &entry.breakStart, &entry.breakEnd, &entry.hotkey};
     for (std::size_t i = 0; i < std::size(textFields); ++i) SetDlgItemTextW(window, textFields[i], texts[i]->c_str());
     const bool monthly = settings.pay == PayBasis::monthly;
     setChecked(window, monthlyPayBox, monthly);
@@ -138,6 +143,7 @@ WorkingWeekEntry typedEntry(HWND window) {
     for (int day = 1; day <= 7; ++day) entry.workdays.set(day, isChecked(window, mondayBox + day - 1));
     entry.holidays = isChecked(window, holidaysBox);
     entry.countdown = isChecked(window, countdownBox);
+    entry.hotkey = fieldText(hotkeyField);
     return entry;
 }
 

@@ -1,6 +1,6 @@
 // The working-week window "工作日与午休": pay basis and amount, the shift and its night flag, the
-// break, the working weekdays, the official calendar and the countdown, edited together and saved
-// as one configuration before it is applied. It also shows which years the built-in calendar
+// break, the working weekdays, the official calendar, the countdown and the hide key, edited
+// together and saved as one configuration before it is applied. It also shows which years the built-in calendar
 // knows and the lines of holidays.txt that were skipped. Opened only while settings are in force.
 #pragma once
 #include <windows.h>
@@ -30,6 +30,7 @@ enum WorkingWeekControl : int {
     mondayBox = 50, // to sundayBox = 56, one per ISO weekday
     holidaysBox = 57,
     countdownBox = 58,
+    hotkeyField = 42,
     skippedLinesBox = 59,
     weekErrorLine = 60,
 };

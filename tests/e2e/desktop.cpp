@@ -129,6 +129,10 @@ std::string probe(const std::string& args) {
     return printed;
 }
 
+std::unique_ptr<Running> startProbe(const std::vector<std::string>& args) {
+    return std::make_unique<Running>(BRINDLEWORK_PROBE_EXE, args);
+}
+
 std::vector<ScreenWindow> windowsTitled(const std::string& title) {
     std::vector<ScreenWindow> windows;
     if (display() == nullptr) return windows;
@@ -257,6 +261,29 @@ void click(int x, int y, int button) {
               std::to_string(button));
 }
 
+std::optional<ScreenWindow> workingWeekWindow() {
+    const auto windows = windowsTitled("工作日与午休");
+    if (windows.empty()) return std::nullopt;
+    return windows.front();
+}
+
+std::optional<ScreenWindow> waitForWorkingWeekWindow() {
+    std::optional<ScreenWindow> window;
+    waitUntil([&] { return (window = workingWeekWindow()).has_value(); });
+    return window;
+}
+
+void enterInFirstField(const ScreenWindow& form, const std::string& text) {
+    giveKeyboardFocus(form);
+    pressKeys("End shift+Home");
+    typeText(text);
+    pressKeys("Return");
+}
+
+void pressKeys(const std::string& keys) { onDisplay("xdotool key --delay 60 " + keys); }
+
+void typeText(const std::string& text) { onDisplay("xdotool type --delay 40 '" + text + "'"); }
+
 std::optional<Geometry> menuAt(int x, int y) {
     // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about "+" + std::to_string(x).
     std::string corner = "+";
@@ -280,12 +307,12 @@ std::optional<Geometry> openMenu(int x, int y) {
     return menu;
 }
 
-void chooseFromPetMenu(const Geometry& pet, int downs) {
+void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) {
     // On the soil: transparent pixels let clicks through.
     ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
     std::string keys;
     for (int i = 0; i < downs; ++i) keys += " Down";
-    onDisplay("xdotool key --delay 60" + keys + " Return");
+    onDisplay("xdotool key --delay 60" + keys + (then.empty() ? "" : " " + then) + " Return");
 }
 
 std::optional<std::pair<int, int>> trayIcon() {
@@ -334,6 +361,17 @@ std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, cons
     std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settingsFile)};
     args.insert(args.end(), extra.begin(), extra.end());
     return std::make_unique<Running>(Program::wine, args);
+}
+
+std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file) {
+    writeBytes(settings, file);
+    program = start({"--test-exit-after", "60000"});
+    return waitForPet();
+}
+
+void PetDesktopTest::TearDown() {
+    program.reset();
+    waitUntil([] { return !workingWeekWindow() && !settingsWindow() && !petWindow(); }, 5s);
 }
 
 } // namespace e2e

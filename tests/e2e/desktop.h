@@ -45,6 +45,9 @@ void expectSettingsFieldsLaidOutAt(int dpi, const Geometry& window);
 // the line end.
 std::string probe(const std::string& args);
 
+// Starts the probe with `args` in the background, for as long as the object lives.
+std::unique_ptr<Running> startProbe(const std::vector<std::string>& args);
+
 // Sets the Wine desktop's DPI for the processes started after it.
 void setWineDpi(int dpi);
 
@@ -84,8 +87,32 @@ void click(int x, int y, int button);
 std::optional<Geometry> menuAt(int x, int y);
 std::optional<Geometry> openMenu(int x, int y);
 
-// Opens the program menu on the pet and picks the item `downs` steps from the top.
-void chooseFromPetMenu(const Geometry& pet, int downs);
+// Steps down the program menu to its items (the first Down reaches the first item).
+inline constexpr int settingsItem = 5;
+inline constexpr int workingWeekItem = 6;
+inline constexpr int restTodayItem = 7;
+inline constexpr int workTodayItem = 8;
+inline constexpr int clickThroughItem = 9;
+inline constexpr int opacityItem = 10;
+inline constexpr int startWithWindowsItem = 11;
+
+// The working-week window, when it is on the screen.
+std::optional<ScreenWindow> workingWeekWindow();
+
+// The working-week window once it is on the screen, or nothing after the usual wait.
+std::optional<ScreenWindow> waitForWorkingWeekWindow();
+
+// Keys and text typed into the window that has the keyboard.
+void pressKeys(const std::string& keys);
+void typeText(const std::string& text);
+
+// Gives the form the keyboard, types `text` over its first field (where it puts the focus) and
+// presses Enter.
+void enterInFirstField(const ScreenWindow& form, const std::string& text);
+
+// Opens the program menu on the pet and picks the item `downs` steps from the top; `then` are
+// further keys before Return (into a submenu).
+void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then = "");
 
 // Wine shows notification-area icons in a small window of its own; ours is the first there.
 std::optional<std::pair<int, int>> trayIcon();
@@ -130,6 +157,16 @@ protected:
     std::unique_ptr<Running> startOn(const fs::path& settingsFile, const std::vector<std::string>& extra = {});
     fs::path folder;
     fs::path settings;
+};
+
+// A desktop test of a configured program: it starts on a settings file with its pet shown, and
+// the next test does not meet its windows while the system takes them down.
+class PetDesktopTest : public DesktopTest {
+protected:
+    // The program on `file`, its pet on the screen.
+    std::optional<ScreenWindow> startWithPet(const std::string& file);
+    void TearDown() override;
+    std::unique_ptr<Running> program;
 };
 
 } // namespace e2e

@@ -88,7 +88,18 @@ Running::Running(Program program, const std::vector<std::string>& args, const fs
         command = {BRINDLEWORK_NATIVE_EXE};
     }
     command.insert(command.end(), args.begin(), args.end());
-    std::vector<std::string> env = environmentFor(program, environment);
+    spawn(std::move(command), environmentFor(program, environment), workingFolder, errorFile);
+}
+
+Running::Running(const fs::path& windowsProgram, const std::vector<std::string>& args,
+                 const EnvironmentChanges& environment) {
+    std::vector<std::string> command = {std::string(BRINDLEWORK_TOOLS) + "/wine-run", windowsProgram.string()};
+    command.insert(command.end(), args.begin(), args.end());
+    spawn(std::move(command), environmentFor(Program::wine, environment), {}, {});
+}
+
+void Running::spawn(std::vector<std::string> command, std::vector<std::string> env, const fs::path& workingFolder,
+                    const fs::path& errorFile) {
     auto argv = pointers(command);
     auto envp = pointers(env);
 

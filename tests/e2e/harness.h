@@ -34,6 +34,9 @@ class Running {
 public:
     Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {},
             const EnvironmentChanges& environment = {}, const fs::path& errorFile = {});
+    // Another Windows program (the probe), under Wine as brindlework.exe runs.
+    Running(const fs::path& windowsProgram, const std::vector<std::string>& args,
+            const EnvironmentChanges& environment = {});
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -45,6 +48,8 @@ public:
     int pid() const { return pid_; }
 
 private:
+    void spawn(std::vector<std::string> command, std::vector<std::string> environment, const fs::path& workingFolder,
+               const fs::path& errorFile);
     int pid_ = -1;
     int exitCode_ = -1;
 };

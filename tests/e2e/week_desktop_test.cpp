@@ -19,11 +19,6 @@ constexpr int cancelButton = 2;
 constexpr int saveButton = 1;
 constexpr int settingsWageLabel = 21;
 
-// Steps down the program menu to its items.
-constexpr int settingsItem = 5;
-constexpr int workingWeekItem = 6;
-constexpr int restTodayItem = 7;
-constexpr int workTodayItem = 8;
 
 // Every working-week line at once: a monthly-paid night shift with a break, Monday to Friday
 // with the calendar, and the countdown.
@@ -34,21 +29,7 @@ std::string nightWeek(const std::string& style, int x, int y, const std::string&
     return settingsFile(style, x, y, wage, "22:00", "06:00") + weekLines;
 }
 
-std::optional<ScreenWindow> workingWeekWindow() {
-    const auto windows = windowsTitled("工作日与午休");
-    if (windows.empty()) return std::nullopt;
-    return windows.front();
-}
 
-std::optional<ScreenWindow> waitForWorkingWeekWindow() {
-    std::optional<ScreenWindow> window;
-    waitUntil([&] { return (window = workingWeekWindow()).has_value(); });
-    return window;
-}
-
-void pressKeys(const std::string& keys) { onDisplay("xdotool key --delay 60 " + keys); }
-
-void typeText(const std::string& text) { onDisplay("xdotool type --delay 40 '" + text + "'"); }
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {
@@ -93,29 +74,14 @@ bool nearBeijingMidnight() {
     return second < 180 || second > 86400 - 180;
 }
 
-class WorkingWeekDesktop : public DesktopTest {
+class WorkingWeekDesktop : public PetDesktopTest {
 protected:
-    // The program on `file`, its pet on the screen.
-    std::optional<ScreenWindow> startWithPet(const std::string& file) {
-        writeBytes(settings, file);
-        program = start({"--test-exit-after", "60000"});
-        return waitForPet();
-    }
-
     std::optional<ScreenWindow> openWorkingWeek(const ScreenWindow& pet) {
         chooseFromPetMenu(pet.geometry, workingWeekItem);
         auto window = waitForWorkingWeekWindow();
         if (window) giveKeyboardFocus(*window);
         return window;
     }
-
-    // The next test must not meet this program's windows while the system takes them down.
-    void TearDown() override {
-        program.reset();
-        waitUntil([] { return !workingWeekWindow() && !settingsWindow() && !petWindow(); }, 5s);
-    }
-
-    std::unique_ptr<Running> program;
 };
 
 TEST_F(WorkingWeekDesktop, TypedThroughTheKeyboardADayShiftBecomesANightShift) {
@@ -141,8 +107,8 @@ TEST_F(WorkingWeekDesktop, TypedThroughTheKeyboardADayShiftBecomesANightShift) {
     EXPECT_TRUE(waitUntil([] { return !workingWeekWindow(); })) << "saving closes the window";
 }
 
-// Every field in Tab order, set from the keyboard and saved with one Enter; the window also tells
-// which years the calendar knows and which lines of holidays.txt it skipped.
+// Every field in Tab order, the hide key last, set from the keyboard and saved with one Enter; the
+// window also tells which years the calendar knows and which lines of holidays.txt it skipped.
 TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     const std::string userDays =
         "2026-13-01 rest\r\n\r\n# a comment\r\nhello\r\n2026-05-01 work\r\n2026-05-02\r\nrest 2026-05-03\r\n";
@@ -169,6 +135,8 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     typeText("02:30");
     // Monday to Friday stay; Saturday and Sunday go; the calendar and the countdown come on.
     pressKeys("Tab Tab Tab Tab Tab Tab space Tab space Tab space Tab space");
+    pressKeys("Tab"); // the hide key, read without regard to case
+    typeText("Ctrl+Alt+Shift+B");
 
     // On through the buttons and round to the start; Save keeps the default border throughout.
     for (const int next : {cancelButton, saveButton, wageField}) {
@@ -177,8 +145,9 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
         EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;
     }
     pressKeys("Return");
-    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == nightWeek("farm", 100, 100, "9000.00"); }))
-        << readBytes(settings);
+    EXPECT_TRUE(waitUntil([&] {
+        return readBytes(settings) == nightWeek("farm", 100, 100, "9000.00") + "hotkey=ctrl+alt+shift+b\n";
+    })) << readBytes(settings);
     EXPECT_EQ(readBytes(folder / "holidays.txt"), userDays);
 }
 
@@ -228,10 +197,7 @@ TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
     chooseFromPetMenu(pet->geometry, settingsItem);
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
-    giveKeyboardFocus(*window);
-    pressKeys("End shift+Home");
-    typeText("900");
-    pressKeys("Return");
+    enterInFirstField(*window, "900");
     EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 100, 100, "900.00"); }));
     EXPECT_TRUE(waitUntil([] { return controlText("week", wageField) == "900.00"; }));
     const std::string stacking = onDisplay("xwininfo -root -tree");
@@ -310,13 +276,13 @@ TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
     };
     auto controls = formControls("week");
     EXPECT_EQ(placed(controls[wageField]), at(144, 130, 20, 140, 30));
-    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 484, 82, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 526, 82, 30));
 
     probe("dpi-changed '" + programPath(Program::wine, settings) + "' week 96");
     ASSERT_TRUE(waitUntil([&] { return (window = workingWeekWindow()) && window->geometry.width < 600; }));
     controls = formControls("week");
     EXPECT_EQ(placed(controls[wageField]), at(96, 130, 20, 140, 30));
-    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 484, 82, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 526, 82, 30));
 }
 
 } // namespace

@@ -316,6 +316,11 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
     night.end = 360;
     night.overnight = true;
     night.lunch = LunchBreak{1410, 30};
+    Settings comforts = firstUse;
+    comforts.countdown = true;
+    comforts.opacity = 80;
+    comforts.clickThrough = true;
+    comforts.hotkey = Hotkey{Hotkey::win, 0, 12};
     const Case cases[] = {
         {"nothing new", exampleSettings, example},
         {"every day written out", exampleWith([](Settings& s) { s.workdays = Weekdays{0x7F}; }), example},
@@ -325,6 +330,13 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         {"night shift with a break across midnight", night, nightLines + "lunch=23:30-00:30\novernight=1\n"},
         {"weekends", exampleWith([](Settings& s) { s.workdays = Weekdays{0x60}; }), exampleAnd("workdays=67\n")},
         {"countdown only", exampleWith([](Settings& s) { s.countdown = true; }), exampleAnd("countdown=1\n")},
+        {"full opacity", exampleWith([](Settings& s) { s.opacity = 100; }), example},
+        {"opacity 40", exampleWith([](Settings& s) { s.opacity = 40; }), exampleAnd("opacity=40\n")},
+        {"click-through", exampleWith([](Settings& s) { s.clickThrough = true; }), exampleAnd("clickthrough=1\n")},
+        {"hide key", exampleWith([](Settings& s) { s.hotkey = Hotkey{Hotkey::ctrl | Hotkey::alt | Hotkey::shift, 'b'}; }),
+         exampleAnd("hotkey=ctrl+alt+shift+b\n")},
+        {"the working week and the desktop's comforts", comforts,
+         exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settingsFileText(c.settings), c.bytes) << c.what;
@@ -359,6 +371,19 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"overnight=0", "explicitly a day shift"},
         {"countdown=yes", "not 1"},
         {"countdown=0", "explicitly off"},
+        {"opacity=100", "full opacity said out loud"},
+        {"opacity=50", "not a choice"},
+        {"opacity=080", "a leading zero"},
+        {"opacity=80%", "a percent sign"},
+        {"opacity=0", "invisible"},
+        {"opacity=", "empty opacity"},
+        {"clickthrough=yes", "not 1"},
+        {"clickthrough=0", "explicitly off"},
+        {"hotkey=", "no combination"},
+        {"hotkey=b", "no modifier"},
+        {"hotkey=shift+ctrl+b", "modifiers out of order"},
+        {"hotkey=ctrl+alt+shift+b ", "a blank"},
+        {"hotkey=ctrl+alt+space", "a key outside the set"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;
@@ -376,6 +401,12 @@ TEST(SettingsFromFileText, AShiftThatDoesNotFitItsNightFlagRefusesTheFile) {
     EXPECT_EQ(read->end, 360);
     EXPECT_TRUE(read->overnight);
     EXPECT_FALSE(settingsFromFileText(exampleAnd("countdown=1\ncountdown=1\n"))) << "a key twice, as ever";
+}
+
+TEST(SettingsFromFileText, TheHideKeyIsReadWithoutRegardToCaseAndWrittenInLowercase) {
+    const auto read = settingsFromFileText(exampleAnd("hotkey=Ctrl+Alt+Shift+B\n"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(settingsFileText(*read), exampleAnd("hotkey=ctrl+alt+shift+b\n"));
 }
 
 TEST_F(SettingsFile, SavesAndLoadsAWholeWorkingWeek) {
@@ -403,6 +434,8 @@ TEST_F(SettingsFile, AWeekThatCannotBeReadBackIsRefusedBeforeTheDiskIsTouched) {
         exampleWith([](Settings& s) { s.lunch = LunchBreak{600, 500}; }),
         exampleWith([](Settings& s) { s.workdays = Weekdays{0}; }),
         exampleWith([](Settings& s) { s.pay = PayBasis::monthly; s.wage = 0.125; }),
+        exampleWith([](Settings& s) { s.opacity = 50; }),
+        exampleWith([](Settings& s) { s.hotkey = Hotkey{0, 'b'}; }),
     };
     for (const auto& s : refused) EXPECT_FALSE(saveSettings(path, s)) << settingsFileText(s);
     EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);

@@ -164,6 +164,9 @@ const std::wstring breakIncompleteMessage = L"请同时填写午休的开始和�
 const std::wstring breakOutsideMessage = L"午休须在上下班时间之内，且开始早于结束。";
 const std::wstring breakWholeMessage = L"午休不能占满整个班次，须留有工作时间。";
 const std::wstring noWorkdayMessage = L"请至少选择一个工作日。";
+const std::wstring hotkeyMessage =
+    L"快捷键须形如 ctrl+alt+shift+b：修饰键按此顺序、至少一个，键为 a–z、0–9 或 f1–f24；留空即不用。";
+const std::wstring opacityMessage = L"不透明度只能是 100%、80%、60% 或 40%。";
 
 // A week of `start`–`end` (minutes) shifts; a night shift when `overnight`.
 Settings week(int start, int end, bool overnight = false, std::optional<LunchBreak> lunch = {}) {
@@ -193,6 +196,16 @@ TEST(WorkingWeekError, OneMessageForTheFirstRuleAWeekBreaks) {
     eighthDay.workdays = Weekdays{0xFF};
     Settings onlySunday = week(at(9), at(18));
     onlySunday.workdays = Weekdays{0x40};
+    const auto withOpacity = [](int percent) {
+        Settings settings = week(at(9), at(18));
+        settings.opacity = percent;
+        return settings;
+    };
+    const auto withHotkey = [](Hotkey hotkey) {
+        Settings settings = week(at(9), at(18));
+        settings.hotkey = hotkey;
+        return settings;
+    };
     const Case cases[] = {
         {"day shift", week(at(9), at(18)), L""},
         {"night shift", week(at(22), at(6), true), L""},
@@ -219,6 +232,12 @@ TEST(WorkingWeekError, OneMessageForTheFirstRuleAWeekBreaks) {
         {"no working day", noDay, noWorkdayMessage},
         {"an eighth weekday", eighthDay, noWorkdayMessage},
         {"Sundays only", onlySunday, L""},
+        {"opacity 40", withOpacity(40), L""},
+        {"opacity 50", withOpacity(50), opacityMessage},
+        {"opacity 0", withOpacity(0), opacityMessage},
+        {"a hide key", withHotkey({Hotkey::ctrl, 'b'}), L""},
+        {"a hide key without a modifier", withHotkey({0, 'b'}), hotkeyMessage},
+        {"a hide key of no key", withHotkey({Hotkey::ctrl, 0, 0}), hotkeyMessage},
     };
     for (const auto& c : cases) EXPECT_EQ(workingWeekError(c.settings), c.message) << c.what;
 }
@@ -280,6 +299,28 @@ TEST(ParseWorkingWeek, TakesTheWholeWeekAndKeepsSceneAndPlace) {
     EXPECT_FALSE(withoutBreak.settings->lunch) << "blank break texts clear the break";
 }
 
+// The window sets, changes and clears the hide key; the menu's opacity and click-through stay.
+TEST(ParseWorkingWeek, SetsChangesAndClearsTheHideKeyAndKeepsTheMenusChoices) {
+    Settings current{350, at(9), at(18), "farm", true, 100, 100};
+    current.opacity = 60;
+    current.clickThrough = true;
+    const std::pair<std::wstring, std::optional<Hotkey>> cases[] = {
+        {L"ctrl+alt+shift+b", Hotkey{Hotkey::ctrl | Hotkey::alt | Hotkey::shift, 'b'}},
+        {L"WIN+F3", Hotkey{Hotkey::win, 0, 3}},
+        {L" \t", std::nullopt},
+    };
+    for (const auto& [typed, hotkey] : cases) {
+        WorkingWeekEntry entry = workingWeekEntry(current);
+        entry.hotkey = typed;
+        const auto parsed = parseEntry(entry, current);
+        ASSERT_TRUE(parsed.settings) << parsed.error;
+        EXPECT_EQ(parsed.settings->hotkey, hotkey);
+        EXPECT_EQ(parsed.settings->opacity, 60);
+        EXPECT_TRUE(parsed.settings->clickThrough);
+        current = *parsed.settings;
+    }
+}
+
 TEST(ParseWorkingWeek, TheFirstFailingRuleGivesItsMessage) {
     const WorkingWeekEntry valid{L"350", L"09:00", L"18:00", L"12:00", L"13:00"};
     struct Case {
@@ -304,6 +345,10 @@ TEST(ParseWorkingWeek, TheFirstFailingRuleGivesItsMessage) {
         {"the flag on a day shift", with([](auto& e) { e.overnight = true; }), nightShiftMessage},
         {"break outside", with([](auto& e) { e.breakStart = L"18:00"; e.breakEnd = L"19:00"; }), breakOutsideMessage},
         {"no day", with([](auto& e) { e.workdays = Weekdays{0}; }), noWorkdayMessage},
+        {"hide key", with([](auto& e) { e.hotkey = L" Ctrl+Alt+Shift+B "; }), L""},
+        {"hide key out of order", with([](auto& e) { e.hotkey = L"shift+ctrl+b"; }), hotkeyMessage},
+        {"hide key with a full-width letter", with([](auto& e) { e.hotkey = L"ctrl+\uFF22"; }), hotkeyMessage},
+        {"hide key with a blank inside", with([](auto& e) { e.hotkey = L"ctrl+ b"; }), hotkeyMessage},
     };
     for (const auto& c : cases) {
         const auto parsed = parseEntry(c.entry);
@@ -322,6 +367,7 @@ TEST(WorkingWeekEntry, FilledFromSettingsReadsBackAsThem) {
     night.lunch = LunchBreak{at(23, 30), at(0, 15)};
     night.overnight = true;
     night.countdown = true;
+    night.hotkey = Hotkey{Hotkey::ctrl | Hotkey::win, 0, 24};
     for (const Settings& settings : {plain, night, withFirstUseWeek(plain)}) {
         const WorkingWeekEntry entry = workingWeekEntry(settings);
         const auto parsed = parseEntry(entry, settings);
@@ -332,6 +378,8 @@ TEST(WorkingWeekEntry, FilledFromSettingsReadsBackAsThem) {
     EXPECT_EQ(workingWeekEntry(plain).breakEnd, L"");
     EXPECT_EQ(workingWeekEntry(night).wage, L"9000.50");
     EXPECT_EQ(workingWeekEntry(night).breakEnd, L"00:15");
+    EXPECT_EQ(workingWeekEntry(plain).hotkey, L"");
+    EXPECT_EQ(workingWeekEntry(night).hotkey, L"ctrl+win+f24");
 }
 
 TEST(Weekdays, SetAndAskByIsoNumber) {

@@ -10,17 +10,29 @@
 //   probe.exe taskbar-created              what a restarted taskbar broadcasts
 //   probe.exe dpi-changed SETTINGS pet|settings|week DPI
 //                                          WM_DPICHANGED with a suggested rectangle, in the program
+//   probe.exe move-pet SETTINGS X Y        puts the program's pet there, as a monitor that went would
+//   probe.exe display-changed SETTINGS     what the system sends when the display configuration
+//   probe.exe work-area-changed SETTINGS   or a work area changed
+//   probe.exe hold-hotkey COMBINATION FILE registers the combination ("ctrl+alt+shift+b") as another
+//                                          program would, writes "held" to FILE and waits until killed
+//   probe.exe window FILE X Y W H          a plain window there that writes "ready" to FILE, then
+//                                          "click X Y" (screen pixels) for each left click; until killed
+//   probe.exe balloons                     each tray notification on the screen: its window and text
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
 
+#include "model/hotkey.h"
 #include "model/kernel_handle_win.h"
+#include "shell/hotkey_keys.h"
 #include "probe_messages.h"
 #include "shell/instance_key.h"
 #include "shell/program_ids.h"
+#include "shell/window_basics.h"
 
 namespace {
 
@@ -123,13 +135,27 @@ int broadcastTaskbarCreated() {
     return PostMessageW(HWND_BROADCAST, message, 0, 0) ? 0 : fail("the broadcast failed");
 }
 
+// The pet of the program that runs on that settings file.
+HWND petOf(const std::wstring& settingsPath) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return nullptr;
+    DWORD program = 0;
+    GetWindowThreadProcessId(host, &program);
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, windowClass::pet, nullptr));) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == program) return window;
+    }
+    return nullptr;
+}
+
 // The hook runs in the window's own thread, where the suggested rectangle can be handed over.
 int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
     DWORD processId = 0;
     GetWindowThreadProcessId(host, &processId);
-    const HWND window = which == L"pet" ? visibleWindow(windowClass::pet) : form(which);
+    const HWND window = which == L"pet" ? petOf(settingsPath) : form(which);
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
@@ -147,6 +173,93 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     return done ? 0 : fail("the message was not delivered");
 }
 
+int movePet(const std::wstring& settingsPath, int x, int y) {
+    const HWND pet = petOf(settingsPath);
+    if (!pet) return fail("no pet for that settings file");
+    return SetWindowPos(pet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) ? 0
+                                                                                           : fail("the pet was not moved");
+}
+
+// Sent, not posted: the system sends these, and one of them may carry a pointer.
+int tellPet(const std::wstring& settingsPath, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND pet = petOf(settingsPath);
+    if (!pet) return fail("no pet for that settings file");
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(pet, message, wParam, lParam, SMTO_NORMAL, 5000, &result) ? 0
+                                                                                         : fail("the pet did not answer");
+}
+
+void writeLine(const std::wstring& file, const std::string& line) {
+    const UniqueKernelHandle out(
+        CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!out) return;
+    DWORD written = 0;
+    const std::string text = line + "\n";
+    WriteFile(out.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+int waitForever() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    return 0;
+}
+
+int holdHotkey(const std::wstring& combination, const std::wstring& file) {
+    const std::string text(combination.begin(), combination.end());
+    const auto hotkey = hotkeyFromText(text);
+    if (!hotkey) return fail("no such combination");
+    if (!RegisterHotKey(nullptr, 1, hotkeyModifierFlags(*hotkey), hotkeyVirtualKey(*hotkey))) return fail("the combination is taken");
+    writeLine(file, "held");
+    return waitForever();
+}
+
+std::wstring clickFile;
+
+// A blue no picture of the pet draws, so that what shows through the pet is known.
+constexpr COLORREF probeWindowColour = RGB(0x20, 0x40, 0xC0);
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN) {
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ClientToScreen(window, &at);
+        writeLine(clickFile, "click " + std::to_string(at.x) + " " + std::to_string(at.y));
+        return 0;
+    }
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int showWindow(const std::wstring& file, int x, int y, int width, int height) {
+    clickFile = file;
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    const Unique<HBRUSH, deleteGdiObject> blue(CreateSolidBrush(probeWindowColour));
+    windowClass.hbrBackground = blue.get();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = L"BrindleworkProbeWindow";
+    RegisterClassW(&windowClass);
+    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"probe window", WS_POPUP | WS_VISIBLE, x, y,
+                                        width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (!window) return fail("no window");
+    UpdateWindow(window);
+    writeLine(file, "ready");
+    return waitForever();
+}
+
+// Balloons are tooltip windows of the tray's process; a tooltip tells its text to anyone who asks.
+int printBalloons() {
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr));) {
+        if (!IsWindowVisible(window) || !(GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON)) continue;
+        std::printf("%llu ", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)));
+        printUtf8(textOf(window));
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int number(const wchar_t* text) { return static_cast<int>(std::wcstol(text, nullptr, 10)); }
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -157,6 +270,16 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
+    if (verb == L"move-pet" && argc > 4) return movePet(argv[2], number(argv[3]), number(argv[4]));
+    if (verb == L"display-changed" && argc > 2) {
+        return tellPet(argv[2], WM_DISPLAYCHANGE, 32, MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    }
+    if (verb == L"work-area-changed" && argc > 2) return tellPet(argv[2], WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    if (verb == L"hold-hotkey" && argc > 3) return holdHotkey(argv[2], argv[3]);
+    if (verb == L"window" && argc > 6) return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
+    if (verb == L"balloons") return printBalloons();
     return fail("usage: probe buttons [settings|week] | controls settings|week | focus settings|week | "
-                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI");
+                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
+                "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
+                "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons");
 }

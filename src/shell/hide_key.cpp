@@ -1,0 +1,95 @@
+#include "shell/hide_key.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/hotkey.h"
+#include "shell/hotkey_keys.h"
+#include "shell/pet_window.h"
+#include "shell/program_ids.h"
+#include "shell/shell_state.h"
+#include "shell/tray.h"
+
+namespace {
+
+std::optional<Hotkey> tried;     // the combination last registered or refused
+bool registered = false;
+std::vector<HWND> hiddenByKey;   // what the last press hid, to be shown by the next
+
+void letGo() {
+    if (registered) UnregisterHotKey(shell.host, hideKeyId);
+    registered = false;
+}
+
+void tellTaken(const Hotkey& hotkey) {
+    const std::string text = hotkeyText(hotkey);
+    showTrayNotice(L"隐藏快捷键 " + std::wstring(text.begin(), text.end()) +
+                   L" 已被其他程序占用，未能启用。可在“工作日与午休…”里换一个。");
+}
+
+std::vector<HWND> shownWindows() {
+    std::vector<HWND> shown;
+    for (const HWND window : {shell.pet, shell.settingsWnd, shell.workingWeekWnd}) {
+        if (window && IsWindowVisible(window)) shown.push_back(window);
+    }
+    return shown;
+}
+
+void hide(const std::vector<HWND>& windows) {
+    for (const HWND window : windows) {
+        if (window == shell.pet) {
+            hidePet();
+        } else {
+            ShowWindow(window, SW_HIDE);
+        }
+    }
+}
+
+// The pet first, so that a form shown with it comes above it.
+void showAgain(const std::vector<HWND>& windows) {
+    for (const HWND window : windows) {
+        if (window == shell.pet) showPet();
+    }
+    for (const HWND window : windows) {
+        if (window != shell.pet) ShowWindow(window, SW_SHOW);
+    }
+    restoreWindowLevels();
+}
+
+} // namespace
+
+void applyHideKey() {
+    if (!interactiveDesktop() || !shell.host) return;
+    const std::optional<Hotkey> wanted = shell.current ? shell.current->hotkey : std::nullopt;
+    if (wanted == tried) return;
+    letGo();
+    tried = wanted;
+    if (!wanted) return;
+    // A held key hides and shows once, not on every repeat.
+    const UINT flags = hotkeyModifierFlags(*wanted) | MOD_NOREPEAT;
+    registered = RegisterHotKey(shell.host, hideKeyId, flags, hotkeyVirtualKey(*wanted)) != FALSE;
+    if (!registered) tellTaken(*wanted);
+}
+
+void releaseHideKey() {
+    letGo();
+    tried.reset();
+}
+
+void onHideKey() {
+    const std::vector<HWND> shown = shownWindows();
+    if (!shown.empty()) {
+        hide(shown);
+        hiddenByKey = shown;
+        return;
+    }
+    if (hiddenByKey.empty()) {
+        runMenuCommand(showOrHide);
+        return;
+    }
+    showAgain(hiddenByKey);
+    hiddenByKey.clear();
+}
