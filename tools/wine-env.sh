@@ -88,7 +88,9 @@ prefix)
   make_prefix
   ;;
 down)
-  wineserver -k 2>/dev/null || true
+  for prefix in "$build/wineprefix" "$build"/*-prefix; do
+    [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+  done
   if [ -f "$xvfb_pid_file" ]; then kill "$(cat "$xvfb_pid_file")" 2>/dev/null || true; fi
   rm -f "$xvfb_pid_file" "$display_file"
   ;;

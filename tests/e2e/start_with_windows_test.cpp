@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped()) return;
-        // Made once beside the shared prefix and kept, as that one is; its wineserver is its own.
+        // Made once beside the shared prefix and kept, as that one is, with a wineserver of its own
+        // that stays up until the set-up is brought down.
         prefix = testsDisplayFile().parent_path() / "run-key-prefix";
         onPrefix("wine-env.sh up >/dev/null 2>&1");
         const fs::path users = prefix / "drive_c" / "users";
@@ -27,11 +28,6 @@ protected:
         ASSERT_FALSE(profile.empty()) << "the prefix has no user";
         writeBytes(profile / "AppData" / "Local" / "Quillmere" / "settings.ini", settingsFile("farm", 700, 100));
         onPrefix("wine-run reg delete '" + runKey + "' /v brindlework /f >/dev/null 2>&1");
-    }
-
-    void TearDown() override {
-        program.reset();
-        onPrefix("wine-env.sh stop-server");
     }
 
     // A shell command of tools/ run on the prefix; what it printed.
