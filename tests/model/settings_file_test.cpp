@@ -325,6 +325,15 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         {"night shift with a break across midnight", night, nightLines + "lunch=23:30-00:30\novernight=1\n"},
         {"weekends", exampleWith([](Settings& s) { s.workdays = Weekdays{0x60}; }), exampleAnd("workdays=67\n")},
         {"countdown only", exampleWith([](Settings& s) { s.countdown = true; }), exampleAnd("countdown=1\n")},
+        {"eco pace", exampleWith([](Settings& s) { s.pace = Pace::eco; }), exampleAnd("pace=eco\n")},
+        {"still pace", exampleWith([](Settings& s) { s.pace = Pace::still; }), exampleAnd("pace=still\n")},
+        {"smooth pace is the default", exampleWith([](Settings& s) { s.pace = Pace::smooth; }), example},
+        {"pace after the countdown",
+         exampleWith([](Settings& s) {
+             s.countdown = true;
+             s.pace = Pace::still;
+         }),
+         exampleAnd("countdown=1\npace=still\n")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settingsFileText(c.settings), c.bytes) << c.what;
@@ -359,6 +368,11 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"overnight=0", "explicitly a day shift"},
         {"countdown=yes", "not 1"},
         {"countdown=0", "explicitly off"},
+        {"pace=smooth", "the default said out loud"},
+        {"pace=Eco", "capitals"},
+        {"pace=fast", "unknown pace"},
+        {"pace=", "empty pace"},
+        {"pace=eco ", "a trailing blank"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;
