@@ -17,24 +17,10 @@
 
 namespace {
 
-// The smallest rectangle holding every pixel in which two frames differ; empty when none does.
+// The part of the frame that changed from `from` to `to`; empty when nothing did.
 RECT changedRect(const std::vector<std::uint32_t>& from, const std::vector<std::uint32_t>& to, int width, int height) {
-    RECT r{width, height, 0, 0};
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* a = from.data() + static_cast<std::size_t>(y) * width;
-        const std::uint32_t* b = to.data() + static_cast<std::size_t>(y) * width;
-        if (std::memcmp(a, b, static_cast<std::size_t>(width) * 4) == 0) continue;
-        int left = 0;
-        while (a[left] == b[left]) ++left;
-        int right = width;
-        while (a[right - 1] == b[right - 1]) --right;
-        r.left = std::min<LONG>(r.left, left);
-        r.right = std::max<LONG>(r.right, right);
-        r.top = std::min<LONG>(r.top, y);
-        r.bottom = y + 1;
-    }
-    if (r.left >= r.right) return RECT{};
-    return r;
+    const auto part = changedPixels(from.data(), to.data(), width, height);
+    return part ? RECT{part->left, part->top, part->right, part->bottom} : RECT{};
 }
 
 struct Picture {

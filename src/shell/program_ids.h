@@ -47,5 +47,8 @@ enum MenuCommand : int {
     openWorkingWeek = 106,
     restToday = 107,
     workToday = 108,
+    smoothPace = 109,
+    ecoPace = 110,
+    stillPace = 111,
 };
 #endif

@@ -1,5 +1,12 @@
 #include "shell/tray.h"
 
+#include <windows.h>
+#include <wtsapi32.h>
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 #include "model/calendar.h"
 #include "model/earnings.h"
 #include "model/report.h"
@@ -9,6 +16,7 @@
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
 #include "shell/ui_self_check.h"
+#include "shell/unseen.h"
 #include "shell/working_week_window.h"
 
 namespace {
@@ -63,6 +71,26 @@ void changeSettings(void (*change)(Settings&)) {
     applyChoice(next);
 }
 
+struct PaceItem {
+    MenuCommand command;
+    Pace pace;
+    const wchar_t* text;
+};
+constexpr PaceItem paceItems[] = {
+    {smoothPace, Pace::smooth, L"流畅"},
+    {ecoPace, Pace::eco, L"省电"},
+    {stillPace, Pace::still, L"静止"},
+};
+
+void choosePace(MenuCommand command) {
+    if (!shell.current) return;
+    Settings next = *shell.current;
+    for (const PaceItem& item : paceItems) {
+        if (item.command == command) next.pace = item.pace;
+    }
+    applyChoice(next);
+}
+
 UINT settingItemFlags(bool checked) {
     if (!shell.current) return MF_STRING | MF_GRAYED;
     return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
@@ -84,6 +112,11 @@ UniqueMenu buildMenu() {
     AppendMenuW(popup.get(), settingItemFlags(false), restToday, L"今天休息");
     AppendMenuW(popup.get(), settingItemFlags(false), workToday, L"今天上班");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
+    for (const PaceItem& item : paceItems) {
+        const bool chosen = shell.current && shell.current->pace == item.pace;
+        AppendMenuW(popup.get(), settingItemFlags(chosen) | MFT_RADIOCHECK, item.command, item.text);
+    }
+    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), MF_STRING, exitProgram, L"退出 brindlework");
     return popup;
 }
@@ -104,6 +137,21 @@ void onActivationRequest() {
     }
     if (!petVisible()) runMenuCommand(showOrHide);
     SetForegroundWindow(shell.pet);
+}
+
+void onSessionChange(WPARAM change) {
+    if (change == WTS_SESSION_LOCK) setSessionLocked(true);
+    if (change == WTS_SESSION_UNLOCK) setSessionLocked(false);
+}
+
+void onPowerBroadcast(WPARAM event, LPARAM lParam) {
+    if (event != PBT_POWERSETTINGCHANGE) return;
+    const auto* change = reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
+    const GUID& id = change->PowerSetting;
+    PowerSettingId setting{id.Data1, id.Data2, id.Data3, {}};
+    std::copy(std::begin(id.Data4), std::end(id.Data4), setting.data4.begin());
+    const std::span<const std::uint8_t> data(change->Data, change->DataLength);
+    if (const auto off = displayOffAfter(setting, data)) setDisplayOff(*off);
 }
 
 void onTimer(HWND window, UINT_PTR id) {
@@ -164,6 +212,9 @@ void runMenuCommand(MenuCommand command) {
     case openWorkingWeek: showWorkingWeekWindow(); break;
     case restToday: markToday(false); break;
     case workToday: markToday(true); break;
+    case smoothPace:
+    case ecoPace:
+    case stillPace: choosePace(command); break;
     case exitProgram: quit(); break;
     }
 }
@@ -183,6 +234,10 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_TIMER: onTimer(window, wParam); return 0;
     case trayCallbackMessage: onTrayEvent(lParam); return 0;
     case activationRequest: onActivationRequest(); return 0;
+    case WM_WTSSESSION_CHANGE: onSessionChange(wParam); return 0;
+    case WM_POWERBROADCAST:
+        onPowerBroadcast(wParam, lParam);
+        return TRUE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
