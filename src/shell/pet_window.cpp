@@ -43,7 +43,7 @@ struct Unseen {
 Unseen unseen;
 double nextCoverCheck = 0;    // tick-count seconds; windows are looked at once a second, not every tick
 constexpr double coverCheckPeriod = 1.0;
-std::vector<WindowAbove> windowsAbove; // kept, so that a look at the windows allocates only when there are more
+std::vector<TopLevelWindow> topLevelWindows; // kept, so that a look at the windows allocates only when there are more
 
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
@@ -79,19 +79,16 @@ bool cloaked(HWND window) {
     return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &value, sizeof value)) && value != 0;
 }
 
-// The top-level windows are listed from the top of the stacking order down; those before the pet
-// lie above it.
-BOOL CALLBACK collectWindowAbove(HWND window, LPARAM) {
-    if (window == shell.pet) return FALSE;
+BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     RECT bounds{};
     GetWindowRect(window, &bounds);
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    windowsAbove.push_back({ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom},
-                            IsWindowVisible(window) != FALSE, IsIconic(window) != FALSE,
-                            process == GetCurrentProcessId(), window == GetShellWindow(), cloaked(window),
-                            (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0});
+    topLevelWindows.push_back({ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom},
+                               IsWindowVisible(window) != FALSE, IsIconic(window) != FALSE,
+                               process == GetCurrentProcessId(), shellProcess != 0 && process == shellProcess,
+                               cloaked(window), (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0});
     return TRUE;
 }
 
@@ -99,10 +96,12 @@ bool coveredByFullScreen() {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     if (!GetMonitorInfoW(MonitorFromWindow(shell.pet, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
-    windowsAbove.clear();
-    EnumWindows(collectWindowAbove, 0);
+    DWORD shellProcess = 0;
+    if (const HWND desktop = GetShellWindow()) GetWindowThreadProcessId(desktop, &shellProcess);
+    topLevelWindows.clear();
+    EnumWindows(collectTopLevelWindow, static_cast<LPARAM>(shellProcess));
     const RECT m = monitor.rcMonitor;
-    return fullScreenAbove(ScreenRect{m.left, m.top, m.right, m.bottom}, windowsAbove);
+    return fullScreenWindowOn(ScreenRect{m.left, m.top, m.right, m.bottom}, topLevelWindows);
 }
 
 // Nobody sees the pet: it is locked away, dark, or under a full-screen window, which is looked

@@ -1,7 +1,7 @@
 // The pet window: a layered, per-pixel-transparent popup that shows the scene with what the
 // working week shows (the amount earned so far, or the day-off label), redrawn on the animation
 // ticks its pace allows while it is visible, and never while hidden or while nobody can see it
-// (a locked session, a dark display, a full-screen window over it).
+// (a locked session, a dark display, a full-screen program on its monitor).
 #pragma once
 #include <windows.h>
 

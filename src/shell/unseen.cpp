@@ -9,7 +9,7 @@ bool contains(const ScreenRect& outer, const ScreenRect& inner) {
            outer.bottom >= inner.bottom;
 }
 
-bool hides(const WindowAbove& window, const ScreenRect& monitor) {
+bool coversWhole(const TopLevelWindow& window, const ScreenRect& monitor) {
     if (!window.visible || window.minimized || window.ofThisProgram || window.desktop || window.cloaked ||
         window.seeThrough) {
         return false;
@@ -21,10 +21,10 @@ constexpr std::uint32_t displayOff = 0;
 
 } // namespace
 
-bool fullScreenAbove(const ScreenRect& monitor, std::span<const WindowAbove> windowsAbove) {
+bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows) {
     if (monitor.left >= monitor.right || monitor.top >= monitor.bottom) return false;
-    return std::any_of(windowsAbove.begin(), windowsAbove.end(),
-                       [&](const WindowAbove& window) { return hides(window, monitor); });
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const TopLevelWindow& window) { return coversWhole(window, monitor); });
 }
 
 std::optional<bool> displayOffAfter(const PowerSettingId& setting, std::span<const std::uint8_t> data) {

@@ -14,19 +14,21 @@ struct ScreenRect {
     long bottom = 0;
 };
 
-// A top-level window that lies above the pet in the stacking order, as the system describes it.
-struct WindowAbove {
+// A top-level window, as the system describes it.
+struct TopLevelWindow {
     ScreenRect bounds;
     bool visible = true;
     bool minimized = false;
     bool ofThisProgram = false;
-    bool desktop = false;    // the shell's desktop window, which is the whole screen by nature
+    bool desktop = false;    // the shell's: its desktop and wallpaper windows are the whole screen by nature
     bool cloaked = false;    // kept out of sight by the system though it counts as visible
     bool seeThrough = false; // layered or click-through: an overlay the pet shows through
 };
 
-// True when one window above the pet hides the whole of its monitor.
-bool fullScreenAbove(const ScreenRect& monitor, std::span<const WindowAbove> windowsAbove);
+// True when a full-screen program runs on the pet's monitor: one window of another program, shown
+// and opaque, covers the whole monitor. Where the pet stands in the stacking order does not
+// count: a pinned pet sleeps over a full-screen program too.
+bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows);
 
 // A power setting's identifier, laid out as the system's GUID.
 struct PowerSettingId {

@@ -51,6 +51,10 @@ void setWineDpi(int dpi);
 // The pet window of the default scale, when it is on the screen.
 std::optional<ScreenWindow> petWindow();
 
+// How often the window's picture changed while it was looked at, every 20 ms for `during`: what
+// it shows is read from the window itself, so a window covered by others counts too.
+int pictureChanges(const ScreenWindow& window, std::chrono::milliseconds during);
+
 // The pet window once it is on the screen, or nothing after the usual wait.
 std::optional<ScreenWindow> waitForPet();
 

@@ -10,8 +10,13 @@
 //   probe.exe taskbar-created              what a restarted taskbar broadcasts
 //   probe.exe dpi-changed SETTINGS pet|settings|week DPI
 //                                          WM_DPICHANGED with a suggested rectangle, in the program
+//   probe.exe cover MILLISECONDS           a full-screen program: a topmost window over the whole
+//                                          primary monitor, titled "probe full screen", for that long
+//   probe.exe session SETTINGS lock|unlock what the system tells a program when the session is
+//                                          locked or unlocked
 #include <windows.h>
 #include <shellapi.h>
+#include <wtsapi32.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -147,6 +152,40 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     return done ? 0 : fail("the message was not delivered");
 }
 
+// The window goes when its time is up; until then it takes its messages, as a program does.
+int coverScreen(DWORD milliseconds) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = L"ProbeFullScreen";
+    if (!RegisterClassW(&windowClass)) return fail("the window class was refused");
+    const HWND window = CreateWindowExW(WS_EX_TOPMOST, windowClass.lpszClassName, L"probe full screen", WS_POPUP, 0, 0,
+                                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                                        windowClass.hInstance, nullptr);
+    if (!window) return fail("no window");
+    // In front, as a full-screen program brings itself.
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    DestroyWindow(window);
+    return 0;
+}
+
+int changeSession(const std::wstring& settingsPath, const std::wstring& change) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    if (change != L"lock" && change != L"unlock") return fail("lock or unlock");
+    const WPARAM event = change == L"lock" ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK;
+    return PostMessageW(host, WM_WTSSESSION_CHANGE, event, static_cast<LPARAM>(WTSGetActiveConsoleSessionId()))
+               ? 0
+               : fail("the message was not posted");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -157,6 +196,9 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
+    if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
+    if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     return fail("usage: probe buttons [settings|week] | controls settings|week | focus settings|week | "
-                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI");
+                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
+                "cover MILLISECONDS | session SETTINGS lock|unlock");
 }

@@ -9,44 +9,44 @@ namespace {
 // A monitor right of the primary one, which is where a wrong sign or origin shows.
 constexpr ScreenRect monitor{1920, 0, 3840, 1080};
 
-WindowAbove windowOver(ScreenRect bounds) { return WindowAbove{bounds}; }
+TopLevelWindow windowAt(ScreenRect bounds) { return TopLevelWindow{bounds}; }
 
 template <class Change>
-WindowAbove fullScreenWindow(Change change) {
-    WindowAbove window = windowOver(monitor);
+TopLevelWindow fullScreenWindow(Change change) {
+    TopLevelWindow window = windowAt(monitor);
     change(window);
     return window;
 }
 
-TEST(FullScreenAbove, OnlyAnOpaqueWindowOfAnotherProgramOverTheWholeMonitorHidesThePet) {
+TEST(FullScreenWindowOn, OnlyAnOpaqueWindowOfAnotherProgramOverTheWholeMonitorCounts) {
     struct Case {
         const char* what;
-        std::vector<WindowAbove> above;
-        bool hidden;
+        std::vector<TopLevelWindow> windows;
+        bool fullScreen;
     };
     const Case cases[] = {
-        {"nothing above", {}, false},
-        {"exactly the monitor", {windowOver(monitor)}, true},
-        {"a maximised window's borders beyond the monitor", {windowOver({1912, -8, 3848, 1088})}, true},
-        {"the work area only, the taskbar showing", {windowOver({1920, 0, 3840, 1040})}, false},
-        {"one pixel short on the right", {windowOver({1920, 0, 3839, 1080})}, false},
-        {"the primary monitor", {windowOver({0, 0, 1920, 1080})}, false},
-        {"two halves, neither whole", {windowOver({1920, 0, 2880, 1080}), windowOver({2880, 0, 3840, 1080})}, false},
-        {"a small window and a full-screen one", {windowOver({2000, 100, 2400, 400}), windowOver(monitor)}, true},
-        {"hidden", {fullScreenWindow([](WindowAbove& w) { w.visible = false; })}, false},
-        {"minimised", {fullScreenWindow([](WindowAbove& w) { w.minimized = true; })}, false},
-        {"the program's own", {fullScreenWindow([](WindowAbove& w) { w.ofThisProgram = true; })}, false},
-        {"the desktop", {fullScreenWindow([](WindowAbove& w) { w.desktop = true; })}, false},
-        {"cloaked", {fullScreenWindow([](WindowAbove& w) { w.cloaked = true; })}, false},
-        {"a see-through overlay", {fullScreenWindow([](WindowAbove& w) { w.seeThrough = true; })}, false},
+        {"no window", {}, false},
+        {"exactly the monitor", {windowAt(monitor)}, true},
+        {"a maximised window's borders beyond the monitor", {windowAt({1912, -8, 3848, 1088})}, true},
+        {"the work area only, the taskbar showing", {windowAt({1920, 0, 3840, 1040})}, false},
+        {"one pixel short on the right", {windowAt({1920, 0, 3839, 1080})}, false},
+        {"the primary monitor", {windowAt({0, 0, 1920, 1080})}, false},
+        {"two halves, neither whole", {windowAt({1920, 0, 2880, 1080}), windowAt({2880, 0, 3840, 1080})}, false},
+        {"a small window and a full-screen one", {windowAt({2000, 100, 2400, 400}), windowAt(monitor)}, true},
+        {"hidden", {fullScreenWindow([](TopLevelWindow& w) { w.visible = false; })}, false},
+        {"minimised", {fullScreenWindow([](TopLevelWindow& w) { w.minimized = true; })}, false},
+        {"the program's own", {fullScreenWindow([](TopLevelWindow& w) { w.ofThisProgram = true; })}, false},
+        {"the shell's desktop or wallpaper", {fullScreenWindow([](TopLevelWindow& w) { w.desktop = true; })}, false},
+        {"cloaked", {fullScreenWindow([](TopLevelWindow& w) { w.cloaked = true; })}, false},
+        {"a see-through overlay", {fullScreenWindow([](TopLevelWindow& w) { w.seeThrough = true; })}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(fullScreenAbove(monitor, c.above), c.hidden) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(fullScreenWindowOn(monitor, c.windows), c.fullScreen) << c.what;
 }
 
-TEST(FullScreenAbove, AnEmptyMonitorIsNeverHidden) {
-    const std::vector<WindowAbove> everything{windowOver({-100000, -100000, 100000, 100000})};
-    EXPECT_FALSE(fullScreenAbove(ScreenRect{}, everything));
-    EXPECT_FALSE(fullScreenAbove(ScreenRect{10, 10, 10, 500}, everything));
+TEST(FullScreenWindowOn, AnEmptyMonitorHasNone) {
+    const std::vector<TopLevelWindow> everything{windowAt({-100000, -100000, 100000, 100000})};
+    EXPECT_FALSE(fullScreenWindowOn(ScreenRect{}, everything));
+    EXPECT_FALSE(fullScreenWindowOn(ScreenRect{10, 10, 10, 500}, everything));
 }
 
 std::vector<std::uint8_t> value(std::uint32_t v) {
