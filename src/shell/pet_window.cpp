@@ -38,7 +38,10 @@ std::optional<std::int64_t> drawnStep;
 struct Unseen {
     bool locked = false;      // the session is locked
     bool displayOff = false;
-    bool covered = false;     // a full-screen window of another program lies over the pet's monitor
+    bool covered = false;     // a full-screen program runs on the pet's monitor
+
+    // What the system tells the program of itself; a full-screen program is looked for.
+    bool told() const { return locked || displayOff; }
 };
 Unseen unseen;
 double nextCoverCheck = 0;    // tick-count seconds; windows are looked at once a second, not every tick
@@ -104,10 +107,10 @@ bool coveredByFullScreen() {
     return fullScreenWindowOn(ScreenRect{m.left, m.top, m.right, m.bottom}, topLevelWindows);
 }
 
-// Nobody sees the pet: it is locked away, dark, or under a full-screen window, which is looked
+// Nobody sees the pet: it is locked away, dark, or behind a full-screen program, which is looked
 // for once a second while nothing else hides the pet.
 bool unseenNow() {
-    if (unseen.locked || unseen.displayOff) return true;
+    if (unseen.told()) return true;
     if (const double now = tickSeconds(); now >= nextCoverCheck) {
         nextCoverCheck = now + coverCheckPeriod;
         unseen.covered = coveredByFullScreen();
@@ -125,9 +128,9 @@ void drawPacedFrame() {
 
 // The first frame after the pet is seen again is the one of that moment.
 void changeUnseen(bool& reason, bool now) {
-    const bool wasUnseen = unseen.locked || unseen.displayOff;
+    const bool wasUnseen = unseen.told();
     reason = now;
-    if (wasUnseen && !(unseen.locked || unseen.displayOff) && animationRunning()) {
+    if (wasUnseen && !unseen.told() && animationRunning()) {
         nextCoverCheck = 0;
         drawPacedFrame();
     }
