@@ -82,16 +82,21 @@ bool cloaked(HWND window) {
     return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &value, sizeof value)) && value != 0;
 }
 
+// Hidden windows are most of the list and never cover anything: they cost one question each.
 BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
+    if (!IsWindowVisible(window)) return TRUE;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     RECT bounds{};
     GetWindowRect(window, &bounds);
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    topLevelWindows.push_back({ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom},
-                               IsWindowVisible(window) != FALSE, IsIconic(window) != FALSE,
-                               process == GetCurrentProcessId(), shellProcess != 0 && process == shellProcess,
-                               cloaked(window), (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0});
+    TopLevelWindow seen{ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom}};
+    seen.minimized = IsIconic(window) != FALSE;
+    seen.ofThisProgram = process == GetCurrentProcessId();
+    seen.desktop = shellProcess != 0 && process == static_cast<DWORD>(shellProcess);
+    seen.cloaked = cloaked(window);
+    seen.seeThrough = (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0;
+    topLevelWindows.push_back(seen);
     return TRUE;
 }
 
