@@ -71,6 +71,7 @@ void changeSettings(void (*change)(Settings&)) {
     applyChoice(next);
 }
 
+// The animation's paces, one of them always marked as chosen.
 struct PaceItem {
     MenuCommand command;
     Pace pace;
