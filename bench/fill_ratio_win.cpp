@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "clock_win.h"
 #include "frames.h"
 #include "render/gdiplus_win.h"
 #include "render/pet.h"
@@ -18,14 +19,6 @@ using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
 namespace {
-
-double now() {
-    LARGE_INTEGER count;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Microseconds per call: the median of seven batches, each long enough to outlast the
 // timer's granularity.

@@ -1,7 +1,7 @@
 // What the pet costs while little moves: the real desktop program runs the pet for a while on a
 // scratch settings file, and prints how many animation ticks it saw and how many frames it
 // actually drew and pushed to the screen (an unchanged picture is neither).
-//   pet_frames.exe [milliseconds] [farm|fishing]
+//   pet_frames.exe [milliseconds] [farm|fishing] [smooth|eco|still]
 #include <windows.h>
 
 #include <cstdio>
@@ -16,13 +16,17 @@
 int wmain(int argc, wchar_t** argv) {
     const std::wstring duration = argc > 1 ? argv[1] : L"19500";
     const std::string style = argc > 2 && std::wstring(argv[2]) == L"farm" ? "farm" : "fishing";
+    const std::wstring paceName = argc > 3 ? argv[3] : L"smooth";
+    const std::string paceLine = paceName == L"eco" ? "pace=eco\n" : paceName == L"still" ? "pace=still\n" : "";
 
     wchar_t temporary[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, temporary);
-    const std::wstring settings = std::wstring(temporary) + L"brindlework-pet-frames.ini";
+    // One file a process, so that several runs side by side each keep their own.
+    const std::wstring settings =
+        std::wstring(temporary) + L"brindlework-pet-frames-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
     // 350 yuan over the whole day: the amount grows by a cent about every 2.5 seconds.
     writeReport(settings, "version=1\nwage=350.00\nstart=00:00\nend=23:59\nstyle=" + style +
-                              "\npinned=1\nx=100\ny=100\n");
+                              "\npinned=1\nx=100\ny=100\n" + paceLine);
 
     shell.instance = GetModuleHandleW(nullptr);
     const DrawingLibrary drawing;
@@ -34,8 +38,8 @@ int wmain(int argc, wchar_t** argv) {
     DeleteFileW(settings.c_str());
 
     const double seconds = std::wcstod(duration.c_str(), nullptr) / 1000.0;
-    std::printf("%s scene, %.1f s: %llu animation ticks, %llu frames pushed (%.1f%% of ticks, %.2f per second)\n",
-                style.c_str(), seconds, static_cast<unsigned long long>(checks.frameTicks),
+    std::printf("%s scene%s, %.1f s: %llu animation ticks, %llu frames pushed (%.1f%% of ticks, %.2f per second)\n",
+                style.c_str(), paceLine.empty() ? "" : (", " + paceLine.substr(0, paceLine.size() - 1)).c_str(), seconds, static_cast<unsigned long long>(checks.frameTicks),
                 static_cast<unsigned long long>(checks.framesPushed),
                 checks.frameTicks ? 100.0 * static_cast<double>(checks.framesPushed) / static_cast<double>(checks.frameTicks)
                                  : 0.0,

@@ -9,7 +9,7 @@ if [ "${1:-}" = npm ]; then
   packages="npm"
 else
   packages="cmake ninja-build g++ make pkg-config python3 googletest libgtest-dev libbenchmark-dev
-  libcairo2-dev libpng-dev libx11-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
+  libcairo2-dev libpng-dev libx11-dev libxcomposite-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
   xvfb xauth x11-utils xdotool imagemagick fonts-noto-cjk fonts-wine"
 fi
 missing=""

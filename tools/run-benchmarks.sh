@@ -2,7 +2,9 @@
 # Times what the pet shows at an instant and one frame of the pet, and prints the figures:
 # natively with Google Benchmark, then, under the shared Wine set-up, our fills beside GDI+
 # filling the same rectangles, with the ratio between the two measured in the same run; then
-# the real pet window for a while, with the animation ticks it saw and the frames it pushed.
+# the real pet window for a while, with the animation ticks it saw and the frames it pushed; what
+# one push costs each way it can be made; and the pet's CPU beside an idle program, for each scene
+# and pace.
 #   run-benchmarks.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,8 +13,10 @@ model="$build/native/bench/model_bench"
 native="$build/native/bench/render_bench"
 harness="$build/win/bench/fill_ratio.exe"
 frames="$build/win/bench/pet_frames.exe"
+pushes="$build/win/bench/push_cost.exe"
+idle="$build/win/bench/idle.exe"
 
-for program in "$model" "$native" "$harness" "$frames"; do
+for program in "$model" "$native" "$harness" "$frames" "$pushes" "$idle"; do
   [ -f "$program" ] || { echo "missing $program: build first (make build BUILD=$build)" >&2; exit 1; }
 done
 
@@ -31,5 +35,11 @@ echo "== The pet window under Wine: animation ticks and frames pushed"
 "$here/wine-run" "$frames" 19500 fishing </dev/null || status=$?
 "$here/wine-run" "$frames" 60000 fishing </dev/null || status=$?
 "$here/wine-run" "$frames" 60000 farm </dev/null || status=$?
+echo
+echo "== One frame pushed to a layered window under Wine, each way"
+"$here/wine-run" "$pushes" </dev/null || status=$?
+echo
+echo "== The pet's CPU beside an idle program under Wine"
+"$here/cpu-ratio.sh" "$build" || status=$?
 "$here/wine-env.sh" down "$build"
 exit $status

@@ -11,6 +11,10 @@
 // Whether `wage` is a day's pay or a month's.
 enum class PayBasis : std::uint8_t { daily, monthly };
 
+// How busily the scene moves: every tick; at most eight pictures a second; or standing still
+// with only the label kept up to date.
+enum class Pace : std::uint8_t { smooth, eco, still };
+
 // The working weekdays as one bit per ISO weekday (bit 0 Monday … bit 6 Sunday).
 struct Weekdays {
     static constexpr std::uint8_t everyDay = 0x7F;
@@ -48,6 +52,7 @@ struct Settings {
     std::optional<LunchBreak> lunch{}; // no break
     bool overnight = false;           // the shift ends on the next day
     bool countdown = false;           // the time left in the shift is shown under the amount
+    Pace pace = Pace::smooth;
     int opacity = fullOpacity;        // percent the pet is shown at, one of opacityChoices
     bool clickThrough = false;        // clicks fall through the pet to the window beneath
     std::optional<Hotkey> hotkey{};   // the combination that hides and shows the program's windows

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "model/earnings.h"
 #include "model/file_io.h"
@@ -132,6 +133,21 @@ void takeLunch(std::string_view value, Settings& settings) {
     if (start != -1 && end != -1) settings.lunch = LunchBreak{start, end};
 }
 
+constexpr std::pair<Pace, std::string_view> paceNames[] = {{Pace::eco, "eco"}, {Pace::still, "still"}};
+
+std::string paceValue(const Settings& settings) {
+    for (const auto& [pace, name] : paceNames) {
+        if (settings.pace == pace) return std::string(name);
+    }
+    return {};
+}
+
+void takePace(std::string_view value, Settings& settings) {
+    for (const auto& [pace, name] : paceNames) {
+        if (value == name) settings.pace = pace;
+    }
+}
+
 std::string opacityValue(const Settings& settings) {
     return settings.opacity == Settings::fullOpacity ? std::string() : integerText(settings.opacity);
 }
@@ -155,6 +171,7 @@ constexpr OptionalKey optionalKeys[] = {
      [](std::string_view v, Settings& s) { if (v == "1") s.overnight = true; }},
     {"countdown", [](const Settings& s) { return std::string(s.countdown ? "1" : ""); },
      [](std::string_view v, Settings& s) { if (v == "1") s.countdown = true; }},
+    {"pace", paceValue, takePace},
     {"opacity", opacityValue, takeOpacity},
     {"clickthrough", [](const Settings& s) { return std::string(s.clickThrough ? "1" : ""); },
      [](std::string_view v, Settings& s) { if (v == "1") s.clickThrough = true; }},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "render/blend.h"
 #include "render/text.h"
@@ -144,4 +145,25 @@ std::vector<Fill> fills(const DisplayList& list) {
     for (const DrawOp& op : list)
         eachFill(op, [&](RectF area, std::uint32_t argb) { result.push_back(Fill{area, argb}); });
     return result;
+}
+
+std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width, int height) {
+    PixelRect changed{width, height, 0, 0};
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        const std::uint32_t* a = before + start;
+        const std::uint32_t* b = after + start;
+        if (std::memcmp(a, b, rowBytes) == 0) continue;
+        int left = 0;
+        while (a[left] == b[left]) ++left;
+        int right = width;
+        while (a[right - 1] == b[right - 1]) --right;
+        changed.left = std::min(changed.left, left);
+        changed.right = std::max(changed.right, right);
+        changed.top = std::min(changed.top, y);
+        changed.bottom = y + 1;
+    }
+    if (changed.left >= changed.right) return std::nullopt;
+    return changed;
 }

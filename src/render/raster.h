@@ -4,6 +4,7 @@
 // overlaps at every scale, and opaque fills store their colour unchanged.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "render/canvas.h"
@@ -22,3 +23,16 @@ struct Fill {
 // Every fill of `list` in drawing order, text left out: what `rasterize` paints, one fill at
 // a time, for drawing the same picture another way.
 std::vector<Fill> fills(const DisplayList& list);
+
+// A rectangle of pixels, right and bottom excluded.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The smallest rectangle holding every pixel in which two pictures of the same size differ,
+// or nothing when they are the same: the part of a window that a new picture must replace.
+std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width, int height);

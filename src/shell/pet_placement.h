@@ -5,13 +5,7 @@
 #include <optional>
 #include <span>
 
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const ScreenRect&) const = default;
-};
+#include "shell/screen_rect.h"
 
 // A monitor's work area (the screen less the taskbar and docked bars) and its scale.
 struct MonitorArea {

@@ -1,11 +1,13 @@
 #include "shell/pet_window.h"
 
+#include <dwmapi.h>
 #include <shellscalingapi.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "model/earnings.h"
+#include "model/pace.h"
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"
@@ -14,6 +16,7 @@
 #include "shell/tray.h"
 #include "shell/program_ids.h"
 #include "shell/shell_state.h"
+#include "shell/unseen.h"
 
 namespace {
 
@@ -61,6 +64,26 @@ std::vector<MonitorArea> monitorAreas() {
     EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
     return monitors;
 }
+// The next picture is rasterised here and compared with the frame, which holds what was pushed
+// last when `framePushed`: only the rectangle that changed is pushed, and nothing when no pixel did.
+std::vector<std::uint32_t> nextPixels;
+bool framePushed = false;
+// The pace's step of the last picture drawn: a tick of the same step draws nothing.
+std::optional<std::int64_t> drawnStep;
+
+// Nobody can see the pet while any of these holds, and it draws nothing.
+struct Unseen {
+    bool locked = false;      // the session is locked
+    bool displayOff = false;
+    bool covered = false;     // a full-screen program runs on the pet's monitor
+
+    // What the system tells the program of itself; a full-screen program is looked for.
+    bool told() const { return locked || displayOff; }
+};
+Unseen unseen;
+double nextCoverCheck = 0;    // tick-count seconds; windows are looked at once a second, not every tick
+constexpr double coverCheckPeriod = 1.0;
+std::vector<TopLevelWindow> topLevelWindows; // kept, so that a look at the windows allocates only when there are more
 
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
@@ -69,25 +92,90 @@ int scaled(int logical) { return scaledToDpi(logical, dpi); }
 void releaseFrame() {
     frame.reset();
     shownFrame.reset();
+    framePushed = false;
 }
 
 bool frameFits(int width, int height) {
     if (frame && frame->width() == width && frame->height() == height) return true;
     releaseFrame();
     frame = createMemoryPicture(width, height);
-    return frame.has_value();
+    if (!frame) return false;
+    nextPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    return true;
 }
 
-bool pushFrame() {
-    RECT bounds{};
-    GetWindowRect(shell.pet, &bounds);
-    POINT destination{bounds.left, bounds.top};
+// The window keeps its place; only `changed` is taken from the frame, or all of it when null.
+bool pushFrame(const RECT* changed) {
     SIZE size{frame->width(), frame->height()};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, wantedAlpha(), AC_SRC_ALPHA};
-    const UniqueScreenDC screen(GetDC(nullptr));
-    return UpdateLayeredWindow(shell.pet, screen.get(), &destination, &size, frame->dc(), &source, 0, &blend,
-                               ULW_ALPHA);
+    UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, frame->dc(), &source, 0, &blend, ULW_ALPHA,
+                                   changed};
+    return UpdateLayeredWindowIndirect(shell.pet, &update);
+}
+
+bool cloaked(HWND window) {
+    DWORD value = 0;
+    return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &value, sizeof value)) && value != 0;
+}
+
+// Hidden windows are most of the list and never cover anything: they cost one question each.
+BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
+    if (!IsWindowVisible(window)) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    TopLevelWindow seen{ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom}};
+    seen.minimized = IsIconic(window) != FALSE;
+    seen.ofThisProgram = process == GetCurrentProcessId();
+    seen.desktop = shellProcess != 0 && process == static_cast<DWORD>(shellProcess);
+    seen.cloaked = cloaked(window);
+    seen.seeThrough = (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0;
+    topLevelWindows.push_back(seen);
+    return TRUE;
+}
+
+bool coveredByFullScreen() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(shell.pet, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
+    DWORD shellProcess = 0;
+    if (const HWND desktop = GetShellWindow()) GetWindowThreadProcessId(desktop, &shellProcess);
+    topLevelWindows.clear();
+    EnumWindows(collectTopLevelWindow, static_cast<LPARAM>(shellProcess));
+    const RECT m = monitor.rcMonitor;
+    return fullScreenWindowOn(ScreenRect{m.left, m.top, m.right, m.bottom}, topLevelWindows);
+}
+
+// Nobody sees the pet: it is locked away, dark, or behind a full-screen program, which is looked
+// for once a second while nothing else hides the pet.
+bool unseenNow() {
+    if (unseen.told()) return true;
+    if (const double now = tickSeconds(); now >= nextCoverCheck) {
+        nextCoverCheck = now + coverCheckPeriod;
+        unseen.covered = coveredByFullScreen();
+    }
+    return unseen.covered;
+}
+
+// A tick draws when somebody may see the pet and its pace has a new picture for this moment.
+void drawPacedFrame() {
+    if (unseenNow()) return;
+    const auto step = paceStep(shell.current->pace, sceneSeconds());
+    if (step && step == drawnStep) return;
+    drawPetFrame();
+}
+
+// The first frame after the pet is seen again is the one of that moment.
+void changeUnseen(bool& reason, bool now) {
+    const bool wasUnseen = unseen.told();
+    reason = now;
+    if (wasUnseen && !unseen.told() && animationRunning()) {
+        nextCoverCheck = 0;
+        drawPacedFrame();
+    }
 }
 
 void savePosition(HWND window) {
@@ -103,8 +191,8 @@ void savePosition(HWND window) {
 
 void onAnimationTick(HWND window) {
     ++checks.frameTicks;
-    if (IsWindowVisible(window)) {
-        drawPetFrame();
+    if (IsWindowVisible(window) && shell.current) {
+        drawPacedFrame();
     } else {
         stopAnimation();
     }
@@ -186,15 +274,28 @@ void drawPetFrame() {
     if (!frameFits(scaled(petWidth), scaled(petHeight))) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
     const PayShown shown = payShownAt(*shell.current, shell.userDays, fileTimeNow());
+    const double elapsed = sceneSeconds();
+    drawnStep = paceStep(shell.current->pace, elapsed);
     frameCanvas.clear();
-    renderPetShowing(frameCanvas, *shell.current, sceneSeconds(), shown);
+    renderPetShowing(frameCanvas, *shell.current, paceSceneTime(shell.current->pace, elapsed), shown);
     const DisplayList& picture = frameCanvas.displayList();
     if (shownFrame == picture) return; // the window already shows this picture
 
-    const auto pixelCount = static_cast<std::size_t>(frame->width()) * static_cast<std::size_t>(frame->height());
-    std::fill_n(frame->pixels(), pixelCount, 0u);
-    rasterize(picture, dpi / 96.0, frame->pixels(), frame->width(), frame->height());
-    if (pushFrame()) {
+    std::fill(nextPixels.begin(), nextPixels.end(), 0u);
+    rasterize(picture, dpi / 96.0, nextPixels.data(), frame->width(), frame->height());
+    std::optional<RECT> changed;
+    // Another opacity changes every pixel on the screen, whatever the picture: the whole frame goes.
+    if (framePushed && pushedAlpha == wantedAlpha()) {
+        const auto part = changedPixels(frame->pixels(), nextPixels.data(), frame->width(), frame->height());
+        if (!part) {
+            shownFrame = picture; // a new picture on the same pixels: nothing to push
+            return;
+        }
+        changed = RECT{part->left, part->top, part->right, part->bottom};
+    }
+    std::copy(nextPixels.begin(), nextPixels.end(), frame->pixels());
+    framePushed = pushFrame(changed ? &*changed : nullptr);
+    if (framePushed) {
         shownFrame = picture;
         pushedAlpha = wantedAlpha();
         ++checks.framesPushed;
@@ -202,6 +303,10 @@ void drawPetFrame() {
         shownFrame.reset();
     }
 }
+
+void setSessionLocked(bool locked) { changeUnseen(unseen.locked, locked); }
+
+void setDisplayOff(bool off) { changeUnseen(unseen.displayOff, off); }
 
 void startAnimation() {
     if (!shell.current || !petVisible()) return;

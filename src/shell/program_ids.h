@@ -48,6 +48,9 @@ enum MenuCommand : int {
     openWorkingWeek = 106,
     restToday = 107,
     workToday = 108,
+    smoothPace = 109,
+    ecoPace = 110,
+    stillPace = 111,
     toggleClickThrough = 112,
     opacityChoice = 113, // to 116, one per entry of opacityChoices, in its order
     toggleStartWithWindows = 117,

@@ -28,6 +28,10 @@ struct ShellState {
     UniqueIcon iconSmall;
     UniqueIcon iconLarge;
 
+    // The system tells the host when the display goes off and when the session is locked.
+    UniquePowerNotification displayNotification;
+    bool sessionNotified = false;
+
     HWND host = nullptr;
     HWND pet = nullptr;
     HWND settingsWnd = nullptr;

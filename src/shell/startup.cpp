@@ -1,5 +1,11 @@
 // Start-up, single instance and shutdown of the desktop program: everything is brought up in a
 // fixed order, runs on one thread through one message loop, and is released in a fixed order.
+#include <windows.h>
+#include <wtsapi32.h>
+
+#include <algorithm>
+#include <iterator>
+
 #include "model/kernel_handle_win.h"
 #include "model/settings_file.h"
 #include "model/user_days.h"
@@ -12,6 +18,7 @@
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
 #include "shell/tray.h"
+#include "shell/unseen.h"
 #include "shell/working_week_window.h"
 
 ShellState shell;
@@ -72,6 +79,23 @@ void armCheckTimers(const DesktopLaunch& launch) {
     }
     if (launch.uiSelfTest) arm(uiCheckTimer);
     if (launch.settingsCapture) arm(captureTimer);
+}
+
+GUID guidOf(const PowerSettingId& id) {
+    GUID guid{id.data1, id.data2, id.data3, {}};
+    std::copy(id.data4.begin(), id.data4.end(), std::begin(guid.Data4));
+    return guid;
+}
+
+// The display's state is told from Windows 8 on; older systems tell the monitor's power instead.
+// Either is told once at once, and on every change.
+void askToBeToldWhetherSeen() {
+    for (const PowerSettingId& setting : {consoleDisplayState, monitorPowerOn}) {
+        const GUID id = guidOf(setting);
+        shell.displayNotification.reset(RegisterPowerSettingNotification(shell.host, &id, DEVICE_NOTIFY_WINDOW_HANDLE));
+        if (shell.displayNotification) break;
+    }
+    shell.sessionNotified = WTSRegisterSessionNotification(shell.host, NOTIFY_FOR_THIS_SESSION) != FALSE;
 }
 
 void runMessageLoop() {
@@ -137,6 +161,10 @@ void quit() {
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
     if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
     destroyPet();
+    shell.displayNotification.reset();
+    // Before the window goes, as the session notifications require.
+    if (shell.sessionNotified) WTSUnRegisterSessionNotification(shell.host);
+    shell.sessionNotified = false;
     if (shell.host) DestroyWindow(shell.host);
 }
 
@@ -170,6 +198,7 @@ int runDesktop(const DesktopLaunch& launch) {
 
     shell.current = loadSettings(shell.configPath);
     reloadUserDays();
+    askToBeToldWhetherSeen();
     addTrayIcon();
     applyHideKey();
     showFirstWindow();

@@ -1,5 +1,12 @@
 #include "shell/tray.h"
 
+#include <windows.h>
+#include <wtsapi32.h>
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 #include "model/calendar.h"
 #include "model/earnings.h"
 #include "model/report.h"
@@ -11,6 +18,7 @@
 #include "shell/shell_state.h"
 #include "shell/start_with_windows.h"
 #include "shell/ui_self_check.h"
+#include "shell/unseen.h"
 #include "shell/working_week_window.h"
 
 namespace {
@@ -82,6 +90,27 @@ void changeSettings(void (*change)(Settings&)) {
     applyChoice(next);
 }
 
+// The animation's paces, one of them always marked as chosen.
+struct PaceItem {
+    MenuCommand command;
+    Pace pace;
+    const wchar_t* text;
+};
+constexpr PaceItem paceItems[] = {
+    {smoothPace, Pace::smooth, L"流畅"},
+    {ecoPace, Pace::eco, L"省电"},
+    {stillPace, Pace::still, L"静止"},
+};
+
+void choosePace(MenuCommand command) {
+    if (!shell.current) return;
+    Settings next = *shell.current;
+    for (const PaceItem& item : paceItems) {
+        if (item.command == command) next.pace = item.pace;
+    }
+    applyChoice(next);
+}
+
 UINT settingItemFlags(bool checked) {
     if (!shell.current) return MF_STRING | MF_GRAYED;
     return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
@@ -116,6 +145,11 @@ UniqueMenu buildMenu() {
     AppendMenuW(popup.get(), settingItemFlags(false), restToday, L"今天休息");
     AppendMenuW(popup.get(), settingItemFlags(false), workToday, L"今天上班");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
+    for (const PaceItem& item : paceItems) {
+        const bool chosen = shell.current && shell.current->pace == item.pace;
+        AppendMenuW(popup.get(), settingItemFlags(chosen) | MFT_RADIOCHECK, item.command, item.text);
+    }
+    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), settingItemFlags(shell.current && shell.current->clickThrough), toggleClickThrough,
                 L"鼠标穿透");
     // The submenu is destroyed with the menu it is appended to.
@@ -144,6 +178,21 @@ void onActivationRequest() {
     }
     if (!petVisible()) runMenuCommand(showOrHide);
     SetForegroundWindow(shell.pet);
+}
+
+void onSessionChange(WPARAM change) {
+    if (change == WTS_SESSION_LOCK) setSessionLocked(true);
+    if (change == WTS_SESSION_UNLOCK) setSessionLocked(false);
+}
+
+void onPowerBroadcast(WPARAM event, LPARAM lParam) {
+    if (event != PBT_POWERSETTINGCHANGE) return;
+    const auto* change = reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
+    const GUID& id = change->PowerSetting;
+    PowerSettingId setting{id.Data1, id.Data2, id.Data3, {}};
+    std::copy(std::begin(id.Data4), std::end(id.Data4), setting.data4.begin());
+    const std::span<const std::uint8_t> data(change->Data, change->DataLength);
+    if (const auto off = displayOffAfter(setting, data)) setDisplayOff(*off);
 }
 
 void onTimer(HWND window, UINT_PTR id) {
@@ -215,6 +264,9 @@ void runMenuCommand(MenuCommand command) {
     case workToday: markToday(true); break;
     case toggleClickThrough: changeSettings([](Settings& s) { s.clickThrough = !s.clickThrough; }); break;
     case toggleStartWithWindows: switchStartWithWindows(); break;
+    case smoothPace:
+    case ecoPace:
+    case stillPace: choosePace(command); break;
     case exitProgram: quit(); break;
     default: chooseOpacity(command); break;
     }
@@ -238,6 +290,10 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_HOTKEY:
         if (static_cast<int>(wParam) == hideKeyId) onHideKey();
         return 0;
+    case WM_WTSSESSION_CHANGE: onSessionChange(wParam); return 0;
+    case WM_POWERBROADCAST:
+        onPowerBroadcast(wParam, lParam);
+        return TRUE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

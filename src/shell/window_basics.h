@@ -15,6 +15,7 @@ inline void deleteGdiObject(HGDIOBJ object) { DeleteObject(object); }
 inline void deleteMemoryDC(HDC dc) { DeleteDC(dc); }
 inline void releaseScreenDC(HDC dc) { ReleaseDC(nullptr, dc); }
 inline void destroyMenu(HMENU menu) { DestroyMenu(menu); }
+inline void unregisterPowerNotification(HPOWERNOTIFY notification) { UnregisterPowerSettingNotification(notification); }
 
 using UniqueIcon = Unique<HICON, destroyIcon>;
 using UniqueFont = Unique<HFONT, deleteGdiObject>;
@@ -22,6 +23,7 @@ using UniqueBitmap = Unique<HBITMAP, deleteGdiObject>;
 using UniqueMemoryDC = Unique<HDC, deleteMemoryDC>;
 using UniqueScreenDC = Unique<HDC, releaseScreenDC>;
 using UniqueMenu = Unique<HMENU, destroyMenu>;
+using UniquePowerNotification = Unique<HPOWERNOTIFY, unregisterPowerNotification>;
 
 // A length in 96-dpi units at `dpi`.
 int scaledToDpi(int logical, UINT dpi);

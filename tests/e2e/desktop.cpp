@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/Xcomposite.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -213,6 +214,35 @@ std::string settingsFile(const std::string& style, int x, int y, const std::stri
 }
 
 std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
+
+int pictureChanges(const ScreenWindow& window, std::chrono::milliseconds during) {
+    Display* x = display();
+    if (x == nullptr) return -1;
+    // Kept off screen as well as shown, the window's picture can be read while others cover it.
+    XCompositeRedirectWindow(x, window.id, CompositeRedirectAutomatic);
+    const Pixmap picture = XCompositeNameWindowPixmap(x, window.id);
+    const auto read = [&] {
+        std::string pixels;
+        if (XImage* image = XGetImage(x, picture, 0, 0, static_cast<unsigned>(window.geometry.width),
+                                      static_cast<unsigned>(window.geometry.height), AllPlanes, ZPixmap)) {
+            pixels.assign(image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height);
+            XDestroyImage(image);
+        }
+        return pixels;
+    };
+    int changes = 0;
+    std::string last = read();
+    for (const auto end = std::chrono::steady_clock::now() + during; std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(20ms);
+        std::string next = read();
+        if (next != last) ++changes;
+        last = std::move(next);
+    }
+    XFreePixmap(x, picture);
+    XCompositeUnredirectWindow(x, window.id, CompositeRedirectAutomatic);
+    XSync(x, False);
+    return changes;
+}
 
 std::optional<ScreenWindow> waitForPet() {
     std::optional<ScreenWindow> pet;

@@ -54,6 +54,10 @@ void setWineDpi(int dpi);
 // The pet window of the default scale, when it is on the screen.
 std::optional<ScreenWindow> petWindow();
 
+// How often the window's picture changed while it was looked at, every 20 ms for `during`: what
+// it shows is read from the window itself, so a window covered by others counts too.
+int pictureChanges(const ScreenWindow& window, std::chrono::milliseconds during);
+
 // The pet window once it is on the screen, or nothing after the usual wait.
 std::optional<ScreenWindow> waitForPet();
 
@@ -92,9 +96,12 @@ inline constexpr int settingsItem = 5;
 inline constexpr int workingWeekItem = 6;
 inline constexpr int restTodayItem = 7;
 inline constexpr int workTodayItem = 8;
-inline constexpr int clickThroughItem = 9;
-inline constexpr int opacityItem = 10;
-inline constexpr int startWithWindowsItem = 11;
+inline constexpr int smoothPaceItem = 9;
+inline constexpr int ecoPaceItem = 10;
+inline constexpr int stillPaceItem = 11;
+inline constexpr int clickThroughItem = 12;
+inline constexpr int opacityItem = 13;
+inline constexpr int startWithWindowsItem = 14;
 
 // The working-week window, when it is on the screen.
 std::optional<ScreenWindow> workingWeekWindow();

@@ -157,7 +157,7 @@ fs::path wineRoot() { return laneRoot; }
 
 void takeDesktopLane() {
     if (laneRoot != buildRoot) return;
-    const std::vector<fs::path> lanes = {buildRoot, buildRoot / "lane2"};
+    const std::vector<fs::path> lanes = {buildRoot, buildRoot / "lane2", buildRoot / "lane3"};
     for (;;) {
         for (const fs::path& lane : lanes) {
             fs::create_directories(lane);

@@ -321,6 +321,8 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
     comforts.opacity = 80;
     comforts.clickThrough = true;
     comforts.hotkey = Hotkey{Hotkey::win, 0, 12};
+    Settings paced = comforts;
+    paced.pace = Pace::eco;
     const Case cases[] = {
         {"nothing new", exampleSettings, example},
         {"every day written out", exampleWith([](Settings& s) { s.workdays = Weekdays{0x7F}; }), example},
@@ -330,6 +332,15 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         {"night shift with a break across midnight", night, nightLines + "lunch=23:30-00:30\novernight=1\n"},
         {"weekends", exampleWith([](Settings& s) { s.workdays = Weekdays{0x60}; }), exampleAnd("workdays=67\n")},
         {"countdown only", exampleWith([](Settings& s) { s.countdown = true; }), exampleAnd("countdown=1\n")},
+        {"eco pace", exampleWith([](Settings& s) { s.pace = Pace::eco; }), exampleAnd("pace=eco\n")},
+        {"still pace", exampleWith([](Settings& s) { s.pace = Pace::still; }), exampleAnd("pace=still\n")},
+        {"smooth pace is the default", exampleWith([](Settings& s) { s.pace = Pace::smooth; }), example},
+        {"pace after the countdown",
+         exampleWith([](Settings& s) {
+             s.countdown = true;
+             s.pace = Pace::still;
+         }),
+         exampleAnd("countdown=1\npace=still\n")},
         {"full opacity", exampleWith([](Settings& s) { s.opacity = 100; }), example},
         {"opacity 40", exampleWith([](Settings& s) { s.opacity = 40; }), exampleAnd("opacity=40\n")},
         {"click-through", exampleWith([](Settings& s) { s.clickThrough = true; }), exampleAnd("clickthrough=1\n")},
@@ -337,6 +348,8 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
          exampleAnd("hotkey=ctrl+alt+shift+b\n")},
         {"the working week and the desktop's comforts", comforts,
          exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
+        {"the pace between the countdown and the opacity", paced,
+         exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\npace=eco\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settingsFileText(c.settings), c.bytes) << c.what;
@@ -371,6 +384,11 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"overnight=0", "explicitly a day shift"},
         {"countdown=yes", "not 1"},
         {"countdown=0", "explicitly off"},
+        {"pace=smooth", "the default said out loud"},
+        {"pace=Eco", "capitals"},
+        {"pace=fast", "unknown pace"},
+        {"pace=", "empty pace"},
+        {"pace=eco ", "a trailing blank"},
         {"opacity=100", "full opacity said out loud"},
         {"opacity=50", "not a choice"},
         {"opacity=080", "a leading zero"},

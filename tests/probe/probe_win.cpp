@@ -18,9 +18,14 @@
 //   probe.exe window FILE X Y W H          a plain window there that writes "ready" to FILE, then
 //                                          "click X Y" (screen pixels) for each left click; until killed
 //   probe.exe balloons                     each tray notification on the screen: its window and text
+//   probe.exe cover MILLISECONDS           a full-screen program: a topmost window over the whole
+//                                          primary monitor, titled "probe full screen", for that long
+//   probe.exe session SETTINGS lock|unlock what the system tells a program when the session is
+//                                          locked or unlocked
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
+#include <wtsapi32.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -260,6 +265,40 @@ int printBalloons() {
 
 int number(const wchar_t* text) { return static_cast<int>(std::wcstol(text, nullptr, 10)); }
 
+// The window goes when its time is up; until then it takes its messages, as a program does.
+int coverScreen(DWORD milliseconds) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = L"ProbeFullScreen";
+    if (!RegisterClassW(&windowClass)) return fail("the window class was refused");
+    const HWND window = CreateWindowExW(WS_EX_TOPMOST, windowClass.lpszClassName, L"probe full screen", WS_POPUP, 0, 0,
+                                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                                        windowClass.hInstance, nullptr);
+    if (!window) return fail("no window");
+    // In front, as a full-screen program brings itself.
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    DestroyWindow(window);
+    return 0;
+}
+
+int changeSession(const std::wstring& settingsPath, const std::wstring& change) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    if (change != L"lock" && change != L"unlock") return fail("lock or unlock");
+    const WPARAM event = change == L"lock" ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK;
+    return PostMessageW(host, WM_WTSSESSION_CHANGE, event, static_cast<LPARAM>(WTSGetActiveConsoleSessionId()))
+               ? 0
+               : fail("the message was not posted");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -278,8 +317,11 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"hold-hotkey" && argc > 3) return holdHotkey(argv[2], argv[3]);
     if (verb == L"window" && argc > 6) return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
+    if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
+    if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     return fail("usage: probe buttons [settings|week] | controls settings|week | focus settings|week | "
                 "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
                 "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
-                "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons");
+                "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
+                "session SETTINGS lock|unlock");
 }

@@ -322,3 +322,26 @@ TEST(Canvas, APartDrawsItsOperationsInOrder) {
 }
 
 } // namespace
+
+TEST(ChangedPixels, TheSmallestRectangleAroundEveryDifference) {
+    constexpr int width = 7;
+    constexpr int height = 5;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> changedAt; // x, y
+        std::optional<PixelRect> rect;
+    };
+    const Case cases[] = {
+        {"the same pixels", {}, std::nullopt},
+        {"one pixel", {{3, 2}}, PixelRect{3, 2, 4, 3}},
+        {"both corners", {{0, 0}, {6, 4}}, PixelRect{0, 0, 7, 5}},
+        {"a right edge in one row and a left one in another", {{6, 1}, {1, 3}}, PixelRect{1, 1, 7, 4}},
+        {"the last pixel only", {{6, 4}}, PixelRect{6, 4, 7, 5}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint32_t> before(width * height, 0x80102030u);
+        std::vector<std::uint32_t> after = before;
+        for (const auto& [x, y] : c.changedAt) after[static_cast<std::size_t>(y * width + x)] ^= 0x01000000u;
+        EXPECT_EQ(changedPixels(before.data(), after.data(), width, height), c.rect) << c.what;
+    }
+}

@@ -1,0 +1,35 @@
+#include "model/pace.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double ecoPicturesPerSecond = 8;
+constexpr double stillPicturesPerSecond = 1;
+
+// Whole steps of 1/`perSecond` s; a time the clock could not have given counts as the start.
+std::int64_t stepOf(double elapsed, double perSecond) {
+    const double steps = std::floor(elapsed * perSecond);
+    if (!std::isfinite(steps) || steps < 0 || steps > 9e15) return 0;
+    return static_cast<std::int64_t>(steps);
+}
+
+} // namespace
+
+double paceSceneTime(Pace pace, double elapsed) {
+    switch (pace) {
+    case Pace::eco: return static_cast<double>(stepOf(elapsed, ecoPicturesPerSecond)) / ecoPicturesPerSecond;
+    case Pace::still: return 0;
+    case Pace::smooth: break;
+    }
+    return elapsed;
+}
+
+std::optional<std::int64_t> paceStep(Pace pace, double elapsed) {
+    switch (pace) {
+    case Pace::eco: return stepOf(elapsed, ecoPicturesPerSecond);
+    case Pace::still: return stepOf(elapsed, stillPicturesPerSecond);
+    case Pace::smooth: break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,47 @@
+// When nobody can see the pet it draws nothing. These decide, from what the system reports, two
+// of the reasons: the display has gone off, and a full-screen window lies over the pet's monitor.
+// Portable and free of Windows types, so that the decisions are tested natively.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "shell/screen_rect.h"
+
+
+// A top-level window, as the system describes it.
+struct TopLevelWindow {
+    ScreenRect bounds;
+    bool visible = true;
+    bool minimized = false;
+    bool ofThisProgram = false;
+    bool desktop = false;    // the shell's: its desktop and wallpaper windows are the whole screen by nature
+    bool cloaked = false;    // kept out of sight by the system though it counts as visible
+    bool seeThrough = false; // layered or click-through: an overlay the pet shows through
+};
+
+// True when a full-screen program runs on the pet's monitor: one window of another program, shown
+// and opaque, covers the whole monitor. Where the pet stands in the stacking order does not
+// count: a pinned pet sleeps over a full-screen program too.
+bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows);
+
+// A power setting's identifier, laid out as the system's GUID.
+struct PowerSettingId {
+    std::uint32_t data1 = 0;
+    std::uint16_t data2 = 0;
+    std::uint16_t data3 = 0;
+    std::array<std::uint8_t, 8> data4{};
+    bool operator==(const PowerSettingId&) const = default;
+};
+
+// The display's state (0 off, 1 on, 2 dimmed), and the older monitor switch (0 off, 1 on).
+inline constexpr PowerSettingId consoleDisplayState{0x6FE69556, 0x704A, 0x47A0,
+                                                    {0x8F, 0x24, 0xC2, 0x8D, 0x93, 0x6F, 0xDA, 0x47}};
+inline constexpr PowerSettingId monitorPowerOn{0x02731015, 0x4510, 0x4526,
+                                               {0x99, 0xE6, 0xE5, 0xA1, 0x7E, 0xBD, 0x1A, 0xEA}};
+
+// Whether the display is off after a change of `setting` to `data`; nothing when the change is
+// about another setting or its data is not the one 32-bit value these settings carry. A dimmed
+// display is still seen.
+std::optional<bool> displayOffAfter(const PowerSettingId& setting, std::span<const std::uint8_t> data);
