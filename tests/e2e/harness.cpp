@@ -176,7 +176,12 @@ void takeDesktopLane() {
 
 void ensureWine() {
     const std::string command = std::string(BRINDLEWORK_TOOLS) + "/wine-env.sh up '" + wineRoot().string() + "'";
-    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the Wine set-up did not come up";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "the Wine set-up did not come up";
+        return;
+    }
+    // Programs started from here on (tools/wine-run) need not check it again.
+    setenv("BRINDLEWORK_WINE_UP", wineRoot().c_str(), 1);
 }
 
 std::string shellOutput(const std::string& command) {

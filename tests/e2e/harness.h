@@ -74,10 +74,10 @@ void ensureWine();
 // Where the running test's Wine set-up lives: the build folder, unless the test took a desktop lane.
 fs::path wineRoot();
 
-// Desktop tests own an X display, its focus and pointer, and a Wine session while they run. Two
-// lanes, each a Wine set-up of its own (the build's, and one in build/lane2), let two of them run
-// at once: this takes a free one for the rest of the process, waiting while both are taken.
-// Every other Wine test runs on the build's set-up.
+// Desktop tests own an X display, its focus and pointer, and a Wine session while they run. Three
+// lanes, each a Wine set-up of its own (the build's, build/lane2 and build/lane3), let three of
+// them run at once: this takes a free one for the rest of the process, waiting while all are
+// taken. Every other Wine test runs on the build's set-up.
 void takeDesktopLane();
 
 // Runs a shell command and returns what it printed.
