@@ -75,9 +75,9 @@ void compare(double scale) {
 
     const double oursTime = microseconds([&] { ours(list, scale, mine); });
     const double gdiplusTime = microseconds([&] { gdiplus(fillList, scale, theirs); });
-    std::printf("  scale %.2f (%dx%d): ours %8.1f us   GDI+ %8.1f us   GDI+/ours %6.1fx   pixels differing %ld of %zu\n",
-                scale, mine.width, mine.height, oursTime, gdiplusTime, gdiplusTime / oursTime, differing,
-                mine.pixels.size());
+    std::printf(
+        "  scale %.2f (%dx%d): ours %8.1f us   GDI+ %8.1f us   GDI+/ours %6.1fx   pixels differing %ld of %zu\n", scale,
+        mine.width, mine.height, oursTime, gdiplusTime, gdiplusTime / oursTime, differing, mine.pixels.size());
 }
 
 } // namespace
@@ -90,8 +90,8 @@ int main() {
         return 1;
     }
     const auto fillCount = fills(fillsOnly(frameList("farm", busyFarm))).size();
-    std::printf("Fills of one farm frame (%zu fills, elapsed %.2f s), per frame, cleared frame included:\n",
-                fillCount, busyFarm);
+    std::printf("Fills of one farm frame (%zu fills, elapsed %.2f s), per frame, cleared frame included:\n", fillCount,
+                busyFarm);
     for (const double scale : {1.0, 1.5, 2.0}) compare(scale);
 
     const DisplayList whole = frameList("farm", busyFarm);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "model/report.h"
-#include "shell/entry.h"
 #include "shell/check_state.h"
+#include "shell/entry.h"
 #include "shell/shell_state.h"
 
 int wmain(int argc, wchar_t** argv) {
@@ -25,8 +25,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring settings =
         std::wstring(temporary) + L"brindlework-pet-frames-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
     // 350 yuan over the whole day: the amount grows by a cent about every 2.5 seconds.
-    writeReport(settings, "version=1\nwage=350.00\nstart=00:00\nend=23:59\nstyle=" + style +
-                              "\npinned=1\nx=100\ny=100\n" + paceLine);
+    writeReport(settings,
+                "version=1\nwage=350.00\nstart=00:00\nend=23:59\nstyle=" + style + "\npinned=1\nx=100\ny=100\n" +
+                    paceLine);
 
     shell.instance = GetModuleHandleW(nullptr);
     const DrawingLibrary drawing;
@@ -38,11 +39,12 @@ int wmain(int argc, wchar_t** argv) {
     DeleteFileW(settings.c_str());
 
     const double seconds = std::wcstod(duration.c_str(), nullptr) / 1000.0;
-    std::printf("%s scene%s, %.1f s: %llu animation ticks, %llu frames pushed (%.1f%% of ticks, %.2f per second)\n",
-                style.c_str(), paceLine.empty() ? "" : (", " + paceLine.substr(0, paceLine.size() - 1)).c_str(), seconds, static_cast<unsigned long long>(checks.frameTicks),
-                static_cast<unsigned long long>(checks.framesPushed),
-                checks.frameTicks ? 100.0 * static_cast<double>(checks.framesPushed) / static_cast<double>(checks.frameTicks)
-                                 : 0.0,
-                static_cast<double>(checks.framesPushed) / seconds);
+    std::printf(
+        "%s scene%s, %.1f s: %llu animation ticks, %llu frames pushed (%.1f%% of ticks, %.2f per second)\n",
+        style.c_str(), paceLine.empty() ? "" : (", " + paceLine.substr(0, paceLine.size() - 1)).c_str(), seconds,
+        static_cast<unsigned long long>(checks.frameTicks), static_cast<unsigned long long>(checks.framesPushed),
+        checks.frameTicks ? 100.0 * static_cast<double>(checks.framesPushed) / static_cast<double>(checks.frameTicks)
+                          : 0.0,
+        static_cast<double>(checks.framesPushed) / seconds);
     return exitCode;
 }

@@ -66,16 +66,16 @@ int wmain() {
     }
     std::printf("farm at 33 ms ticks: %d of %zu frames the same pixels as the one before; changed rectangle "
                 "%.1f%% of the frame on average\n",
-                identical, frames.size() - 1, 100.0 * static_cast<double>(changedPixels) / static_cast<double>(frames.size() - 1) /
-                                                   (width * height));
+                identical, frames.size() - 1,
+                100.0 * static_cast<double>(changedPixels) / static_cast<double>(frames.size() - 1) / (width * height));
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"PushCost";
     RegisterClassW(&windowClass);
-    const HWND window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, L"PushCost", L"push cost", WS_POPUP, 100,
-                                        100, width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HWND window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, L"PushCost", L"push cost", WS_POPUP, 100, 100,
+                                        width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
     ShowWindow(window, SW_SHOWNOACTIVATE);
     const Picture picture = makePicture(width, height);
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -111,8 +111,8 @@ int wmain() {
             } else {
                 RECT dirty = changedRect(previous, next, width, height);
                 if (dirty.right == 0) continue;
-                UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &extent, picture.dc, &origin, 0,
-                                               &blend, ULW_ALPHA, &dirty};
+                UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &extent,   picture.dc,
+                                               &origin,       0,       &blend,  ULW_ALPHA, &dirty};
                 UpdateLayeredWindowIndirect(window, &update);
             }
             ++pushed;

@@ -30,8 +30,8 @@ UserDays yearOfUserDays() {
     std::string text;
     for (int month = 1; month <= 12; ++month) {
         for (const int day : {3, 17}) {
-            text += "2026-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-" +
-                    std::to_string(day) + (day == 3 ? " rest\n" : " work\n");
+            text += "2026-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-" + std::to_string(day) +
+                (day == 3 ? " rest\n" : " work\n");
         }
     }
     return parseUserDays(text);

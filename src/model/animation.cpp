@@ -51,8 +51,7 @@ FishingSample::FishingSample(double elapsedSeconds) {
     elapsed = elapsedSeconds;
     const double micro = std::round(elapsedSeconds * 1000000);
     // Where the microsecond count overflows, the remainder of the seconds themselves is exact.
-    phase = std::isfinite(micro) ? std::fmod(micro, cycle * 1000000) / 1000000
-                                 : std::fmod(elapsedSeconds, cycle);
+    phase = std::isfinite(micro) ? std::fmod(micro, cycle * 1000000) / 1000000 : std::fmod(elapsedSeconds, cycle);
     if (elapsedSeconds >= cycle && phase < recastEnd) {
         stage = phase < liftEnd ? 1 : phase < swingEnd ? 2 : phase < dropEnd ? 3 : 4;
     }
@@ -65,14 +64,12 @@ double FishingSample::lift() const {
         return a < 0 ? 0 : a > 1 ? 1 : smoothstep(a);
     }
     case 2:
-    case 3:
-        return 1;
+    case 3: return 1;
     case 4: {
         const double a = (phase - dropEnd) / recastTime;
         return a < 0 ? 1 : a > 1 ? 0 : 1 - smoothstep(a);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -90,8 +87,7 @@ CellPoint FishingSample::hook() const {
         if (c > 1) return release;
         return between(liftTop, release, smoothstep(c));
     }
-    case 3:
-        return release;
+    case 3: return release;
     case 4: {
         const double c = (phase - dropEnd) / recastTime;
         if (c < 0) return release;
@@ -101,16 +97,14 @@ CellPoint FishingSample::hook() const {
         const CellPoint straight = between(release, pondRest, s);
         return {straight.x, straight.y - recastArc * std::sin(std::numbers::pi * s)};
     }
-    default:
-        return pondRest;
+    default: return pondRest;
     }
 }
 
 std::optional<CellPoint> FishingSample::fish() const {
     switch (stage) {
     case 1:
-    case 2:
-        return hook();
+    case 2: return hook();
     case 3: {
         // The fish falls on its own while the hook stays at the release point.
         const double x = (phase - swingEnd) / fallTime;
@@ -120,8 +114,7 @@ std::optional<CellPoint> FishingSample::fish() const {
         }
         return bucket;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -33,7 +33,7 @@ std::uint64_t unitsIntoBeijingDay(std::uint64_t fileTime) { return beijingUnits(
 std::uint64_t beijingFileTime(std::int64_t day, int secondOfDay) {
     const auto since1601 = static_cast<std::uint64_t>(day + daysFrom1601To1970);
     return since1601 * fileTimeUnitsPerDay + static_cast<std::uint64_t>(secondOfDay) * fileTimeUnitsPerSecond -
-           beijingOffset;
+        beijingOffset;
 }
 
 CivilDate civilDate(std::int64_t day) {

@@ -21,8 +21,7 @@ std::uint64_t fileTimeNow() {
 
 double shanghaiSecondsNow() { return shanghaiSecondsAtFileTime(fileTimeNow()); }
 
-std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,
-                              int millisecond) {
+std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     if (!isUtcCalendarTime(year, month, day, hour, minute, second, millisecond)) return 0;
     SYSTEMTIME utc{};
     utc.wYear = static_cast<WORD>(year);

@@ -21,8 +21,7 @@ std::uint64_t fileTimeNow();
 
 // The system time value (100-ns units since 1601-01-01 UTC) of a UTC calendar time; 0 for a
 // time that does not exist or lies outside the years 1601 to 30827.
-std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second,
-                              int millisecond);
+std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second, int millisecond);
 
 // Yuan earned at a second of the day: 0 before the shift, linear during it, the whole wage after.
 double salaryAt(const Settings& settings, double secondOfDay);

@@ -67,9 +67,7 @@ using UniqueListing = Unique<DIR*, [](DIR* listing) { ::closedir(listing); }>;
 
 // Only "no such process" counts as gone: a process of another user answers EPERM. An id beyond
 // what a process id can hold is no process here, but is left alone all the same.
-bool processGone(std::uint32_t id) {
-    return id <= INT_MAX && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
-}
+bool processGone(std::uint32_t id) { return id <= INT_MAX && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH; }
 
 } // namespace
 

@@ -11,8 +11,7 @@
 
 namespace {
 
-UniqueKernelHandle openFile(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
-                    DWORD attributes) {
+UniqueKernelHandle openFile(const std::wstring& path, DWORD access, DWORD share, DWORD disposition, DWORD attributes) {
     return ownFileHandle(CreateFileW(path.c_str(), access, share, nullptr, disposition, attributes, nullptr));
 }
 
@@ -26,8 +25,7 @@ bool writeOnce(HANDLE file, std::string_view bytes) {
     // An empty view may carry no buffer at all; WriteFile is given a valid one in every case.
     const char* data = bytes.empty() ? "" : bytes.data();
     DWORD written = 0;
-    return WriteFile(file, data, static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
+    return WriteFile(file, data, static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
 }
 
 constexpr DWORD notPlainFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
@@ -41,8 +39,7 @@ UniqueKernelHandle openForQuery(const std::wstring& path) {
 
 // A path that a Win32 call writes into a buffer; nothing when the call fails or it does not fit
 // in the longest path length.
-template <class Call>
-std::optional<std::wstring> pathWrittenBy(Call call) {
+template <class Call> std::optional<std::wstring> pathWrittenBy(Call call) {
     constexpr DWORD capacity = 32768;
     std::vector<wchar_t> buffer(capacity);
     const DWORD length = call(buffer.data(), capacity);
@@ -131,8 +128,8 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     const bool complete = writeOnce(file.get(), bytes) && FlushFileBuffers(file.get());
     file.reset();
     // Write-through: the call returns only once the move itself is on the disk.
-    if (!complete || !MoveFileExW(temporary.c_str(), path.c_str(),
-                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!complete ||
+        !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(temporary.c_str());
         return false;
     }
@@ -140,9 +137,8 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
 }
 
 std::optional<std::wstring> fullPathName(const std::wstring& path) {
-    return pathWrittenBy([&](wchar_t* buffer, DWORD capacity) {
-        return GetFullPathNameW(path.c_str(), capacity, buffer, nullptr);
-    });
+    return pathWrittenBy(
+        [&](wchar_t* buffer, DWORD capacity) { return GetFullPathNameW(path.c_str(), capacity, buffer, nullptr); });
 }
 
 EntryKind entryKind(const std::wstring& path) {
@@ -158,8 +154,8 @@ EntryKind entryKind(const std::wstring& path) {
     // file information.
     const UniqueKernelHandle file = openForQuery(path);
     BY_HANDLE_FILE_INFORMATION information{};
-    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !GetFileInformationByHandle(file.get(), &information) || (information.dwFileAttributes & notPlainFile)) {
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &information) ||
+        (information.dwFileAttributes & notPlainFile)) {
         return EntryKind::other;
     }
     if (runningUnderWine() && !reachedByItsOwnName(file.get(), path)) return EntryKind::other;
@@ -180,7 +176,8 @@ void removeAbandonedTemporaryFiles(const std::wstring& path) {
     const UniqueSearch search(first == INVALID_HANDLE_VALUE ? nullptr : first);
     for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
         const auto owner = temporaryFileOwner(found.cFileName, fileName);
-        if (owner && *owner != GetCurrentProcessId() && processGone(*owner)) abandoned.push_back(folder + found.cFileName);
+        if (owner && *owner != GetCurrentProcessId() && processGone(*owner))
+            abandoned.push_back(folder + found.cFileName);
     }
     // Nothing but plain files goes: under Wine, deleting a link deletes its target.
     for (const std::wstring& leftover : abandoned) {

@@ -29,9 +29,7 @@ void appendQuoted(std::string& out, std::string_view text) {
 
 } // namespace
 
-bool writeReport(const std::wstring& path, std::string_view text) {
-    return writeWholeFile(path, text);
-}
+bool writeReport(const std::wstring& path, std::string_view text) { return writeWholeFile(path, text); }
 
 void JsonObject::key(std::string_view name) {
     if (text_.size() > 1) text_ += ',';

@@ -36,22 +36,18 @@ double beijingSecondOn20261103(int hour, int minute, int second) {
     return shanghaiSecondsAtFileTime(fileTimeFromUtc(2026, 11, 3, hour, minute, second, 0));
 }
 
-double distance(CellPoint a, CellPoint b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
+double distance(CellPoint a, CellPoint b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
 void checkEarnings(Checks& check) {
     const auto base = settingsOf(L"350", L"10:00", L"20:00");
     check(base.has_value(), "350 base valid");
-    const std::pair<double, double> amounts[] = {
-        {35999, 0},   {36000, 0},   {36001, 350.0 / 36000}, {50580, 141.75},
-        {54000, 175}, {72000, 350}, {86399, 350},           {0, 0}};
+    const std::pair<double, double> amounts[] = {{35999, 0},   {36000, 0},   {36001, 350.0 / 36000}, {50580, 141.75},
+                                                 {54000, 175}, {72000, 350}, {86399, 350},           {0, 0}};
     for (const auto& [second, expected] : amounts) {
-        check(std::abs(salaryAt(*base, second) - expected) < 1e-7,
-              "salary second boundaries and midnight");
+        check(std::abs(salaryAt(*base, second) - expected) < 1e-7, "salary second boundaries and midnight");
     }
-    check(beijingSecondOn20261103(1, 59, 59) == 35999 &&
-              beijingSecondOn20261103(2, 0, 1) == 36001 && beijingSecondOn20261103(16, 0, 0) == 0,
+    check(beijingSecondOn20261103(1, 59, 59) == 35999 && beijingSecondOn20261103(2, 0, 1) == 36001 &&
+              beijingSecondOn20261103(16, 0, 0) == 0,
           "UTC FILETIME Shanghai +8 midnight and second precision");
     check(salaryAt(*base, beijingSecondOn20261103(7, 0, 0)) == 175 &&
               salaryAt(*base, beijingSecondOn20261103(12, 0, 0)) == 350,
@@ -69,8 +65,7 @@ void checkValidation(Checks& check) {
     for (const wchar_t* start : {L"24:00", L"9:00", L"09:60", L"aa:bb"}) {
         check(!settingsOf(L"350", start, L"17:00"), "strict times blocked");
     }
-    check(!settingsOf(L"350", L"10:00", L"10:00") && !settingsOf(L"350", L"22:00", L"06:00"),
-          "same-day order");
+    check(!settingsOf(L"350", L"10:00", L"10:00") && !settingsOf(L"350", L"22:00", L"06:00"), "same-day order");
 }
 
 std::optional<double> loadedWage(const std::wstring& path) {
@@ -88,17 +83,14 @@ void checkSettingsFile(Checks& check, const std::wstring& configPath) {
     saved.x = 231;
     check(saveSettings(configPath, saved), "atomic save");
     const auto loaded = loadSettings(configPath);
-    check(loaded && loaded->wage == 800 && loaded->style == "fishing" && loaded->x == 231,
-          "roundtrip");
+    check(loaded && loaded->wage == 800 && loaded->style == "fishing" && loaded->x == 231, "roundtrip");
     Settings draft = *loaded;
     draft.wage = 999;
     check(loadedWage(configPath) == 800.0, "draft cancel unchanged");
     // The parent of this path is the settings file itself: not even the temporary file can be made.
     const bool savedBelowFile = saveSettings(configPath + pathSeparator + L"unwritable.ini", draft);
-    check(!savedBelowFile && loadedWage(configPath) == 800.0,
-          "write failure does not change saved config");
-    check(writeReport(configPath, "version=1\nwage=0\nstart=09:00\nend=17:00\nstyle=mining\n"),
-          "legacy style test");
+    check(!savedBelowFile && loadedWage(configPath) == 800.0, "write failure does not change saved config");
+    check(writeReport(configPath, "version=1\nwage=0\nstart=09:00\nend=17:00\nstyle=mining\n"), "legacy style test");
     const auto legacy = loadSettings(configPath);
     check(legacy && legacy->style == "farm", "unknown mining default farm");
 }
@@ -108,8 +100,8 @@ void checkFishing(Checks& check) {
         const double t = 20.0 * k;
         const FishingSample start(t);
         const auto reward = FishingSample(t + 0.65).rewardAge();
-        if (start.stage != 1 || start.phase != 0 || !reward || *reward != 0 ||
-            FishingSample(t + 0.75).fish() || FishingSample(t + 1.05).stage != 0) {
+        if (start.stage != 1 || start.phase != 0 || !reward || *reward != 0 || FishingSample(t + 0.75).fish() ||
+            FishingSample(t + 1.05).stage != 0) {
             throw std::runtime_error("1000 fishing cycles");
         }
     }
@@ -120,20 +112,18 @@ void checkFishing(Checks& check) {
     const auto fish = falling.fish();
     check(fish && fish->y == 39.75 && falling.hook().y == 35, "fish falls independently");
     const FishingSample recast(20.75);
-    check(std::abs(recast.hook().x - 54.5) < 1e-8 && std::abs(recast.hook().y - 30) < 1e-8 &&
-              !recast.fish(),
+    check(std::abs(recast.hook().x - 54.5) < 1e-8 && std::abs(recast.hook().y - 30) < 1e-8 && !recast.fish(),
           "empty hook recast");
     const auto landed = FishingSample(20.65).rewardAge();
-    check(!FishingSample(20.649999).rewardAge() && landed && *landed == 0 &&
-              FishingSample(21.249999).rewardAge() && !FishingSample(21.25).rewardAge(),
+    check(!FishingSample(20.649999).rewardAge() && landed && *landed == 0 && FishingSample(21.249999).rewardAge() &&
+              !FishingSample(21.25).rewardAge(),
           "reward .65 expiry .6");
     const auto lastFall = FishingSample(20.65 - 0.000001).fish();
     check(lastFall && distance(*lastFall, CellPoint{44, 54}) < 0.001, "bucket endpoint");
     for (const double boundary : {20.18, 20.38, 20.65, 20.85, 21.05}) {
         const FishingSample before(boundary - 1e-5);
         const FishingSample at(boundary);
-        check(distance(before.hook(), at.hook()) < 0.001 &&
-                  std::abs(before.lift() - at.lift()) < 0.001,
+        check(distance(before.hook(), at.hook()) < 0.001 && std::abs(before.lift() - at.lift()) < 0.001,
               "continuous fishing boundary");
     }
 }
@@ -155,8 +145,7 @@ void checkHoe(Checks& check) {
     const bool late = hoe.advance(10.61);
     const auto age = hoe.feedbackAge(10.61);
     const bool repeated = hoe.advance(10.61);
-    check(!early && earlyFrame == 2 && late && age && *age == 0.13 && !repeated,
-          "dropped ticks latest impact only");
+    check(!early && earlyFrame == 2 && late && age && *age == 0.13 && !repeated, "dropped ticks latest impact only");
     check(!hoe.advance(106.3) && !hoe.feedbackAge(106.3), "no backlog after sleep");
 }
 

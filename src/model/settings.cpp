@@ -3,10 +3,10 @@
 // same texts and a wage of tens of thousands of digits costs no deep regex recursion.
 #include "model/settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -112,8 +112,7 @@ std::wstring trim(const std::wstring& text) { return std::wstring(trimmedView(te
 
 int minute(const std::wstring& text) {
     const std::wstring_view t = trimmedView(text);
-    if (t.size() != 5 || !isDigit(t[0]) || !isDigit(t[1]) || t[2] != L':' || !isDigit(t[3]) ||
-        !isDigit(t[4])) {
+    if (t.size() != 5 || !isDigit(t[0]) || !isDigit(t[1]) || t[2] != L':' || !isDigit(t[3]) || !isDigit(t[4])) {
         return -1;
     }
     const int hours = 10 * digitValue(t[0]) + digitValue(t[1]);
@@ -131,8 +130,8 @@ std::optional<double> wageAmount(const std::wstring& text) {
     }
 }
 
-std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start,
-                                      const std::wstring& end, std::wstring& error) {
+std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start, const std::wstring& end,
+                                      std::wstring& error) {
     error.clear();
     const std::optional<double> value = wageAmount(wage);
     if (!value) {
@@ -170,8 +169,11 @@ int shiftLength(const Settings& settings) {
 
 BreakSpan breakSpan(const Settings& settings) {
     if (!settings.lunch) return {};
-    const auto minutesAfter = [](int from, int to) { return ((to - from) % minutesPerDay + minutesPerDay) % minutesPerDay; };
-    return {minutesAfter(settings.start, settings.lunch->start), minutesAfter(settings.lunch->start, settings.lunch->end)};
+    const auto minutesAfter = [](int from, int to) {
+        return ((to - from) % minutesPerDay + minutesPerDay) % minutesPerDay;
+    };
+    return {minutesAfter(settings.start, settings.lunch->start),
+            minutesAfter(settings.lunch->start, settings.lunch->end)};
 }
 
 std::wstring workingWeekError(const Settings& settings) {

@@ -47,15 +47,15 @@ struct Settings {
     int x = 100;                // pet window position, screen pixels
     int y = 100;
     PayBasis pay = PayBasis::daily;
-    Weekdays workdays{};              // every day
-    bool holidays = false;            // China's public holidays and make-up working days apply
+    Weekdays workdays{};               // every day
+    bool holidays = false;             // China's public holidays and make-up working days apply
     std::optional<LunchBreak> lunch{}; // no break
-    bool overnight = false;           // the shift ends on the next day
-    bool countdown = false;           // the time left in the shift is shown under the amount
+    bool overnight = false;            // the shift ends on the next day
+    bool countdown = false;            // the time left in the shift is shown under the amount
     Pace pace = Pace::smooth;
-    int opacity = fullOpacity;        // percent the pet is shown at, one of opacityChoices
-    bool clickThrough = false;        // clicks fall through the pet to the window beneath
-    std::optional<Hotkey> hotkey{};   // the combination that hides and shows the program's windows
+    int opacity = fullOpacity;      // percent the pet is shown at, one of opacityChoices
+    bool clickThrough = false;      // clicks fall through the pet to the window beneath
+    std::optional<Hotkey> hotkey{}; // the combination that hides and shows the program's windows
 
     static constexpr int fullOpacity = 100;
     bool operator==(const Settings&) const = default;
@@ -79,12 +79,12 @@ std::optional<double> wageAmount(const std::wstring& text);
 
 // A valid Settings with the default scene, pin and position, or nothing and one message in
 // `error`. Never throws.
-std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start,
-                                      const std::wstring& end, std::wstring& error);
+std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start, const std::wstring& end,
+                                      std::wstring& error);
 
 // Empty when `settings` describe a working week (with an opacity the user can choose and a hide
-// key the file can hold) that can be saved and read back exactly as they are; else the one message that says what to correct. For a record that uses no working-week
-// setting it refuses exactly what the settings file always refused.
+// key the file can hold) that can be saved and read back exactly as they are; else the one message that says what to
+// correct. For a record that uses no working-week setting it refuses exactly what the settings file always refused.
 std::wstring workingWeekError(const Settings& settings);
 
 // What the working-week window's fields hold.

@@ -63,8 +63,8 @@ std::optional<int> positionValue(const Fields& fields, std::string_view key) {
     char* stop = nullptr;
     errno = 0;
     const long value = std::strtol(text.c_str(), &stop, 10);
-    if (stop == text.c_str() || stop != text.c_str() + text.size() || errno == ERANGE ||
-        value < INT_MIN || value > INT_MAX) {
+    if (stop == text.c_str() || stop != text.c_str() + text.size() || errno == ERANGE || value < INT_MIN ||
+        value > INT_MAX) {
         return std::nullopt;
     }
     return static_cast<int>(value);
@@ -162,19 +162,29 @@ void takeOpacity(std::string_view value, Settings& settings) {
 // The optional keys in the one order they are written in.
 constexpr OptionalKey optionalKeys[] = {
     {"pay", [](const Settings& s) { return std::string(s.pay == PayBasis::monthly ? "monthly" : ""); },
-     [](std::string_view v, Settings& s) { if (v == "monthly") s.pay = PayBasis::monthly; }},
+     [](std::string_view v, Settings& s) {
+         if (v == "monthly") s.pay = PayBasis::monthly;
+     }},
     {"workdays", workdaysValue, takeWorkdays},
     {"holidays", [](const Settings& s) { return std::string(s.holidays ? "cn" : ""); },
-     [](std::string_view v, Settings& s) { if (v == "cn") s.holidays = true; }},
+     [](std::string_view v, Settings& s) {
+         if (v == "cn") s.holidays = true;
+     }},
     {"lunch", lunchValue, takeLunch},
     {"overnight", [](const Settings& s) { return std::string(s.overnight ? "1" : ""); },
-     [](std::string_view v, Settings& s) { if (v == "1") s.overnight = true; }},
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.overnight = true;
+     }},
     {"countdown", [](const Settings& s) { return std::string(s.countdown ? "1" : ""); },
-     [](std::string_view v, Settings& s) { if (v == "1") s.countdown = true; }},
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.countdown = true;
+     }},
     {"pace", paceValue, takePace},
     {"opacity", opacityValue, takeOpacity},
     {"clickthrough", [](const Settings& s) { return std::string(s.clickThrough ? "1" : ""); },
-     [](std::string_view v, Settings& s) { if (v == "1") s.clickThrough = true; }},
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.clickThrough = true;
+     }},
     {"hotkey", [](const Settings& s) { return s.hotkey ? hotkeyText(*s.hotkey) : std::string(); },
      [](std::string_view v, Settings& s) { s.hotkey = hotkeyFromText(v); }},
 };

@@ -3,8 +3,7 @@
 #pragma once
 #include <utility>
 
-template <class Handle, auto Close, Handle Empty = Handle{}>
-class Unique {
+template <class Handle, auto Close, Handle Empty = Handle{}> class Unique {
 public:
     Unique() = default;
     explicit Unique(Handle handle) : handle_(handle) {}

@@ -64,8 +64,7 @@ Line readLine(std::string_view line) {
 
 // Calls `visit(line, ending)` for every line of `text`; `ending` is "\n", "\r\n" or empty for a
 // last line without one, and is not part of `line`.
-template <class Visit>
-void forEachLine(std::string_view text, Visit visit) {
+template <class Visit> void forEachLine(std::string_view text, Visit visit) {
     while (!text.empty()) {
         const std::size_t lineFeed = text.find('\n');
         std::string_view line = text.substr(0, lineFeed);

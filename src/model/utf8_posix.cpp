@@ -53,8 +53,8 @@ std::optional<std::wstring> fromUtf8(std::string_view bytes) {
     text.reserve(bytes.size());
     while (!bytes.empty()) {
         const auto lead = static_cast<unsigned char>(bytes.front());
-        const auto form = std::ranges::find_if(
-            sequenceForms, [&](const SequenceForm& f) { return (lead & f.markMask) == f.mark; });
+        const auto form =
+            std::ranges::find_if(sequenceForms, [&](const SequenceForm& f) { return (lead & f.markMask) == f.mark; });
         if (form == std::end(sequenceForms) || bytes.size() < form->length) return std::nullopt;
         std::uint32_t value = lead & static_cast<unsigned char>(~form->markMask);
         for (std::size_t i = 1; i < form->length; ++i) {

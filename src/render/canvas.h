@@ -130,8 +130,7 @@ private:
 
 // What `draw(canvas)` records, made the first time it is asked for and kept for the whole
 // program: a part of a scene that never moves, for Canvas::part.
-template <auto draw>
-const DisplayList& fixedPart() {
+template <auto draw> const DisplayList& fixedPart() {
     static const DisplayList part = [] {
         Canvas canvas;
         draw(canvas);

@@ -20,8 +20,7 @@ constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
 
 // A label's characters, written one piece after another.
-template <std::size_t capacity>
-class LabelText {
+template <std::size_t capacity> class LabelText {
 public:
     void append(std::wstring_view piece) {
         size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();

@@ -15,10 +15,7 @@
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 
 RectF cells(int x, int y, int width, int height) {
     return {static_cast<float>(gridLeft + cellSize * x), static_cast<float>(gridTop + cellSize * y),
@@ -27,8 +24,8 @@ RectF cells(int x, int y, int width, int height) {
 
 // One row of characters, each `unit` logical units square, in runs of one colour.
 template <class Emit>
-void emitRow(std::string_view row, const Palette& palette, std::uint32_t alpha, float left, float top,
-             float unit, Emit& emit) {
+void emitRow(std::string_view row, const Palette& palette, std::uint32_t alpha, float left, float top, float unit,
+             Emit& emit) {
     std::size_t j = 0;
     while (j < row.size()) {
         const std::uint32_t argb = palette.argb(row[j]);
@@ -42,8 +39,7 @@ void emitRow(std::string_view row, const Palette& palette, std::uint32_t alpha, 
     }
 }
 
-template <class Emit>
-void emitSprite(const SpriteOp& sprite, Emit& emit) {
+template <class Emit> void emitSprite(const SpriteOp& sprite, Emit& emit) {
     for (std::size_t i = 0; i < sprite.rowCount; ++i) {
         const P offset = i < plantedRow ? sprite.bob : P{};
         const RectF first = cells(sprite.at.x + offset.x, sprite.at.y + offset.y + static_cast<int>(i), 1, 1);
@@ -51,8 +47,7 @@ void emitSprite(const SpriteOp& sprite, Emit& emit) {
     }
 }
 
-template <class Emit>
-void emitLine(const LineOp& line, Emit& emit) {
+template <class Emit> void emitLine(const LineOp& line, Emit& emit) {
     const int ddx = line.to.x - line.from.x;
     const int ddy = line.to.y - line.from.y;
     int steps = std::max(std::abs(ddx), std::abs(ddy));
@@ -65,16 +60,14 @@ void emitLine(const LineOp& line, Emit& emit) {
     }
 }
 
-template <class Emit>
-void emitCoin(const CoinOp& coin, Emit& emit) {
+template <class Emit> void emitCoin(const CoinOp& coin, Emit& emit) {
     constexpr float unit = 2;
     for (std::size_t j = 0; j < coinRows.size(); ++j)
         emitRow(coinRows[j], coinPalette, coin.alpha, coin.x, coin.y + unit * static_cast<float>(j), unit, emit);
 }
 
 // Calls emit(area, argb) for each fill of a non-text operation, in drawing order.
-template <class Emit>
-void eachFill(const DrawOp& op, Emit&& emit) {
+template <class Emit> void eachFill(const DrawOp& op, Emit&& emit) {
     std::visit(Overloaded{
                    [&](const RectOp& rect) { emit(rect.area, rect.argb); },
                    [&](const TextOp&) {},

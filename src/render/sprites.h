@@ -22,9 +22,7 @@ public:
     }
 
     // The opaque colour of `character` as 0xAARRGGBB, or 0 when it has none.
-    constexpr std::uint32_t argb(char character) const {
-        return argb_[static_cast<unsigned char>(character)];
-    }
+    constexpr std::uint32_t argb(char character) const { return argb_[static_cast<unsigned char>(character)]; }
 
 private:
     std::array<std::uint32_t, 256> argb_{};
@@ -40,42 +38,15 @@ inline constexpr Palette palette{
 // The farmer standing. Rows 0-14 are hat and head (the seated angler reuses them alone);
 // rows 27 and below are the planted lower legs that do not bob.
 inline constexpr std::array<std::string_view, 37> farmRows{
-    "       oooooooo         ",
-    "      otttttthto        ",
-    "     ottthhhhhtto       ",
-    "     otttttttttto       ",
-    "   oootgggggggtttooo    ",
-    "  ottttttthhhhhttttto   ",
-    "   oooooooooooooooo     ",
-    "     ovvvwocccco        ",
-    "     ovwwwoccheo        ",
-    "     ovwwwochccco       ",
-    "      ovwocccchcco      ",
-    "      ovwoccccooo       ",
-    "      ovwwwwwwwo        ",
-    "       ovwwwwwo         ",
-    "       oovvvvo          ",
-    "      orrsssro          ",
-    "     orrslssrro         ",
-    "     orsblssrro         ",
-    "     orsblssrro         ",
-    "     orsbllbbbo         ",
-    "     orsbllbbbo         ",
-    "     ornbbbblbo         ",
-    "     onbbhbbhbo         ",
-    "     onbbbbbbbo         ",
-    "     onbbllbbbo         ",
-    "     onbbbblbno         ",
-    "      onbbbnno          ",
-    "      onbbbnno          ",
-    "      onbnnbno          ",
-    "      onbnonbo          ",
-    "      onbo onbo         ",
-    "      onbo onbo         ",
-    "      okko okko         ",
-    "     okrko okrko        ",
-    "     okrkko okrkko      ",
-    "     okkkko okkkkko     ",
+    "       oooooooo         ", "      otttttthto        ", "     ottthhhhhtto       ", "     otttttttttto       ",
+    "   oootgggggggtttooo    ", "  ottttttthhhhhttttto   ", "   oooooooooooooooo     ", "     ovvvwocccco        ",
+    "     ovwwwoccheo        ", "     ovwwwochccco       ", "      ovwocccchcco      ", "      ovwoccccooo       ",
+    "      ovwwwwwwwo        ", "       ovwwwwwo         ", "       oovvvvo          ", "      orrsssro          ",
+    "     orrslssrro         ", "     orsblssrro         ", "     orsblssrro         ", "     orsbllbbbo         ",
+    "     orsbllbbbo         ", "     ornbbbblbo         ", "     onbbhbbhbo         ", "     onbbbbbbbo         ",
+    "     onbbllbbbo         ", "     onbbbblbno         ", "      onbbbnno          ", "      onbbbnno          ",
+    "      onbnnbno          ", "      onbnonbo          ", "      onbo onbo         ", "      onbo onbo         ",
+    "      okko okko         ", "     okrko okrko        ", "     okrkko okrkko      ", "     okkkko okkkkko     ",
     "     oooooo ooooooo     ",
 };
 
@@ -87,14 +58,8 @@ inline constexpr std::size_t plantedRow = 27;
 
 // The seated angler's lap and thighs.
 inline constexpr std::array<std::string_view, 8> legRows{
-    "   orrsssro    ",
-    "  orsblsrro    ",
-    "  orsblsrro    ",
-    "  orsbllbbo    ",
-    "  onbbhbhbo    ",
-    "  onbbbbbo     ",
-    "  onbblbbbo    ",
-    "  onbbbbbbo    ",
+    "   orrsssro    ", "  orsblsrro    ", "  orsblsrro    ", "  orsbllbbo    ",
+    "  onbbhbhbo    ", "  onbbbbbo     ", "  onbblbbbo    ", "  onbbbbbbo    ",
 };
 
 inline constexpr Palette fishPalette{
@@ -102,29 +67,14 @@ inline constexpr Palette fishPalette{
 };
 
 inline constexpr std::array<std::string_view, 9> fishRows{
-    "    ff     ",
-    "   off oo  ",
-    "  ohhhhofo ",
-    " ohhehhffo ",
-    "ohhhhhhofo ",
-    " owwwwwofo ",
-    "  owwwwo   ",
-    "   offo    ",
-    "    oo     ",
+    "    ff     ", "   off oo  ", "  ohhhhofo ", " ohhehhffo ", "ohhhhhhofo ",
+    " owwwwwofo ", "  owwwwo   ", "   offo    ", "    oo     ",
 };
 
 inline constexpr Palette coinPalette{{'o', 0x8C4A14}, {'g', 0xFFBA21}, {'h', 0xFFF2A3}};
 
 // The coin, drawn with 2 x 2 logical units per character rather than grid cells.
 inline constexpr std::array<std::string_view, 10> coinRows{
-    "   oooo   ",
-    "  oggggo  ",
-    " oghhhggo ",
-    "oghhgggggo",
-    "oghggggggo",
-    "oggggggggo",
-    "oggggggggo",
-    " oggggggo ",
-    "  oggggo  ",
-    "   oooo   ",
+    "   oooo   ", "  oggggo  ", " oghhhggo ", "oghhgggggo", "oghggggggo",
+    "oggggggggo", "oggggggggo", " oggggggo ", "  oggggo  ", "   oooo   ",
 };

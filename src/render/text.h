@@ -22,8 +22,8 @@ bool fontFamilyInstalled(std::wstring_view family);
 
 // Draws `text` source-over into a premultiplied width x height layer in which one logical
 // unit is `scale` pixels and the text box's top-left corner lies at pixel (originX, originY).
-void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels,
-                   int width, int height);
+void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels, int width,
+                   int height);
 
 // Draws `text` source-over onto a picture at `scale`, its box snapped to whole device pixels.
 void drawText(const TextOp& text, double scale, std::uint32_t* pixels, int width, int height);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "model/unique_handle.h"
-#include "render/text.h"
 #include "model/utf8.h"
+#include "render/text.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ bool fontFamilyInstalled(std::wstring_view name) {
     return fonts && fonts.get()->nfont > 0;
 }
 
-void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels,
-                   int width, int height) {
+void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels, int width,
+                   int height) {
     const Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                               CAIRO_FORMAT_ARGB32, width, height, width * 4));
     const Context context(cairo_create(surface.get()));

@@ -50,8 +50,8 @@ bool fontFamilyInstalled(std::wstring_view name) {
     return installed;
 }
 
-void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels,
-                   int width, int height) {
+void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels, int width,
+                   int height) {
     const OwnedBitmap bitmap = bitmapOn(pixels, width, height);
     GpGraphics* rawGraphics = nullptr;
     if (!bitmap || GdipGetImageGraphicsContext(bitmap.get(), &rawGraphics) != Ok) return;

@@ -30,8 +30,8 @@ bool namesUserSettings(const std::wstring& testPath, const std::wstring& userPat
     const auto resolvedUser = fullPathName(userPath);
     if (!resolvedTest || !resolvedUser) return true;
     return equalIgnoringCase(*resolvedTest, *resolvedUser) || sameExistingFile(testPath, userPath) ||
-           (equalIgnoringCase(nameOf(*resolvedTest), nameOf(*resolvedUser)) &&
-            sameExistingFile(folderOf(*resolvedTest), folderOf(*resolvedUser)));
+        (equalIgnoringCase(nameOf(*resolvedTest), nameOf(*resolvedUser)) &&
+         sameExistingFile(folderOf(*resolvedTest), folderOf(*resolvedUser)));
 }
 
 std::optional<std::wstring> guardedTestPath(const std::wstring& testPath, bool checkOrPreview) {
@@ -48,7 +48,7 @@ std::optional<std::wstring> scratchPath() {
     const auto temp = temporaryFolder();
     if (!temp) return std::nullopt;
     const std::wstring folder = *temp + L"Quillmere-test-" + std::to_wstring(currentProcessId()) + L"-" +
-                                std::to_wstring(millisecondsSinceStart());
+        std::to_wstring(millisecondsSinceStart());
     if (createFolder(folder) != FolderResult::created) return std::nullopt;
     std::wstring path = folder + separator + L"settings.ini";
     deleteFile(path);

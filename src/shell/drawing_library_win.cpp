@@ -1,6 +1,8 @@
 // GDI+ is started once per process, before anything is drawn, and stopped on every way out.
 #include <windows.h>
+
 #include <objidl.h>
+
 #include <gdiplus.h>
 
 #include "shell/entry.h"

@@ -8,8 +8,8 @@
 #include "shell/command_line.h"
 
 // Process exit codes besides 0 (success) and 1 (a check failed or a file was not written).
-inline constexpr int exitBadSetup = 2;      // settings path, mutex, "--elapsed", "--at", "--test-exit-after"
-inline constexpr int exitNoDrawing = 3;     // drawing library or host window missing
+inline constexpr int exitBadSetup = 2;  // settings path, mutex, "--elapsed", "--at", "--test-exit-after"
+inline constexpr int exitNoDrawing = 3; // drawing library or host window missing
 
 // What the desktop start-up is asked to do besides running the pet.
 struct DesktopLaunch {
@@ -20,10 +20,10 @@ struct DesktopLaunch {
     std::wstring launchReport;     // "--launch-report": write the launch report here once
     // "--test-exit-after" text, when that switch is given and honoured ("--test-configpath" is present).
     std::optional<std::wstring> exitAfter;
-    bool uiSelfTest = false;       // "--ui-self-test"
-    bool settingsCapture = false;  // "--preview" with "--settings-preview"
-    std::wstring testReport;       // report of the interface check, or the capture's status file
-    std::wstring previewSettings;  // picture of the settings window
+    bool uiSelfTest = false;      // "--ui-self-test"
+    bool settingsCapture = false; // "--preview" with "--settings-preview"
+    std::wstring testReport;      // report of the interface check, or the capture's status file
+    std::wstring previewSettings; // picture of the settings window
 };
 
 int runProgram(const Args& args);

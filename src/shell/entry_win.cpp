@@ -1,5 +1,6 @@
 // The Windows entry: per-monitor DPI awareness first, then the command line, then the run mode.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include "shell/entry.h"

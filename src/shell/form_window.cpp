@@ -55,8 +55,8 @@ void createControls(HWND window, const Form& parts, UniqueFont& font) {
     for (const ControlLayout& item : parts.layout) {
         const DWORD exStyle = lstrcmpW(item.className, L"EDIT") == 0 ? WS_EX_CLIENTEDGE : 0;
         const HWND child =
-            CreateWindowExW(exStyle, item.className, item.text, item.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
+            CreateWindowExW(exStyle, item.className, item.text, item.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
         layOut(child, item, dpi, font.get());
     }
     for (const int id : parts.textFields) SendDlgItemMessageW(window, id, EM_LIMITTEXT, 128, 0);
@@ -160,4 +160,6 @@ LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message,
 
 bool isChecked(HWND window, int id) { return IsDlgButtonChecked(window, id) == BST_CHECKED; }
 
-void setChecked(HWND window, int id, bool checked) { CheckDlgButton(window, id, checked ? BST_CHECKED : BST_UNCHECKED); }
+void setChecked(HWND window, int id, bool checked) {
+    CheckDlgButton(window, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}

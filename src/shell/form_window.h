@@ -34,8 +34,8 @@ HWND createFormWindow(const wchar_t* className, const wchar_t* title, int client
 void showForm(HWND form, HWND focus);
 
 // A form's Save of `next`: once it is written and in force, the form is hidden, the other forms
-// that are up show it, and true; the caller then shows the pet and restores the window levels. Else the form's `errorLine` shows `error`, what to correct, or
-// when there is nothing to correct, that the save failed.
+// that are up show it, and true; the caller then shows the pet and restores the window levels. Else the form's
+// `errorLine` shows `error`, what to correct, or when there is nothing to correct, that the save failed.
 bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next, const std::wstring& error);
 
 // While the visible form or one of its controls is the target of `message`, Enter saves and
@@ -60,7 +60,9 @@ struct Form {
 LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The label of the wage field for the pay basis.
-constexpr const wchar_t* wageLabelText(PayBasis pay) { return pay == PayBasis::monthly ? L"月薪（元）" : L"日薪（元）"; }
+constexpr const wchar_t* wageLabelText(PayBasis pay) {
+    return pay == PayBasis::monthly ? L"月薪（元）" : L"日薪（元）";
+}
 
 bool isChecked(HWND window, int id);
 void setChecked(HWND window, int id, bool checked);

@@ -15,9 +15,9 @@
 
 namespace {
 
-std::optional<Hotkey> tried;     // the combination last registered or refused
+std::optional<Hotkey> tried; // the combination last registered or refused
 bool registered = false;
-std::vector<HWND> hiddenByKey;   // what the last press hid, to be shown by the next
+std::vector<HWND> hiddenByKey; // what the last press hid, to be shown by the next
 
 void letGo() {
     if (registered) UnregisterHotKey(shell.host, hideKeyId);

@@ -7,9 +7,7 @@
 namespace {
 
 // A length in 96-dpi units at `dpi`, rounded as the windows round it.
-int scaled(int logical, unsigned dpi) {
-    return static_cast<int>((static_cast<std::int64_t>(logical) * dpi + 48) / 96);
-}
+int scaled(int logical, unsigned dpi) { return static_cast<int>((static_cast<std::int64_t>(logical) * dpi + 48) / 96); }
 
 ScreenRect petAt(ScreenPoint corner, int width, int height, unsigned dpi) {
     return {corner.x, corner.y, corner.x + scaled(width, dpi), corner.y + scaled(height, dpi)};

@@ -13,15 +13,15 @@
 #include "render/raster.h"
 #include "shell/check_state.h"
 #include "shell/pet_placement.h"
-#include "shell/tray.h"
 #include "shell/program_ids.h"
 #include "shell/shell_state.h"
+#include "shell/tray.h"
 #include "shell/unseen.h"
 
 namespace {
 
-UINT dpi = 96;               // sizes the pet window and its frame
-double sceneStart = 0;       // tick-count seconds at which the scene started
+UINT dpi = 96;         // sizes the pet window and its frame
+double sceneStart = 0; // tick-count seconds at which the scene started
 bool timerRunning = false;
 // The frame, kept from tick to tick and made anew when its size changes, and what it shows:
 // a tick whose picture equals it draws nothing.
@@ -73,15 +73,15 @@ std::optional<std::int64_t> drawnStep;
 
 // Nobody can see the pet while any of these holds, and it draws nothing.
 struct Unseen {
-    bool locked = false;      // the session is locked
+    bool locked = false; // the session is locked
     bool displayOff = false;
-    bool covered = false;     // a full-screen program runs on the pet's monitor
+    bool covered = false; // a full-screen program runs on the pet's monitor
 
     // What the system tells the program of itself; a full-screen program is looked for.
     bool told() const { return locked || displayOff; }
 };
 Unseen unseen;
-double nextCoverCheck = 0;    // tick-count seconds; windows are looked at once a second, not every tick
+double nextCoverCheck = 0; // tick-count seconds; windows are looked at once a second, not every tick
 constexpr double coverCheckPeriod = 1.0;
 std::vector<TopLevelWindow> topLevelWindows; // kept, so that a look at the windows allocates only when there are more
 
@@ -109,8 +109,8 @@ bool pushFrame(const RECT* changed) {
     SIZE size{frame->width(), frame->height()};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, wantedAlpha(), AC_SRC_ALPHA};
-    UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, frame->dc(), &source, 0, &blend, ULW_ALPHA,
-                                   changed};
+    UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size,     frame->dc(),
+                                   &source,       0,       &blend,  ULW_ALPHA, changed};
     return UpdateLayeredWindowIndirect(shell.pet, &update);
 }
 

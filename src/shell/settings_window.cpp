@@ -39,7 +39,8 @@ UniqueFont controlFont;
 // The shift note of a configuration in force: night shifts and the rest of the week are set in
 // the working-week window.
 const wchar_t* shiftNoteText(const Settings& settings) {
-    return settings.overnight ? L"北京时间 · 24 小时制 · 夜班：下班时间在次日" : L"北京时间 · 24 小时制 · 夜班与午休见“工作日与午休”";
+    return settings.overnight ? L"北京时间 · 24 小时制 · 夜班：下班时间在次日"
+                              : L"北京时间 · 24 小时制 · 夜班与午休见“工作日与午休”";
 }
 
 void fillForMode(HWND window) {
@@ -51,7 +52,8 @@ void fillForMode(HWND window) {
     };
     for (std::size_t i = 0; i < std::size(fields); ++i) SetDlgItemTextW(window, fields[i], texts[i].c_str());
     SetDlgItemTextW(window, errorLine, L"");
-    SetDlgItemTextW(window, hintLine, firstUse ? L"首次使用，请先设置日薪与上下班时间" : L"按北京时间，工作时段内均匀累计");
+    SetDlgItemTextW(window, hintLine,
+                    firstUse ? L"首次使用，请先设置日薪与上下班时间" : L"按北京时间，工作时段内均匀累计");
     SetDlgItemTextW(window, wageLabel, wageLabelText(firstUse ? PayBasis::daily : shell.current->pay));
     SetDlgItemTextW(window, shiftNote, firstUse ? firstUseShiftNote : shiftNoteText(*shell.current));
     SetDlgItemTextW(window, cancelButton, firstUse ? L"退出" : L"取消");
@@ -98,7 +100,8 @@ constexpr Form settingsForm{layout, fields, errorLine, save, close, nullptr};
 HWND settingsControl(SettingsControl id) { return GetDlgItem(shell.settingsWnd, id); }
 
 void showSettingsWindow() {
-    if (!shell.settingsWnd) shell.settingsWnd = createFormWindow(windowClass::settings, displayName, clientWidth, clientHeight);
+    if (!shell.settingsWnd)
+        shell.settingsWnd = createFormWindow(windowClass::settings, displayName, clientWidth, clientHeight);
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     showForm(window, settingsControl(wageField));

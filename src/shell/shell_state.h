@@ -2,6 +2,7 @@
 // thread, and the one road by which a changed configuration comes into force.
 #pragma once
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <optional>
@@ -21,9 +22,9 @@ struct ShellState {
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
     bool quitting = false;
-    int applicationExit = 0;         // exit code when the message loop ends
+    int applicationExit = 0; // exit code when the message loop ends
 
-    UINT taskbarCreated = 0;         // the registered "TaskbarCreated" message
+    UINT taskbarCreated = 0; // the registered "TaskbarCreated" message
     NOTIFYICONDATAW tray{};
     UniqueIcon iconSmall;
     UniqueIcon iconLarge;

@@ -58,8 +58,8 @@ bool startsWithWindows() {
     const auto stored = storedValue();
     const auto wanted = quotedProgramPath();
     return stored && wanted &&
-           CompareStringOrdinal(stored->c_str(), static_cast<int>(stored->size()), wanted->c_str(),
-                                static_cast<int>(wanted->size()), TRUE) == CSTR_EQUAL;
+        CompareStringOrdinal(stored->c_str(), static_cast<int>(stored->size()), wanted->c_str(),
+                             static_cast<int>(wanted->size()), TRUE) == CSTR_EQUAL;
 }
 
 bool setStartWithWindows(bool on) {

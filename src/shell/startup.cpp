@@ -1,6 +1,7 @@
 // Start-up, single instance and shutdown of the desktop program: everything is brought up in a
 // fixed order, runs on one thread through one message loop, and is released in a fixed order.
 #include <windows.h>
+
 #include <wtsapi32.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "shell/tray.h"
 
 #include <windows.h>
+
 #include <wtsapi32.h>
 
 #include <algorithm>
@@ -244,8 +245,8 @@ void showProgramMenu() {
         GetCursorPos(&cursor);
         const HWND form = shownForm();
         SetForegroundWindow(form ? form : shell.host);
-        chosen = static_cast<int>(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0,
-                                                 shell.host, nullptr));
+        chosen = static_cast<int>(
+            TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, shell.host, nullptr));
     }
     // The null message lets the menu close properly; its command runs after the menu is gone.
     PostMessageW(shell.host, WM_NULL, 0, 0);
@@ -291,9 +292,7 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         if (static_cast<int>(wParam) == hideKeyId) onHideKey();
         return 0;
     case WM_WTSSESSION_CHANGE: onSessionChange(wParam); return 0;
-    case WM_POWERBROADCAST:
-        onPowerBroadcast(wParam, lParam);
-        return TRUE;
+    case WM_POWERBROADCAST: onPowerBroadcast(wParam, lParam); return TRUE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -150,8 +150,9 @@ std::string reportText(const std::string& failure) {
     return JsonObject()
         .add("status", failure.empty() ? "PASS" : "FAIL")
         .add("failure", failure)
-        .add("environment", runningUnderWine() ? "native Win32 under Wine; not a Windows physical-machine test"
-                                               : "native Win32 on Windows")
+        .add("environment",
+             runningUnderWine() ? "native Win32 under Wine; not a Windows physical-machine test"
+                                : "native Win32 on Windows")
         .add("checks", passedChecks)
         .add("petCreations", checks.petCreations)
         .add("timerStarts", checks.timerStarts)

@@ -6,7 +6,7 @@ namespace {
 
 bool contains(const ScreenRect& outer, const ScreenRect& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
+        outer.bottom >= inner.bottom;
 }
 
 bool coversWhole(const TopLevelWindow& window, const ScreenRect& monitor) {
@@ -32,6 +32,6 @@ std::optional<bool> displayOffAfter(const PowerSettingId& setting, std::span<con
     if (data.size() != sizeof(std::uint32_t)) return std::nullopt;
     // The system's own byte order: little-endian on every machine the program runs on.
     const std::uint32_t value = static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
-                                static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
+        static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
     return value == displayOff;
 }

@@ -9,7 +9,6 @@
 
 #include "shell/screen_rect.h"
 
-
 // A top-level window, as the system describes it.
 struct TopLevelWindow {
     ScreenRect bounds;
@@ -36,10 +35,10 @@ struct PowerSettingId {
 };
 
 // The display's state (0 off, 1 on, 2 dimmed), and the older monitor switch (0 off, 1 on).
-inline constexpr PowerSettingId consoleDisplayState{0x6FE69556, 0x704A, 0x47A0,
-                                                    {0x8F, 0x24, 0xC2, 0x8D, 0x93, 0x6F, 0xDA, 0x47}};
-inline constexpr PowerSettingId monitorPowerOn{0x02731015, 0x4510, 0x4526,
-                                               {0x99, 0xE6, 0xE5, 0xA1, 0x7E, 0xBD, 0x1A, 0xEA}};
+inline constexpr PowerSettingId consoleDisplayState{
+    0x6FE69556, 0x704A, 0x47A0, {0x8F, 0x24, 0xC2, 0x8D, 0x93, 0x6F, 0xDA, 0x47}};
+inline constexpr PowerSettingId monitorPowerOn{
+    0x02731015, 0x4510, 0x4526, {0x99, 0xE6, 0xE5, 0xA1, 0x7E, 0xBD, 0x1A, 0xEA}};
 
 // Whether the display is off after a change of `setting` to `data`; nothing when the change is
 // about another setting or its data is not the one 32-bit value these settings carry. A dimmed

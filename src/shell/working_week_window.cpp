@@ -58,8 +58,7 @@ constexpr ControlLayout layout[] = {
 
 constexpr int clientWidth = 544;
 constexpr int clientHeight = 576;
-constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField,
-                              hotkeyField};
+constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField, hotkeyField};
 // The skipped lines shown under the report's first line: as many as the box holds; past that, the
 // last place says how many more there are. A line is cut where the box would cut it anyway.
 constexpr std::size_t shownLines = 3;
@@ -79,7 +78,7 @@ void showPayBasis(HWND window, bool monthly) {
 std::wstring calendarYearsText() {
     const CalendarYears years = officialCalendarYears();
     return L"内置法定节假日：" + std::to_wstring(years.first) + L"–" + std::to_wstring(years.last) +
-           L" 年；其他年份只按所选工作日";
+        L" 年；其他年份只按所选工作日";
 }
 
 // A line of the file as the user wrote it, shortened; bytes that are not UTF-8 show as U+FFFD.

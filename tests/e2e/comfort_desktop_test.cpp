@@ -18,7 +18,6 @@ const std::string hideKeyLine = "hotkey=" + hideKey + "\n";
 constexpr std::uint32_t probeBlue = 0x2040C0; // the probe window's colour
 constexpr std::uint32_t soil = 0x67402B;      // the field's soil at (150, 222) of the farm
 
-
 std::string opacityKeys(int choice) {
     std::string keys = "Right";
     for (int i = 0; i < choice; ++i) keys += " Down";
@@ -34,7 +33,7 @@ public:
         process_ = startProbe({"window", programPath(Program::wine, file_), std::to_string(at.x), std::to_string(at.y),
                                std::to_string(at.width), std::to_string(at.height)});
         ready_ = waitUntil([&] { return readBytes(file_).starts_with("ready\n"); }) &&
-                 waitUntil([&] { return !windowsTitled("probe window").empty(); });
+            waitUntil([&] { return !windowsTitled("probe window").empty(); });
     }
     bool ready() const { return ready_; }
     // The clicks it received, one "click X Y" line each.
@@ -124,8 +123,10 @@ TEST_F(ComfortDesktop, TheWorkingWeekWindowChangesAndClearsTheHideKey) {
     };
 
     editHideKey("ctrl+space");
-    EXPECT_TRUE(waitUntil([] { return workingWeekWindow().has_value() && probe("controls week").find(
-        "快捷键须形如 ctrl+alt+shift+b") != std::string::npos; }));
+    EXPECT_TRUE(waitUntil([] {
+        return workingWeekWindow().has_value() &&
+            probe("controls week").find("快捷键须形如 ctrl+alt+shift+b") != std::string::npos;
+    }));
     EXPECT_EQ(readBytes(settings), settingsFile("farm") + hideKeyLine);
     pressKeys("Escape");
     ASSERT_TRUE(waitUntil([] { return !workingWeekWindow(); }));
@@ -205,7 +206,8 @@ TEST_F(ComfortDesktop, OpacityIsTheConstantAlphaThePetIsPushedWith) {
     ASSERT_TRUE(pet);
     const auto pixels = [&] {
         const Image screen = screenshot();
-        return std::pair{rgb(screenPixel(screen, pet->geometry, 150, 222)), rgb(screenPixel(screen, pet->geometry, 5, 5))};
+        return std::pair{rgb(screenPixel(screen, pet->geometry, 150, 222)),
+                         rgb(screenPixel(screen, pet->geometry, 5, 5))};
     };
     ASSERT_TRUE(waitUntil([&] { return pixels() == std::pair{soil, probeBlue}; }));
 
@@ -235,7 +237,8 @@ TEST_F(ComfortDesktop, OpacityIsTheConstantAlphaThePetIsPushedWith) {
     EXPECT_TRUE(waitUntil([&] {
         const auto [drawn, transparent] = pixels();
         return near(drawn, dimmed(soil)) && transparent == probeBlue;
-    })) << std::hex << pixels().first;
+    })) << std::hex
+        << pixels().first;
 
     chooseFromPetMenu(pet->geometry, opacityItem, opacityKeys(opacity100));
     EXPECT_TRUE(fileBecomes(settingsFile("farm")));

@@ -1,9 +1,9 @@
 #include "desktop.h"
 
 #include <X11/Xatom.h>
-#include <X11/extensions/Xcomposite.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 #include <unistd.h>
 
 #include <memory>
@@ -101,7 +101,7 @@ std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
             while (rgb(screen.at(x + box.width, y)) == 0xFFFFFF) ++box.width;
             while (rgb(screen.at(x, y + box.height)) == 0xFFFFFF) ++box.height;
             const bool filled = rgb(screen.at(x + 1, y + 1)) == 0xFFFFFF &&
-                                rgb(screen.at(x + box.width - 1, y + box.height - 1)) == 0xFFFFFF;
+                rgb(screen.at(x + box.width - 1, y + box.height - 1)) == 0xFFFFFF;
             if (filled && box.width > 100 && box.height > 15) boxes.push_back(box);
         }
     }
@@ -180,8 +180,10 @@ Image screenshot() {
 }
 
 void setWineDpi(int dpi) {
-    onDisplay(std::string(BRINDLEWORK_TOOLS) + "/wine-run reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t "
-              "REG_DWORD /d " + std::to_string(dpi) + " /f >/dev/null 2>&1");
+    onDisplay(std::string(BRINDLEWORK_TOOLS) +
+              "/wine-run reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t "
+              "REG_DWORD /d " +
+              std::to_string(dpi) + " /f >/dev/null 2>&1");
 }
 
 Unwritable::Unwritable(fs::path folder) : folder_(std::move(folder)) {
@@ -210,7 +212,7 @@ Unwritable::~Unwritable() {
 std::string settingsFile(const std::string& style, int x, int y, const std::string& wage, const std::string& start,
                          const std::string& end) {
     return "version=1\nwage=" + wage + "\nstart=" + start + "\nend=" + end + "\nstyle=" + style +
-           "\npinned=1\nx=" + std::to_string(x) + "\ny=" + std::to_string(y) + "\n";
+        "\npinned=1\nx=" + std::to_string(x) + "\ny=" + std::to_string(y) + "\n";
 }
 
 std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }

@@ -20,12 +20,12 @@ const std::string firstUseReport =
 std::string petReport(const std::string& style, const std::string& wage) {
     return R"({"trayNameMatches":true,"petNameMatches":true,"settingsNameMatches":false,"setupRequired":false,)"
            R"("petVisible":true,"activeAnimationTimers":1,"petCreations":1,"style":")" +
-           style + R"(","wage":)" + wage + "}";
+        style + R"(","wage":)" + wage + "}";
 }
 
 TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
-    auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
-                          "1500"});
+    auto program =
+        start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after", "1500"});
     EXPECT_EQ(program->wait(30s), 0);
     EXPECT_EQ(readBytes(folder / "launch.json"), firstUseReport);
     EXPECT_FALSE(fs::exists(settings)) << "nothing is written before the user saves";
@@ -45,7 +45,8 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     onDisplay("xdotool key --delay 60 shift+Tab shift+Tab End shift+Home && xdotool type --delay 40 '800' && "
               "xdotool key Return");
     // A new configuration works Monday to Friday with China's calendar.
-    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "workdays=12345\nholidays=cn\n"; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "workdays=12345\nholidays=cn\n"; }));
     EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
     EXPECT_TRUE(waitUntil([] { return !settingsWindow(); })) << "saving closes the settings window";
 }
@@ -58,8 +59,9 @@ TEST_F(DesktopTest, DamagedSettingsAreLeftAloneAndLeadToFirstUse) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         const fs::path file = folder / ("damaged-" + std::to_string(i) + ".ini");
         writeBytes(file, damaged[i]);
-        programs.push_back(startOn(file, {"--launch-report", programPath(Program::wine, file.string() + ".launch.json"),
-                                          "--test-exit-after", "1500"}));
+        programs.push_back(startOn(file,
+                                   {"--launch-report", programPath(Program::wine, file.string() + ".launch.json"),
+                                    "--test-exit-after", "1500"}));
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
@@ -72,8 +74,8 @@ TEST_F(DesktopTest, DamagedSettingsAreLeftAloneAndLeadToFirstUse) {
 
 TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
     writeBytes(settings, settingsFile("fishing"));
-    auto program = start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after",
-                          "30000"});
+    auto program =
+        start({"--launch-report", programPath(Program::wine, folder / "launch.json"), "--test-exit-after", "30000"});
     const std::optional<ScreenWindow> pet = waitForPet();
     ASSERT_TRUE(pet);
     ASSERT_TRUE(waitUntil([&] { return showsPond(pet->geometry); }));
@@ -83,7 +85,8 @@ TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
     const Image after = screenshot();
     int changed = 0;
     for (int y = 0; y < 250; ++y) {
-        for (int x = 0; x < 260; ++x) changed += screenPixel(before, pet->geometry, x, y) != screenPixel(after, pet->geometry, x, y);
+        for (int x = 0; x < 260; ++x)
+            changed += screenPixel(before, pet->geometry, x, y) != screenPixel(after, pet->geometry, x, y);
     }
     EXPECT_GT(changed, 20);
     program.reset(); // decided: ended here, not after a delay (ExitAfterIs... checks the clean end)
@@ -113,7 +116,8 @@ TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
                 if (window.pid == programs[i]->pid() && window.geometry.width == 260) pet = window;
             }
             return pet.has_value();
-        })) << cases[i].savedX << "," << cases[i].savedY;
+        })) << cases[i].savedX
+            << "," << cases[i].savedY;
         EXPECT_EQ(pet->geometry.x, cases[i].x) << cases[i].savedX;
         EXPECT_EQ(pet->geometry.y, cases[i].y) << cases[i].savedY;
     }
@@ -127,8 +131,9 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     ASSERT_TRUE(pet);
 
     // Another settings file is another instance; its first-use window takes the focus.
-    Running beside(Program::wine, {"--test-configpath", programPath(Program::wine, folder / "other.ini"),
-                                   "--test-exit-after", "30000"});
+    Running beside(
+        Program::wine,
+        {"--test-configpath", programPath(Program::wine, folder / "other.ini"), "--test-exit-after", "30000"});
     ASSERT_TRUE(waitUntil([] { return settingsWindow().has_value(); }));
     EXPECT_TRUE(beside.running());
 
@@ -154,7 +159,8 @@ TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirst
 
     // At first use there is no pet: the settings window comes forward instead.
     const fs::path fresh = folder / "fresh.ini";
-    Running firstUse(Program::wine, {"--test-configpath", programPath(Program::wine, fresh), "--test-exit-after", "30000"});
+    Running firstUse(Program::wine,
+                     {"--test-configpath", programPath(Program::wine, fresh), "--test-exit-after", "30000"});
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
     onDisplay("xdotool windowfocus --sync " + std::to_string(pet->id));
@@ -210,10 +216,12 @@ TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
     EXPECT_EQ(notANumber->wait(30s), 2);
     // The launch report comes 100 ms after start-up; the clamped delay and the ignored one would
     // have ended the programs 100 and 500 ms after it.
-    ASSERT_TRUE(waitUntil([&] {
-        return fs::exists(folder / "clamped-up.json") && fs::exists(folder / "no-delay.json") &&
-               fs::exists(folder / "ignored.json");
-    }, 30s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return fs::exists(folder / "clamped-up.json") && fs::exists(folder / "no-delay.json") &&
+                fs::exists(folder / "ignored.json");
+        },
+        30s));
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(clampedUp->running()) << "-1 waits the full minute";
     EXPECT_TRUE(noDelay->running()) << "a test settings file alone runs the program on it";
@@ -275,8 +283,9 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
     // A shift that ended before now: the whole wage, 175, is earned.
     writeBytes(settings, settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
     // A throwaway test settings file, which the preview deletes, keeps it out of the temporary folder.
-    ASSERT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "preview.png"), "--test-configpath",
-                                  programPath(Program::wine, folder / "preview.ini")}),
+    ASSERT_EQ(run(Program::wine,
+                  {"--preview", programPath(Program::wine, folder / "preview.png"), "--test-configpath",
+                   programPath(Program::wine, folder / "preview.ini")}),
               0);
     const auto preview = readPng(folder / "preview.png");
     ASSERT_TRUE(preview);

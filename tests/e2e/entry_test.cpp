@@ -31,8 +31,8 @@ TEST_P(ModelSelfCheck, PassingRunWritesTheWholeReportAndRemovesItsScratchFile) {
 
 TEST_P(ModelSelfCheck, ReportBesideTheScratchFileWhenNoPathFollows) {
     const fs::path folder = scratchFolder();
-    for (const std::vector<std::string>& tail : {std::vector<std::string>{"--self-test"},
-                                                 std::vector<std::string>{"--self-test", "--ui-self-test"}}) {
+    for (const std::vector<std::string>& tail :
+         {std::vector<std::string>{"--self-test"}, std::vector<std::string>{"--self-test", "--ui-self-test"}}) {
         fs::remove(folder / "s.ini.report.json");
         std::vector<std::string> args = {"--test-configpath", path(folder / "s.ini")};
         args.insert(args.end(), tail.begin(), tail.end());
@@ -46,9 +46,8 @@ TEST_P(ModelSelfCheck, FreshTemporaryFolderWhenNoTestPathIsGiven) {
     ASSERT_EQ(run({"--self-test"}), 0);
     const auto folders = scratchFoldersSince(program(), before);
     ASSERT_FALSE(folders.empty());
-    const fs::path newest = *std::ranges::max_element(folders, {}, [](const fs::path& p) {
-        return fs::last_write_time(p);
-    });
+    const fs::path newest =
+        *std::ranges::max_element(folders, {}, [](const fs::path& p) { return fs::last_write_time(p); });
     EXPECT_TRUE(std::regex_match(newest.filename().string(), std::regex("Quillmere-test-[1-9][0-9]*-[1-9][0-9]*")));
     EXPECT_EQ(readBytes(newest / "settings.ini.report.json"), passingModelReport());
     EXPECT_FALSE(fs::exists(newest / "settings.ini"));
@@ -57,9 +56,8 @@ TEST_P(ModelSelfCheck, FreshTemporaryFolderWhenNoTestPathIsGiven) {
 TEST_P(ModelSelfCheck, UnwritableReportGivesOneAfterAFullRunAndStillRemovesTheScratchFile) {
     const fs::path folder = scratchFolder();
     writeBytes(folder / "s.ini", "left from an earlier run");
-    EXPECT_EQ(run({"--self-test", path(folder / "missing" / "report.json"), "--test-configpath",
-                   path(folder / "s.ini")}),
-              1);
+    EXPECT_EQ(
+        run({"--self-test", path(folder / "missing" / "report.json"), "--test-configpath", path(folder / "s.ini")}), 1);
     EXPECT_FALSE(fs::exists(folder / "s.ini"));
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }
@@ -123,8 +121,9 @@ TEST_P(UserSettingsGuard, RefusesARelativePathFromTheSettingsFolder) {
     EXPECT_EQ(e2e::run(program(), {"--self-test", path(folder / "report.json"), "--test-configpath", "settings.ini"},
                        60s, userSettingsFolder(program())),
               2);
-    EXPECT_EQ(e2e::run(program(), {"--self-test", path(folder / "report.json"), "--test-configpath",
-                                   program() == Program::wine ? "..\\QUILLMERE\\SETTINGS.INI" : "../Quillmere/settings.ini"},
+    EXPECT_EQ(e2e::run(program(),
+                       {"--self-test", path(folder / "report.json"), "--test-configpath",
+                        program() == Program::wine ? "..\\QUILLMERE\\SETTINGS.INI" : "../Quillmere/settings.ini"},
                        60s, userSettingsFolder(program())),
               2);
 }

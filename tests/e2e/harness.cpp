@@ -1,9 +1,9 @@
 #include "harness.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,8 +198,8 @@ fs::path testsDisplayFile() { return wineRoot() / "wine.display"; }
 
 std::string onDisplay(const std::string& command) {
     const std::string display = readBytes(testsDisplayFile());
-    return shellOutput("export BRINDLEWORK_BUILD='" + wineRoot().string() + "' DISPLAY=:" +
-                       display.substr(0, display.find('\n')) + "; " + command);
+    return shellOutput("export BRINDLEWORK_BUILD='" + wineRoot().string() +
+                       "' DISPLAY=:" + display.substr(0, display.find('\n')) + "; " + command);
 }
 
 std::string programPath(Program program, const fs::path& path) {

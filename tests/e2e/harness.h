@@ -113,8 +113,8 @@ protected:
     std::string path(const fs::path& p) const { return programPath(program(), p); }
 };
 
-#define BRINDLEWORK_FOR_BOTH_PROGRAMS(suite)                                                          \
-    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(e2e::Program::native, e2e::Program::wine),     \
+#define BRINDLEWORK_FOR_BOTH_PROGRAMS(suite)                                                                           \
+    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(e2e::Program::native, e2e::Program::wine),                       \
                              [](const auto& info) { return e2e::name(info.param); })
 
 } // namespace e2e

@@ -54,14 +54,19 @@ TEST_F(NativeProgram, AnArgumentThatIsNotUtf8GivesTwoAndOneLineNamingIt) {
     const std::string report = (folder / "report.json").string();
     const BadArgument cases[] = {
         {"truncated sequence", {"\xc3("}, R"(argument 1 is not UTF-8: "\xc3(")"},
-        {"stray byte in the report path", {"--self-test", report + "\xff"}, R"(argument 2 is not UTF-8: ")" +
-                                                                               report + R"(\xff")"},
+        {"stray byte in the report path",
+         {"--self-test", report + "\xff"},
+         R"(argument 2 is not UTF-8: ")" + report + R"(\xff")"},
         {"surrogate in the test path",
          {"--self-test", report, "--test-configpath", "s\xed\xa0\x80.ini"},
          R"(argument 4 is not UTF-8: "s\xed\xa0\x80.ini")"},
-        {"overlong slash in the preview path", {"--preview", "a\xc0\xaf" "b.png"},
+        {"overlong slash in the preview path",
+         {"--preview",
+          "a\xc0\xaf"
+          "b.png"},
          R"(argument 2 is not UTF-8: "a\xc0\xafb.png")"},
-        {"beyond U+10FFFF, after a good Chinese argument", {"--style", "农场", "\xf4\x90\x80\x80"},
+        {"beyond U+10FFFF, after a good Chinese argument",
+         {"--style", "农场", "\xf4\x90\x80\x80"},
          R"(argument 3 is not UTF-8: "\xf4\x90\x80\x80")"},
         {"quote and backslash escaped too", {"\"\\\xfe"}, R"(argument 1 is not UTF-8: "\x22\x5c\xfe")"},
     };
@@ -75,9 +80,10 @@ TEST_F(NativeProgram, AnArgumentThatIsNotUtf8GivesTwoAndOneLineNamingIt) {
 }
 
 TEST_F(NativeProgram, ChinesePathsWork) {
-    EXPECT_EQ(run(Program::native, {"--self-test", (folder / "报告.json").string(), "--test-configpath",
-                                    (folder / "设置.ini").string()}),
-              0);
+    EXPECT_EQ(
+        run(Program::native,
+            {"--self-test", (folder / "报告.json").string(), "--test-configpath", (folder / "设置.ini").string()}),
+        0);
     EXPECT_EQ(readBytes(folder / "报告.json"), passingModelReport());
     EXPECT_EQ(run(Program::native, {"--preview", (folder / "宠物.png").string()}), 0);
     EXPECT_TRUE(fs::exists(folder / "宠物.png"));
@@ -120,9 +126,8 @@ TEST_F(NativeProgram, AFolderVariableThatIsNotUtf8CountsAsUnset) {
 TEST_F(NativeProgram, ARelativeTestPathInAWorkingFolderThatIsNotUtf8IsRefused) {
     const fs::path working = folder / "work\xff";
     fs::create_directories(working);
-    const Outcome outcome = runWith(Program::native, {"--self-test", (folder / "report.json").string(),
-                                                      "--test-configpath", "s.ini"},
-                                    {}, working);
+    const Outcome outcome = runWith(
+        Program::native, {"--self-test", (folder / "report.json").string(), "--test-configpath", "s.ini"}, {}, working);
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_TRUE(fs::is_empty(working));
     EXPECT_FALSE(fs::exists(folder / "report.json"));
@@ -274,8 +279,9 @@ TEST(WineSave, ALinkAtTheTemporaryNameFailsTheSaveAndTouchesNothing) {
         return kinds;
     };
     const auto before = kindsOf();
-    EXPECT_EQ(run(Program::wine, {"--self-test", programPath(Program::wine, folder / "report.json"),
-                                  "--test-configpath", programPath(Program::wine, folder / "s.ini")}),
+    EXPECT_EQ(run(Program::wine,
+                  {"--self-test", programPath(Program::wine, folder / "report.json"), "--test-configpath",
+                   programPath(Program::wine, folder / "s.ini")}),
               1);
     EXPECT_EQ(readBytes(folder / "report.json"),
               R"({"status":"FAIL","failure":"atomic save","checks":[)" + modelCheckEntries(12) + "]}");

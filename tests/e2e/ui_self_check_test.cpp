@@ -35,11 +35,10 @@ const std::vector<std::string> stageChecks = {
 
 std::string report(const std::string& failure, std::vector<std::string> checks, int petCreations, int timerStarts) {
     std::string text = R"({"status":")" + std::string(failure.empty() ? "PASS" : "FAIL") + R"(","failure":")" +
-                       failure +
-                       R"(","environment":"native Win32 under Wine; not a Windows physical-machine test","checks":[)";
+        failure + R"(","environment":"native Win32 under Wine; not a Windows physical-machine test","checks":[)";
     for (std::size_t i = 0; i < checks.size(); ++i) text += (i ? ",\"" : "\"") + checks[i] + "\"";
     return text + "],\"petCreations\":" + std::to_string(petCreations) +
-           ",\"timerStarts\":" + std::to_string(timerStarts) + "}";
+        ",\"timerStarts\":" + std::to_string(timerStarts) + "}";
 }
 
 std::vector<std::string> checksWithoutPicture(std::size_t count) {
@@ -52,14 +51,16 @@ std::vector<std::string> checksWithoutPicture(std::size_t count) {
 
 // Where a configured pet draws nothing and the settings window is plain face colour.
 bool looksLikeTheSettingsWindow(const Image& picture) {
-    return picture.width >= 480 && picture.height >= 345 && alpha(picture.at(picture.width / 2, picture.height / 2)) == 255;
+    return picture.width >= 480 && picture.height >= 345 &&
+        alpha(picture.at(picture.width / 2, picture.height / 2)) == 255;
 }
 
 class UiSelfCheck : public DesktopTest {};
 
 TEST_F(UiSelfCheck, PassesWithThePictureOfTheSettingsWindow) {
-    EXPECT_EQ(run(Program::wine, {"--ui-self-test", programPath(Program::wine, folder / "report.json"),
-                                  "--settings-preview", programPath(Program::wine, folder / "settings.png")}),
+    EXPECT_EQ(run(Program::wine,
+                  {"--ui-self-test", programPath(Program::wine, folder / "report.json"), "--settings-preview",
+                   programPath(Program::wine, folder / "settings.png")}),
               0);
     EXPECT_EQ(readBytes(folder / "report.json"), report("", stageChecks, 2, 3));
     const auto picture = readPng(folder / "settings.png");
@@ -75,24 +76,26 @@ TEST_F(UiSelfCheck, PassesWithoutAPicture) {
 TEST_F(UiSelfCheck, FirstFailingCheckEndsTheRunWithItsNameAndTheChecksBeforeIt) {
     // A settings file below an existing file cannot be saved: the Enter of the first stage does nothing.
     writeBytes(folder / "a-file", "x");
-    EXPECT_EQ(run(Program::wine, {"--ui-self-test", programPath(Program::wine, folder / "report.json"),
-                                  "--test-configpath", programPath(Program::wine, folder / "a-file" / "settings.ini")}),
+    EXPECT_EQ(run(Program::wine,
+                  {"--ui-self-test", programPath(Program::wine, folder / "report.json"), "--test-configpath",
+                   programPath(Program::wine, folder / "a-file" / "settings.ini")}),
               1);
     EXPECT_EQ(readBytes(folder / "report.json"),
               report("valid save creates exactly one pet and timer", checksWithoutPicture(5), 0, 0));
 }
 
 TEST_F(UiSelfCheck, ReportThatCannotBeWrittenIsAFailureNotAHang) {
-    EXPECT_EQ(run(Program::wine, {"--ui-self-test", programPath(Program::wine, folder / "missing" / "report.json"),
-                                  "--test-configpath", programPath(Program::wine, settings)},
+    EXPECT_EQ(run(Program::wine,
+                  {"--ui-self-test", programPath(Program::wine, folder / "missing" / "report.json"),
+                   "--test-configpath", programPath(Program::wine, settings)},
                   60s),
               1);
     EXPECT_FALSE(fs::exists(settings)) << "the scratch settings file is deleted at the end";
 }
 
 TEST_F(UiSelfCheck, SettingsCaptureWritesThePictureAndItsStatus) {
-    EXPECT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "settings.png"), "--settings-preview",
-                                  "unused"}),
+    EXPECT_EQ(run(Program::wine,
+                  {"--preview", programPath(Program::wine, folder / "settings.png"), "--settings-preview", "unused"}),
               0);
     EXPECT_EQ(readBytes(folder / "settings.png.json"), R"({"status":"PASS"})");
     const auto picture = readPng(folder / "settings.png");
@@ -101,8 +104,9 @@ TEST_F(UiSelfCheck, SettingsCaptureWritesThePictureAndItsStatus) {
 }
 
 TEST_F(UiSelfCheck, SettingsCaptureThatCannotBeSavedSaysFailAndStillEndsWithZero) {
-    EXPECT_EQ(run(Program::wine, {"--preview", programPath(Program::wine, folder / "missing" / "settings.png"),
-                                  "--settings-preview", "unused"}),
+    EXPECT_EQ(run(Program::wine,
+                  {"--preview", programPath(Program::wine, folder / "missing" / "settings.png"), "--settings-preview",
+                   "unused"}),
               0);
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }

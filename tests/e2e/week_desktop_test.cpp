@@ -19,17 +19,13 @@ constexpr int cancelButton = 2;
 constexpr int saveButton = 1;
 constexpr int settingsWageLabel = 21;
 
-
 // Every working-week line at once: a monthly-paid night shift with a break, Monday to Friday
 // with the calendar, and the countdown.
-const std::string weekLines =
-    "pay=monthly\nworkdays=12345\nholidays=cn\nlunch=02:00-02:30\novernight=1\ncountdown=1\n";
+const std::string weekLines = "pay=monthly\nworkdays=12345\nholidays=cn\nlunch=02:00-02:30\novernight=1\ncountdown=1\n";
 
 std::string nightWeek(const std::string& style, int x, int y, const std::string& wage) {
     return settingsFile(style, x, y, wage, "22:00", "06:00") + weekLines;
 }
-
-
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {
@@ -95,8 +91,9 @@ TEST_F(WorkingWeekDesktop, TypedThroughTheKeyboardADayShiftBecomesANightShift) {
     pressKeys("Tab");
     typeText("06:00");
     pressKeys("Return");
-    EXPECT_TRUE(waitUntil([] { return controlText("week", errorLine) == "下班时间须晚于上班时间；次日下班请选择夜班。"; }))
-        << "a shift that ends the next day is refused without the night flag";
+    EXPECT_TRUE(waitUntil([] {
+        return controlText("week", errorLine) == "下班时间须晚于上班时间；次日下班请选择夜班。";
+    })) << "a shift that ends the next day is refused without the night flag";
     EXPECT_EQ(readBytes(settings), settingsFile("farm"));
     EXPECT_TRUE(workingWeekWindow());
 
@@ -117,7 +114,8 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     ASSERT_TRUE(pet);
     ASSERT_TRUE(openWorkingWeek(*pet));
     const auto shown = formControls("week");
-    EXPECT_EQ(shown.at(skippedLinesBox).text, "以下 4 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello | …… 另有 2 行");
+    EXPECT_EQ(shown.at(skippedLinesBox).text,
+              "以下 4 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello | …… 另有 2 行");
     EXPECT_EQ(shown.at(calendarYearsNote).text, "内置法定节假日：2020–2026 年；其他年份只按所选工作日");
     EXPECT_EQ(shown.at(wageLabel).text, "日薪（元）");
 

@@ -84,9 +84,9 @@ TEST_P(WeekPreview, RestDaysHolidaysAndMakeUpDays) {
         bool countdown;
     };
     const Case cases[] = {
-        {"2026-10-01 10:00", true, false},     // National Day
-        {"2026-10-10 10:00:30", false, true},  // the Saturday worked after it
-        {"2026-10-12 18:00", false, false},    // a Monday's shift at its end
+        {"2026-10-01 10:00", true, false},    // National Day
+        {"2026-10-10 10:00:30", false, true}, // the Saturday worked after it
+        {"2026-10-12 18:00", false, false},   // a Monday's shift at its end
     };
     for (const auto& c : cases) {
         const Image image = at(c.instant);
@@ -149,7 +149,8 @@ TEST_P(WeekPreview, ArgumentErrorsComeFirstThenAMissingOrBadFileAndNoPicture) {
         EXPECT_FALSE(fs::exists(picture)) << c.what;
     }
     writeBytes(week / "settings.ini", officeWeek + "overnight=1\n");
-    EXPECT_EQ(runPreview(picture, {"--settings", settings, "--at", "2026-10-01 10:00"}), 1) << "a day shift flagged overnight";
+    EXPECT_EQ(runPreview(picture, {"--settings", settings, "--at", "2026-10-01 10:00"}), 1)
+        << "a day shift flagged overnight";
     EXPECT_FALSE(fs::exists(picture));
 }
 

@@ -15,8 +15,7 @@ TEST(FishingSample, StagesOverTheCycle) {
         {20.379999, 2}, {20.38, 3}, {20.649999, 3}, {20.65, 4},   {21.049999, 4}, {21.05, 0},
         {39.999999, 0}, {40, 1},    {40.5, 3},      {20000.9, 4},
     };
-    for (const auto& [elapsed, stage] : cases)
-        EXPECT_EQ(FishingSample(elapsed).stage, stage) << elapsed;
+    for (const auto& [elapsed, stage] : cases) EXPECT_EQ(FishingSample(elapsed).stage, stage) << elapsed;
 }
 
 TEST(FishingSample, NothingHappensUntilTimeHasPassed) {
@@ -174,8 +173,7 @@ TEST(HoeAnimation, FeedbackAgeLastsSixTenthsOfASecond) {
     HoeAnimation hoe;
     EXPECT_TRUE(hoe.advance(0.5));
     const std::pair<double, std::optional<double>> cases[] = {
-        {0.479999, std::nullopt}, {0.48, 0.0},          {0.5, 0.02},
-        {1.079999, 0.599999},     {1.08, std::nullopt},
+        {0.479999, std::nullopt}, {0.48, 0.0}, {0.5, 0.02}, {1.079999, 0.599999}, {1.08, std::nullopt},
     };
     for (const auto& [t, age] : cases) {
         const auto feedback = hoe.feedbackAge(t);

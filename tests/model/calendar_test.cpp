@@ -16,8 +16,10 @@ TEST(BeijingDay, ADayRunsFromBeijingMidnightNotUtcMidnight) {
     };
     const Case cases[] = {
         {"the system epoch", 0, {1601, 1, 1}, 8ull * 3600 * 10000000},
-        {"UTC 15:59:59.9999999 is Beijing 23:59:59.9999999", fileTimeFromUtc(2026, 2, 13, 16, 0, 0, 0) - 1,
-         {2026, 2, 13}, 864000000000ull - 1},
+        {"UTC 15:59:59.9999999 is Beijing 23:59:59.9999999",
+         fileTimeFromUtc(2026, 2, 13, 16, 0, 0, 0) - 1,
+         {2026, 2, 13},
+         864000000000ull - 1},
         {"UTC 16:00 is Beijing midnight", fileTimeFromUtc(2026, 2, 13, 16, 0, 0, 0), {2026, 2, 14}, 0},
         {"the Unix epoch", fileTimeFromUtc(1970, 1, 1, 0, 0, 0, 0), {1970, 1, 1}, 8ull * 3600 * 10000000},
         {"a leap day", fileTimeFromUtc(2024, 2, 29, 3, 0, 0, 0), {2024, 2, 29}, 11ull * 3600 * 10000000},
@@ -37,9 +39,8 @@ TEST(CivilDate, DayNumbersAndWeekdays) {
         int weekday;
     };
     const Case cases[] = {
-        {{1970, 1, 1}, 0, 4},         {{1969, 12, 31}, -1, 3},      {{1601, 1, 1}, -134774, 1},
-        {{2026, 2, 14}, 20498, 6},    {{2026, 10, 10}, 20736, 6},   {{2026, 10, 1}, 20727, 4},
-        {{2000, 2, 29}, 11016, 2},    {{9999, 12, 31}, 2932896, 5},
+        {{1970, 1, 1}, 0, 4},       {{1969, 12, 31}, -1, 3},   {{1601, 1, 1}, -134774, 1}, {{2026, 2, 14}, 20498, 6},
+        {{2026, 10, 10}, 20736, 6}, {{2026, 10, 1}, 20727, 4}, {{2000, 2, 29}, 11016, 2},  {{9999, 12, 31}, 2932896, 5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dayNumber(c.date), c.day) << dateKey(c.date);
@@ -51,8 +52,8 @@ TEST(CivilDate, DayNumbersAndWeekdays) {
 
 TEST(CivilDate, RealDatesOnly) {
     const std::pair<CivilDate, bool> cases[] = {
-        {{2024, 2, 29}, true}, {{2026, 2, 29}, false}, {{1900, 2, 29}, false}, {{2000, 2, 29}, true},
-        {{2026, 4, 31}, false}, {{2026, 13, 1}, false}, {{2026, 0, 1}, false},  {{2026, 1, 0}, false},
+        {{2024, 2, 29}, true},  {{2026, 2, 29}, false},        {{1900, 2, 29}, false},    {{2000, 2, 29}, true},
+        {{2026, 4, 31}, false}, {{2026, 13, 1}, false},        {{2026, 0, 1}, false},     {{2026, 1, 0}, false},
         {{2026, 1, 32}, false}, {{65537 + 2026, 1, 1}, false}, {{2026, 65537, 1}, false},
     };
     for (const auto& [date, real] : cases) EXPECT_EQ(isRealDate(date), real) << dateKey(date);
@@ -71,17 +72,16 @@ TEST(OfficialCalendar, KnowsEveryYearFrom2020AndItsDatesInOrder) {
 
 TEST(OfficialCalendar, RestDaysMakeUpDaysAndOrdinaryDays) {
     const std::pair<int, std::optional<bool>> cases[] = {
-        {20260101, false},       // New Year's Day
-        {20260214, true},        // a Saturday worked before the Spring Festival
-        {20260215, false},       // a Sunday inside the Spring Festival
-        {20260223, false},       // the Monday that ends it
-        {20261001, false},       // National Day
-        {20261007, false},
-        {20261010, true},        // the Saturday worked after it
-        {20261008, std::nullopt}, // an ordinary Thursday
-        {20260104, true},        // the Sunday worked after New Year
-        {20191001, std::nullopt}, // before the table
-        {20991001, std::nullopt}, // after it
+        {20260101, false},                          // New Year's Day
+        {20260214, true},                           // a Saturday worked before the Spring Festival
+        {20260215, false},                          // a Sunday inside the Spring Festival
+        {20260223, false},                          // the Monday that ends it
+        {20261001, false},                          // National Day
+        {20261007, false},        {20261010, true}, // the Saturday worked after it
+        {20261008, std::nullopt},                   // an ordinary Thursday
+        {20260104, true},                           // the Sunday worked after New Year
+        {20191001, std::nullopt},                   // before the table
+        {20991001, std::nullopt},                   // after it
     };
     for (const auto& [key, working] : cases) EXPECT_EQ(officialWorkingDay(key), working) << key;
 }

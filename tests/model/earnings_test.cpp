@@ -19,8 +19,7 @@ Settings shift(double wage, int start, int end) {
 
 // Beijing second of day of a UTC time on 2026-11-03.
 double beijingSecond(int hour, int minute, int second, int millisecond = 0) {
-    return shanghaiSecondsAtFileTime(
-        fileTimeFromUtc(2026, 11, 3, hour, minute, second, millisecond));
+    return shanghaiSecondsAtFileTime(fileTimeFromUtc(2026, 11, 3, hour, minute, second, millisecond));
 }
 
 TEST(FileTimeFromUtc, KnownInstants) {
@@ -29,9 +28,7 @@ TEST(FileTimeFromUtc, KnownInstants) {
     EXPECT_EQ(fileTimeFromUtc(1970, 1, 1, 0, 0, 0, 0), 116444736000000000u);
     EXPECT_EQ(fileTimeFromUtc(2000, 3, 1, 0, 0, 0, 0) - fileTimeFromUtc(2000, 2, 28, 0, 0, 0, 0),
               2 * 864000000000u); // a leap year's February 29 lies between
-    EXPECT_EQ(fileTimeFromUtc(2024, 2, 29, 12, 0, 0, 0) -
-                  fileTimeFromUtc(2024, 2, 29, 11, 59, 59, 999),
-              10000u);
+    EXPECT_EQ(fileTimeFromUtc(2024, 2, 29, 12, 0, 0, 0) - fileTimeFromUtc(2024, 2, 29, 11, 59, 59, 999), 10000u);
 }
 
 TEST(FileTimeFromUtc, ImpossibleTimesGiveZero) {
@@ -66,8 +63,8 @@ TEST(ShanghaiSeconds, BeijingIsUtcPlusEightToTheHundredNanoseconds) {
 }
 
 TEST(ShanghaiSeconds, EveryValueLiesWithinTheDay) {
-    for (const std::uint64_t fileTime : {std::uint64_t{0}, std::uint64_t{863999999999},
-                                         std::uint64_t{575999999999}, ~std::uint64_t{0}}) {
+    for (const std::uint64_t fileTime :
+         {std::uint64_t{0}, std::uint64_t{863999999999}, std::uint64_t{575999999999}, ~std::uint64_t{0}}) {
         const double second = shanghaiSecondsAtFileTime(fileTime);
         EXPECT_GE(second, 0) << fileTime;
         EXPECT_LT(second, 86400) << fileTime;
@@ -108,18 +105,36 @@ TEST(SalaryAt, ZeroWageEarnsNothingAllDay) {
 // the same values, natively and cross-built alike.
 TEST(WageText, TwoDecimalsCorrectlyRoundedWithoutGrouping) {
     const std::pair<double, std::wstring> cases[] = {
-        {350, L"350.00"},           {141.75, L"141.75"},  {0, L"0.00"},
-        {350.0 / 36000, L"0.01"},   {86399, L"86399.00"}, {800, L"800.00"},
-        {1234567.5, L"1234567.50"}, {0.125, L"0.12"}, // an exact half goes to the even digit
-        {0.375, L"0.38"},           {2.675, L"2.67"}, // just below the half as a double
-        {0.129, L"0.13"},           {-1, L"-1.00"},       {1e20, L"100000000000000000000.00"},
-        {0.005, L"0.01"},           {0.015, L"0.01"},     {0.025, L"0.03"},
-        {1.005, L"1.00"},           {8.345, L"8.35"},     {1234.565, L"1234.57"},
-        {0.995, L"0.99"},           {123456789.125, L"123456789.12"},
-        {1e12, L"1000000000000.00"}, {999999999999.995, L"999999999999.99"},
-        {1e15 / 3, L"333333333333333.31"}, {9007199254740993.0, L"9007199254740992.00"},
-        {1e22, L"10000000000000000000000.00"}, {5e-324, L"0.00"}, {-0.0, L"-0.00"},
-        {std::numeric_limits<double>::infinity(), L"inf"}, {-std::numeric_limits<double>::infinity(), L"-inf"},
+        {350, L"350.00"},
+        {141.75, L"141.75"},
+        {0, L"0.00"},
+        {350.0 / 36000, L"0.01"},
+        {86399, L"86399.00"},
+        {800, L"800.00"},
+        {1234567.5, L"1234567.50"},
+        {0.125, L"0.12"}, // an exact half goes to the even digit
+        {0.375, L"0.38"},
+        {2.675, L"2.67"}, // just below the half as a double
+        {0.129, L"0.13"},
+        {-1, L"-1.00"},
+        {1e20, L"100000000000000000000.00"},
+        {0.005, L"0.01"},
+        {0.015, L"0.01"},
+        {0.025, L"0.03"},
+        {1.005, L"1.00"},
+        {8.345, L"8.35"},
+        {1234.565, L"1234.57"},
+        {0.995, L"0.99"},
+        {123456789.125, L"123456789.12"},
+        {1e12, L"1000000000000.00"},
+        {999999999999.995, L"999999999999.99"},
+        {1e15 / 3, L"333333333333333.31"},
+        {9007199254740993.0, L"9007199254740992.00"},
+        {1e22, L"10000000000000000000000.00"},
+        {5e-324, L"0.00"},
+        {-0.0, L"-0.00"},
+        {std::numeric_limits<double>::infinity(), L"inf"},
+        {-std::numeric_limits<double>::infinity(), L"-inf"},
         {std::numeric_limits<double>::quiet_NaN(), L"nan"},
         {std::numeric_limits<double>::max(),
          L"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154"
@@ -142,8 +157,7 @@ protected:
 };
 
 TEST(WageText, IgnoresTheGlobalLocale) {
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new GroupingPunctuation));
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GroupingPunctuation));
     const std::wstring text = wageText(1234567.5);
     std::locale::global(previous);
     EXPECT_EQ(text, L"1234567.50");

@@ -58,16 +58,17 @@ TEST(HotkeyFromText, AnythingElseIsNoCombination) {
 
 TEST(HotkeyText, IsEmptyForACombinationNoTextReadsAs) {
     const Hotkey invalid[] = {
-        {0, 'b', 0},           // no modifier
-        {16, 'b', 0},          // an unknown modifier bit
+        {0, 'b', 0},            // no modifier
+        {16, 'b', 0},           // an unknown modifier bit
         {Hotkey::ctrl, 'B', 0}, // a capital
         {Hotkey::ctrl, '+', 0},
-        {Hotkey::ctrl, 0, 0},  // no key
+        {Hotkey::ctrl, 0, 0}, // no key
         {Hotkey::ctrl, 0, 25},
         {Hotkey::ctrl, 'b', 1}, // two keys
     };
     for (const Hotkey& hotkey : invalid) {
-        EXPECT_EQ(hotkeyText(hotkey), "") << int(hotkey.modifiers) << " " << int(hotkey.key) << " " << hotkey.functionKey;
+        EXPECT_EQ(hotkeyText(hotkey), "")
+            << int(hotkey.modifiers) << " " << int(hotkey.key) << " " << hotkey.functionKey;
     }
 }
 

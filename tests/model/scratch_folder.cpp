@@ -13,7 +13,7 @@ std::filesystem::path freshFolder() {
     static std::atomic<int> counter{0};
     std::random_device random;
     const std::string name = "brindlework-model-" + std::to_string(currentProcessId()) + "-" +
-                             std::to_string(counter++) + "-" + std::to_string(random());
+        std::to_string(counter++) + "-" + std::to_string(random());
     auto folder = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directory(folder);
     return folder;

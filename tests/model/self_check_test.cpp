@@ -24,15 +24,14 @@ TEST(RunModelTests, PassingRunWritesTheFullReportAndRemovesTheScratchFile) {
     EXPECT_EQ(total, 74);
     EXPECT_EQ(report.find("\"checks\":[\"350 base valid\","), report.find("\"checks\":["));
     EXPECT_EQ(report.rfind("\"no backlog after sleep\"]}"), report.size() - 26);
-    EXPECT_EQ(
-        report.find("\"reward .65 expiry .6\",\"bucket endpoint\",\"continuous fishing boundary\""),
-        report.find("\"reward .65 expiry .6\""));
+    EXPECT_EQ(report.find("\"reward .65 expiry .6\",\"bucket endpoint\",\"continuous fishing boundary\""),
+              report.find("\"reward .65 expiry .6\""));
 }
 
 TEST(RunModelTests, UnwritableReportGivesOneAndStillRemovesTheScratchFile) {
     ScratchFolder scratch;
-    const int exitCode = runModelTests(scratch.path(L"settings.ini"),
-                                       scratch.path(L"missing") + pathSeparator + L"report.json");
+    const int exitCode =
+        runModelTests(scratch.path(L"settings.ini"), scratch.path(L"missing") + pathSeparator + L"report.json");
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(scratch.names(), std::set<std::string>{});
 }

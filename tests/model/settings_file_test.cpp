@@ -12,12 +12,11 @@
 
 namespace {
 
-const std::string example =
-    "version=1\nwage=800.00\nstart=09:00\nend=17:00\nstyle=fishing\npinned=1\nx=231\ny=100\n";
+const std::string example = "version=1\nwage=800.00\nstart=09:00\nend=17:00\nstyle=fishing\npinned=1\nx=231\ny=100\n";
 const std::string legacy = "version=1\nwage=0\nstart=09:00\nend=17:00\nstyle=mining\n";
 
-Settings settings(double wage, int start, int end, std::string style = "farm", bool pinned = true,
-                  int x = 100, int y = 100) {
+Settings settings(double wage, int start, int end, std::string style = "farm", bool pinned = true, int x = 100,
+                  int y = 100) {
     return Settings{wage, start, end, std::move(style), pinned, x, y};
 }
 
@@ -54,12 +53,10 @@ TEST(SettingsFromFileText, ReadsStrictlyWithTheDocumentedTolerances) {
         {"the example", example, exampleSettings},
         {"legacy file, unknown style", legacy, settings(0, 540, 1020)},
         {"lines in any order",
-         "y=100\nx=231\npinned=1\nstyle=fishing\nend=17:00\nstart=09:00\nwage=800.00\nversion=1\n",
-         exampleSettings},
+         "y=100\nx=231\npinned=1\nstyle=fishing\nend=17:00\nstart=09:00\nwage=800.00\nversion=1\n", exampleSettings},
         {"last line without line feed", example.substr(0, example.size() - 1), exampleSettings},
         {"blank and comment lines", "\n\n# note\n" + example + "\n", exampleSettings},
-        {"carriage returns and line feeds",
-         "version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n", std::nullopt},
+        {"carriage returns and line feeds", "version=1\r\nwage=800.00\r\nstart=09:00\r\nend=17:00\r\n", std::nullopt},
         {"blanks around the wage", exampleWith("wage", "wage= \t800.00 \t"), exampleSettings},
         {"carriage return after the wage", exampleWith("wage", "wage=800.00\r"), exampleSettings},
         {"two wage lines", example + "wage=800.00\n", std::nullopt},
@@ -73,21 +70,19 @@ TEST(SettingsFromFileText, ReadsStrictlyWithTheDocumentedTolerances) {
         {"no wage", exampleWith("wage", ""), std::nullopt},
         {"no end", exampleWith("end", ""), std::nullopt},
         {"three decimals", exampleWith("wage", "wage=800.125"), std::nullopt},
-        {"value up to the first equals sign only", exampleWith("wage", "wage=800=00"),
-         std::nullopt},
+        {"value up to the first equals sign only", exampleWith("wage", "wage=800=00"), std::nullopt},
         {"blank in the key", exampleWith("wage", "wage =800.00"), std::nullopt},
         {"no-break space byte before the wage",
-         exampleWith("wage", "wage=\xA0"
-                             "800.00"),
+         exampleWith("wage",
+                     "wage=\xA0"
+                     "800.00"),
          std::nullopt},
         {"NUL byte after the wage", exampleWith("wage", "wage=800.00\0"s), std::nullopt},
         {"end before start", exampleWith("end", "end=08:00"), std::nullopt},
         {"bad time", exampleWith("start", "start=9:00"), std::nullopt},
-        {"style in capitals", exampleWith("style", "style=Fishing"),
-         settings(800, 540, 1020, "farm", true, 231, 100)},
+        {"style in capitals", exampleWith("style", "style=Fishing"), settings(800, 540, 1020, "farm", true, 231, 100)},
         {"no style", exampleWith("style", ""), settings(800, 540, 1020, "farm", true, 231, 100)},
-        {"pinned=0", exampleWith("pinned", "pinned=0"),
-         settings(800, 540, 1020, "fishing", false, 231, 100)},
+        {"pinned=0", exampleWith("pinned", "pinned=0"), settings(800, 540, 1020, "fishing", false, 231, 100)},
         {"pinned=false", exampleWith("pinned", "pinned=false"), exampleSettings},
         {"pinned=0 and a blank", exampleWith("pinned", "pinned=0 "), exampleSettings},
         {"no pinned", exampleWith("pinned", ""), exampleSettings},
@@ -96,8 +91,7 @@ TEST(SettingsFromFileText, ReadsStrictlyWithTheDocumentedTolerances) {
 }
 
 TEST(SettingsFromFileText, PositionNeedsBothCoordinatesComplete) {
-    const std::string withoutPosition =
-        "version=1\nwage=800.00\nstart=09:00\nend=17:00\nstyle=fishing\npinned=1\n";
+    const std::string withoutPosition = "version=1\nwage=800.00\nstart=09:00\nend=17:00\nstyle=fishing\npinned=1\n";
     struct Case {
         std::string x, y;
         int expectedX, expectedY;
@@ -154,13 +148,12 @@ protected:
 };
 
 TEST(SettingsFileText, IgnoresTheGlobalLocale) {
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new GroupingPunctuation));
-    const std::string text =
-        settingsFileText(settings(350, 600, 1200, "farm", true, 123456, -7890));
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GroupingPunctuation));
+    const std::string text = settingsFileText(settings(350, 600, 1200, "farm", true, 123456, -7890));
     std::locale::global(previous);
-    EXPECT_EQ(text, "version=1\nwage=350.00\nstart=10:00\nend=20:00\nstyle=farm\npinned=1\n"
-                    "x=123456\ny=-7890\n");
+    EXPECT_EQ(text,
+              "version=1\nwage=350.00\nstart=10:00\nend=20:00\nstyle=farm\npinned=1\n"
+              "x=123456\ny=-7890\n");
 }
 
 class SettingsFile : public ::testing::Test {
@@ -187,9 +180,7 @@ TEST_F(SettingsFile, LoadsAFileWithoutTouchingIt) {
 
 TEST_F(SettingsFile, ReadsUpTo65535Bytes) {
     // The example padded with a line that has no "=" to the given size.
-    const auto padded = [](std::size_t size) {
-        return example + std::string(size - example.size() - 1, '#') + "\n";
-    };
+    const auto padded = [](std::size_t size) { return example + std::string(size - example.size() - 1, '#') + "\n"; };
     scratch.put(u8"settings.ini", padded(65535));
     EXPECT_EQ(loadSettings(path), exampleSettings);
     scratch.put(u8"settings.ini", padded(65536));
@@ -212,8 +203,8 @@ TEST_F(SettingsFile, SaveWritesTheEightLinesAndLoadsThemBack) {
 
 TEST_F(SettingsFile, SavedWagesReadBackExactly) {
     std::wstring error;
-    for (const wchar_t* wage : {L"0", L"0.29", L"0.1", L"12.34", L"99999999.99", L"1000000000000",
-                                L"123456789012345678"}) {
+    for (const wchar_t* wage :
+         {L"0", L"0.29", L"0.1", L"12.34", L"99999999.99", L"1000000000000", L"123456789012345678"}) {
         const auto parsed = parseSettings(wage, L"09:00", L"17:00", error);
         ASSERT_TRUE(parsed) << wage;
         ASSERT_TRUE(saveSettings(path, *parsed)) << wage;
@@ -335,8 +326,7 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         {"eco pace", exampleWith([](Settings& s) { s.pace = Pace::eco; }), exampleAnd("pace=eco\n")},
         {"still pace", exampleWith([](Settings& s) { s.pace = Pace::still; }), exampleAnd("pace=still\n")},
         {"smooth pace is the default", exampleWith([](Settings& s) { s.pace = Pace::smooth; }), example},
-        {"pace after the countdown",
-         exampleWith([](Settings& s) {
+        {"pace after the countdown", exampleWith([](Settings& s) {
              s.countdown = true;
              s.pace = Pace::still;
          }),
@@ -344,12 +334,15 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         {"full opacity", exampleWith([](Settings& s) { s.opacity = 100; }), example},
         {"opacity 40", exampleWith([](Settings& s) { s.opacity = 40; }), exampleAnd("opacity=40\n")},
         {"click-through", exampleWith([](Settings& s) { s.clickThrough = true; }), exampleAnd("clickthrough=1\n")},
-        {"hide key", exampleWith([](Settings& s) { s.hotkey = Hotkey{Hotkey::ctrl | Hotkey::alt | Hotkey::shift, 'b'}; }),
+        {"hide key", exampleWith([](Settings& s) {
+             s.hotkey = Hotkey{Hotkey::ctrl | Hotkey::alt | Hotkey::shift, 'b'};
+         }),
          exampleAnd("hotkey=ctrl+alt+shift+b\n")},
         {"the working week and the desktop's comforts", comforts,
          exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
         {"the pace between the countdown and the opacity", paced,
-         exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\npace=eco\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
+         exampleAnd(
+             "workdays=12345\nholidays=cn\ncountdown=1\npace=eco\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settingsFileText(c.settings), c.bytes) << c.what;
@@ -449,11 +442,18 @@ TEST_F(SettingsFile, AWeekThatCannotBeReadBackIsRefusedBeforeTheDiskIsTouched) {
     ASSERT_TRUE(saveSettings(path, exampleSettings));
     const Settings refused[] = {
         exampleWith([](Settings& s) { s.overnight = true; }),
-        exampleWith([](Settings& s) { s.lunch = LunchBreak{600, 500}; }),
+        exampleWith([](Settings& s) {
+            s.lunch = LunchBreak{600, 500};
+        }),
         exampleWith([](Settings& s) { s.workdays = Weekdays{0}; }),
-        exampleWith([](Settings& s) { s.pay = PayBasis::monthly; s.wage = 0.125; }),
+        exampleWith([](Settings& s) {
+            s.pay = PayBasis::monthly;
+            s.wage = 0.125;
+        }),
         exampleWith([](Settings& s) { s.opacity = 50; }),
-        exampleWith([](Settings& s) { s.hotkey = Hotkey{0, 'b'}; }),
+        exampleWith([](Settings& s) {
+            s.hotkey = Hotkey{0, 'b'};
+        }),
     };
     for (const auto& s : refused) EXPECT_FALSE(saveSettings(path, s)) << settingsFileText(s);
     EXPECT_EQ(scratch.bytes(u8"settings.ini"), example);

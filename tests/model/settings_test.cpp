@@ -100,9 +100,8 @@ TEST(ParseSettings, LargestWagesStopAtTheBound) {
 
 TEST(ParseSettings, RefusedWageTextsGiveTheWageMessage) {
     const std::wstring cases[] = {
-        L"",       L"   ",    L"NaN",   L"nan",   L"inf",        L"-1",         L"-0",
-        L"1.234",  L"12.345", L"1e999", L"1e3",   L"1.",         L".5",         L"+5",
-        L"1,5",    L"1 000",  L"0x10",  L"1.2.3", L"12.5\u3000", L"\u00a012.5",
+        L"",       L"   ", L"NaN", L"nan", L"inf", L"-1",    L"-0",   L"1.234", L"12.345",     L"1e999",
+        L"1e3",    L"1.",  L".5",  L"+5",  L"1,5", L"1 000", L"0x10", L"1.2.3", L"12.5\u3000", L"\u00a012.5",
         L"３５０", // full-width digits
         L"١٢",     // Arabic-Indic digits
         L"12.5\v", // vertical tab is not blank
@@ -119,12 +118,10 @@ TEST(ParseSettings, TimesAndOrder) {
         std::wstring start, end, message;
     };
     const Case cases[] = {
-        {L"24:00", L"17:00", timeMessage},  {L"9:00", L"17:00", timeMessage},
-        {L"09:60", L"17:00", timeMessage},  {L"aa:bb", L"17:00", timeMessage},
-        {L"09:00", L"25:00", timeMessage},  {L"09:00", L"", timeMessage},
-        {L"10:00", L"10:00", orderMessage}, {L"22:00", L"06:00", orderMessage},
-        {L"17:00", L"09:00", orderMessage}, {L"00:00", L"23:59", L""},
-        {L"09:00", L"09:01", L""},
+        {L"24:00", L"17:00", timeMessage},  {L"9:00", L"17:00", timeMessage},   {L"09:60", L"17:00", timeMessage},
+        {L"aa:bb", L"17:00", timeMessage},  {L"09:00", L"25:00", timeMessage},  {L"09:00", L"", timeMessage},
+        {L"10:00", L"10:00", orderMessage}, {L"22:00", L"06:00", orderMessage}, {L"17:00", L"09:00", orderMessage},
+        {L"00:00", L"23:59", L""},          {L"09:00", L"09:01", L""},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(L"350", c.start, c.end);
@@ -228,7 +225,8 @@ TEST(WorkingWeekError, OneMessageForTheFirstRuleAWeekBreaks) {
         {"night break across midnight", week(at(22), at(6), true, LunchBreak{at(23, 30), at(0, 30)}), L""},
         {"night break in the morning", week(at(22), at(6), true, LunchBreak{at(2), at(3)}), L""},
         {"night break past the end", week(at(22), at(6), true, LunchBreak{at(5), at(7)}), breakOutsideMessage},
-        {"night break before the start", week(at(22), at(6), true, LunchBreak{at(21), at(22, 30)}), breakOutsideMessage},
+        {"night break before the start", week(at(22), at(6), true, LunchBreak{at(21), at(22, 30)}),
+         breakOutsideMessage},
         {"no working day", noDay, noWorkdayMessage},
         {"an eighth weekday", eighthDay, noWorkdayMessage},
         {"Sundays only", onlySunday, L""},
@@ -245,8 +243,17 @@ TEST(WorkingWeekError, OneMessageForTheFirstRuleAWeekBreaks) {
 // Saving a record that uses no working-week setting must refuse exactly what it always refused:
 // whatever does not come back from the settings window's own check of its texts.
 TEST(WorkingWeekError, AcceptsAPlainRecordExactlyWhenTheSettingsWindowWould) {
-    const double wages[] = {0, 0.29, 0.1, 12.345, -1, -0.0, std::numeric_limits<double>::quiet_NaN(),
-                            std::numeric_limits<double>::infinity(), 1e306, 1e307, 123456789012345678.0,
+    const double wages[] = {0,
+                            0.29,
+                            0.1,
+                            12.345,
+                            -1,
+                            -0.0,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(),
+                            1e306,
+                            1e307,
+                            123456789012345678.0,
                             99999999.99};
     const std::pair<int, int> shifts[] = {{540, 1020}, {0, 1439}, {540, 540}, {1020, 540}, {-1, 540}, {540, 1440}};
     for (const double wage : wages) {
@@ -279,8 +286,8 @@ TEST(ParseWorkingWeek, TakesTheWholeWeekAndKeepsSceneAndPlace) {
     Settings current{100, 60, 120, "fishing", false, -30, 40};
     current.countdown = true;
     current.lunch = LunchBreak{70, 80};
-    WorkingWeekEntry entry{L" 8000.5 ", L"22:00", L"06:00", L"02:00", L"02:30", PayBasis::monthly, true,
-                           Weekdays{0x1F}, true, false};
+    WorkingWeekEntry entry{L" 8000.5 ",       L"22:00", L"06:00",       L"02:00", L"02:30",
+                           PayBasis::monthly, true,     Weekdays{0x1F}, true,     false};
     const auto parsed = parseEntry(entry, current);
     ASSERT_TRUE(parsed.settings) << parsed.error;
     EXPECT_EQ(parsed.error, L"");
@@ -336,14 +343,26 @@ TEST(ParseWorkingWeek, TheFirstFailingRuleGivesItsMessage) {
     const Case cases[] = {
         {"valid", valid, L""},
         {"daily wage", with([](auto& e) { e.wage = L"1.234"; }), wageMessage},
-        {"monthly wage", with([](auto& e) { e.wage = L"-1"; e.pay = PayBasis::monthly; }), monthlyWageMessage},
+        {"monthly wage", with([](auto& e) {
+             e.wage = L"-1";
+             e.pay = PayBasis::monthly;
+         }),
+         monthlyWageMessage},
         {"shift time", with([](auto& e) { e.end = L"18.00"; }), timeMessage},
         {"break start only", with([](auto& e) { e.breakEnd = L""; }), breakIncompleteMessage},
         {"break end only", with([](auto& e) { e.breakStart = L"\t"; }), breakIncompleteMessage},
         {"break time", with([](auto& e) { e.breakEnd = L"1300"; }), breakFormatMessage},
-        {"night order without the flag", with([](auto& e) { e.start = L"22:00"; e.end = L"06:00"; }), dayShiftMessage},
+        {"night order without the flag", with([](auto& e) {
+             e.start = L"22:00";
+             e.end = L"06:00";
+         }),
+         dayShiftMessage},
         {"the flag on a day shift", with([](auto& e) { e.overnight = true; }), nightShiftMessage},
-        {"break outside", with([](auto& e) { e.breakStart = L"18:00"; e.breakEnd = L"19:00"; }), breakOutsideMessage},
+        {"break outside", with([](auto& e) {
+             e.breakStart = L"18:00";
+             e.breakEnd = L"19:00";
+         }),
+         breakOutsideMessage},
         {"no day", with([](auto& e) { e.workdays = Weekdays{0}; }), noWorkdayMessage},
         {"hide key", with([](auto& e) { e.hotkey = L" Ctrl+Alt+Shift+B "; }), L""},
         {"hide key out of order", with([](auto& e) { e.hotkey = L"shift+ctrl+b"; }), hotkeyMessage},

@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
 #include <tlhelp32.h>
 #else
 #include <unistd.h>
@@ -59,7 +60,8 @@ TEST_F(TemporaryFile, ALinkPlantedAtTheTemporaryNameIsRemovedNotFollowed) {
 std::string printable(std::wstring_view text) {
     std::string result;
     for (const wchar_t c : text) {
-        result += c < 0x80 ? std::string(1, static_cast<char>(c)) : "\\x{" + std::to_string(static_cast<unsigned>(c)) + "}";
+        result +=
+            c < 0x80 ? std::string(1, static_cast<char>(c)) : "\\x{" + std::to_string(static_cast<unsigned>(c)) + "}";
     }
     return result;
 }

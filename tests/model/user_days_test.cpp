@@ -23,21 +23,35 @@ TEST(ParseUserDays, ForgivingAboutLinesStrictAboutDays) {
         {"empty", "", {}, {}},
         {"two days", "2026-05-01 rest\n2026-05-09 work\n", {{20260501, false}, {20260509, true}}, {}},
         {"carriage returns", "2026-05-01 rest\r\n2026-05-09 work\r\n", {{20260501, false}, {20260509, true}}, {}},
-        {"byte-order mark", "\xEF\xBB\xBF" "2026-05-01 rest\n", {{20260501, false}}, {}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "2026-05-01 rest\n",
+         {{20260501, false}},
+         {}},
         {"no line end at the end", "2026-05-01 rest", {{20260501, false}}, {}},
         {"a carriage return at the end", "2026-05-01 rest\r", {{20260501, false}}, {}},
         {"blanks around and between", " \t2026-05-01 \t rest\t ", {{20260501, false}}, {}},
         {"blank and comment lines", "\n   \n# my days\n  # indented\n2026-05-01 rest\n\t\n", {{20260501, false}}, {}},
-        {"the last line for a date wins", "2026-05-01 rest\n2026-05-02 rest\n2026-05-01 work\n",
-         {{20260501, true}, {20260502, false}}, {}},
+        {"the last line for a date wins",
+         "2026-05-01 rest\n2026-05-02 rest\n2026-05-01 work\n",
+         {{20260501, true}, {20260502, false}},
+         {}},
         {"sorted by date", "2027-01-01 work\n2026-12-31 rest\n", {{20261231, false}, {20270101, true}}, {}},
         {"bad lines skipped and listed",
          "2026-5-1 rest\n2026-02-30 rest\n2026-05-01\n2026-05-01 Rest\n2026-05-01rest\n2026-05-01 rest x\n"
-         "2026-05-01 holiday\n\xEF\xBB\xBF" "2026-05-03 rest\r\n2026-05-02 work\n",
+         "2026-05-01 holiday\n\xEF\xBB\xBF"
+         "2026-05-03 rest\r\n2026-05-02 work\n",
          {{20260502, true}},
-         {{1, "2026-5-1 rest"}, {2, "2026-02-30 rest"}, {3, "2026-05-01"}, {4, "2026-05-01 Rest"},
-          {5, "2026-05-01rest"}, {6, "2026-05-01 rest x"}, {7, "2026-05-01 holiday"},
-          {8, "\xEF\xBB\xBF" "2026-05-03 rest"}}},
+         {{1, "2026-5-1 rest"},
+          {2, "2026-02-30 rest"},
+          {3, "2026-05-01"},
+          {4, "2026-05-01 Rest"},
+          {5, "2026-05-01rest"},
+          {6, "2026-05-01 rest x"},
+          {7, "2026-05-01 holiday"},
+          {8,
+           "\xEF\xBB\xBF"
+           "2026-05-03 rest"}}},
         {"a leap day", "2028-02-29 work\n", {{20280229, true}}, {}},
     };
     for (const auto& c : cases) {
@@ -76,18 +90,24 @@ TEST(UserDaysTextMarking, RewritesOnlyTheLinesOfTheDate) {
          "# mine\n2026-01-02 rest\n2026-05-06 rest\n"},
         {"replaced in its place", "# a\n2026-05-06 work\n# b\n", false, true, "# a\n2026-05-06 rest\n# b\n"},
         {"removed when the week says it", "# a\n2026-05-06 rest\n# b\n", true, true, "# a\n# b\n"},
-        {"the last of several lines replaced, the others removed",
-         "2026-05-06 rest\nx\n 2026-05-06\twork \ny\n", false, true, "x\n2026-05-06 rest\ny\n"},
+        {"the last of several lines replaced, the others removed", "2026-05-06 rest\nx\n 2026-05-06\twork \ny\n", false,
+         true, "x\n2026-05-06 rest\ny\n"},
         {"carriage returns kept and used", "# a\r\n2026-05-06 work\r\n", false, false, "# a\r\n"},
         {"an added line ends like the others", "# a\r\n", false, true, "# a\r\n2026-05-06 rest\r\n"},
         {"a last line without its end", "# a", false, true, "# a\n2026-05-06 rest\n"},
         {"a replaced last line keeps having no end", "# a\n2026-05-06 work", false, true, "# a\n2026-05-06 rest"},
-        {"the byte-order mark stays first", "\xEF\xBB\xBF", false, true, "\xEF\xBB\xBF" "2026-05-06 rest\n"},
-        {"a first line replaced after the mark", "\xEF\xBB\xBF" "2026-05-06 work\n", true, true, "\xEF\xBB\xBF"},
+        {"the byte-order mark stays first", "\xEF\xBB\xBF", false, true,
+         "\xEF\xBB\xBF"
+         "2026-05-06 rest\n"},
+        {"a first line replaced after the mark",
+         "\xEF\xBB\xBF"
+         "2026-05-06 work\n",
+         true, true, "\xEF\xBB\xBF"},
         {"bad lines about the date are left alone", "2026-05-06 holiday\n", true, true, "2026-05-06 holiday\n"},
         {"other dates are left alone", "2026-05-07 rest\n", true, true, "2026-05-07 rest\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(userDaysTextMarking(c.before, may6, c.working, c.weekSays), c.after) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(userDaysTextMarking(c.before, may6, c.working, c.weekSays), c.after) << c.what;
 }
 
 class UserDaysFile : public ::testing::Test {

@@ -82,7 +82,10 @@ TEST(PayShownAt, WithoutTheCalendarOnlyTheWeekdaysCount) {
 
 TEST(PayShownAt, TheUsersOwnDaysOverrideWeekdaysAndCalendar) {
     const MarkedDay userDays[] = {
-        {20260214, false}, {20260506, false}, {20260516, true}, {20261001, true},
+        {20260214, false},
+        {20260506, false},
+        {20260516, true},
+        {20261001, true},
     };
     const Instant instants[] = {
         {"a Wednesday off", {2026, 5, 6}, 12, 0, 0, rest},
@@ -96,20 +99,18 @@ TEST(PayShownAt, TheUsersOwnDaysOverrideWeekdaysAndCalendar) {
         {"a Saturday worked", {2026, 5, 16}, 12, 0, 0, 120.0},
         {"a Wednesday off", {2026, 5, 6}, 12, 0, 0, rest},
     };
-    expectAmounts(with(office(360, at(9), at(18)), [](Settings& s) { s.holidays = false; }), userDays,
-                  withoutCalendar);
+    expectAmounts(with(office(360, at(9), at(18)), [](Settings& s) { s.holidays = false; }), userDays, withoutCalendar);
 }
 
 // 320 yuan for 09:00-18:00 with an hour off at noon: 40 yuan a working hour.
 TEST(PayShownAt, TheAmountStandsStillDuringTheBreakAndTheWholePayStillComesAtTheEnd) {
-    const Settings settings = with(office(320, at(9), at(18)), [](Settings& s) { s.lunch = LunchBreak{at(12), at(13)}; });
+    const Settings settings = with(office(320, at(9), at(18)), [](Settings& s) {
+        s.lunch = LunchBreak{at(12), at(13)};
+    });
     const Instant instants[] = {
-        {"before the break", {2026, 5, 6}, 11, 0, 0, 80.0},
-        {"the break's start", {2026, 5, 6}, 12, 0, 0, 120.0},
-        {"inside the break", {2026, 5, 6}, 12, 30, 0, 120.0},
-        {"its last second", {2026, 5, 6}, 12, 59, 59, 120.0},
-        {"its end", {2026, 5, 6}, 13, 0, 0, 120.0},
-        {"after it", {2026, 5, 6}, 14, 0, 0, 160.0},
+        {"before the break", {2026, 5, 6}, 11, 0, 0, 80.0},   {"the break's start", {2026, 5, 6}, 12, 0, 0, 120.0},
+        {"inside the break", {2026, 5, 6}, 12, 30, 0, 120.0}, {"its last second", {2026, 5, 6}, 12, 59, 59, 120.0},
+        {"its end", {2026, 5, 6}, 13, 0, 0, 120.0},           {"after it", {2026, 5, 6}, 14, 0, 0, 160.0},
         {"the shift's end", {2026, 5, 6}, 18, 0, 0, 320.0},
     };
     expectAmounts(settings, {}, instants);
@@ -144,7 +145,9 @@ TEST(PayShownAt, ANightShiftAcrossMidnightAWeekendAndAHoliday) {
 
 // 350 yuan for 22:00-06:00 with an hour off: 50 yuan a working hour.
 TEST(PayShownAt, ABreakInANightShiftMayCrossMidnight) {
-    const Settings morning = with(office(350, at(22), at(6), true), [](Settings& s) { s.lunch = LunchBreak{at(2), at(3)}; });
+    const Settings morning = with(office(350, at(22), at(6), true), [](Settings& s) {
+        s.lunch = LunchBreak{at(2), at(3)};
+    });
     const Instant instants[] = {
         {"before the break", {2026, 5, 16}, 1, 0, 0, 150.0},
         {"inside it", {2026, 5, 16}, 2, 30, 0, 200.0},
@@ -152,8 +155,9 @@ TEST(PayShownAt, ABreakInANightShiftMayCrossMidnight) {
         {"the end", {2026, 5, 16}, 6, 0, 0, 350.0},
     };
     expectAmounts(morning, {}, instants);
-    const Settings midnight =
-        with(office(350, at(22), at(6), true), [](Settings& s) { s.lunch = LunchBreak{at(23, 30), at(0, 30)}; });
+    const Settings midnight = with(office(350, at(22), at(6), true), [](Settings& s) {
+        s.lunch = LunchBreak{at(23, 30), at(0, 30)};
+    });
     const Instant acrossMidnight[] = {
         {"the break's start", {2026, 5, 15}, 23, 30, 0, 75.0},
         {"midnight inside it", {2026, 5, 16}, 0, 0, 0, 75.0},
@@ -210,11 +214,8 @@ TEST(PayShownAt, TheCountdownRunsInsideTheShiftOnlyRoundedUpToTheSecond) {
 // curve at every instant, to the last bit.
 TEST(PayShownAt, APlainWeekIsTheDailyCurve) {
     const Settings plain[] = {
-        Settings{350, at(10), at(20)},
-        Settings{800, at(9), at(17)},
-        Settings{0.29, at(0), at(23, 59)},
-        Settings{123456789.99, at(9), at(9, 1)},
-        Settings{0, at(8), at(18)},
+        Settings{350, at(10), at(20)},           Settings{800, at(9), at(17)}, Settings{0.29, at(0), at(23, 59)},
+        Settings{123456789.99, at(9), at(9, 1)}, Settings{0, at(8), at(18)},
     };
     const std::uint64_t first = beijing({2026, 2, 13}, 0, 0);
     for (const Settings& settings : plain) {

@@ -23,6 +23,7 @@
 //   probe.exe session SETTINGS lock|unlock what the system tells a program when the session is
 //                                          locked or unlocked
 #include <windows.h>
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <wtsapi32.h>
@@ -33,8 +34,8 @@
 
 #include "model/hotkey.h"
 #include "model/kernel_handle_win.h"
-#include "shell/hotkey_keys.h"
 #include "probe_messages.h"
+#include "shell/hotkey_keys.h"
 #include "shell/instance_key.h"
 #include "shell/program_ids.h"
 #include "shell/window_basics.h"
@@ -61,7 +62,8 @@ HWND form(const std::wstring& which) {
 }
 
 void printUtf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
@@ -71,7 +73,8 @@ void printUtf8(const std::wstring& text) {
 std::wstring textOf(HWND control) {
     wchar_t text[1024] = {};
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
+    SendMessageTimeoutW(control, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
+                        &copied);
     return text;
 }
 
@@ -105,8 +108,8 @@ int printControls(const std::wstring& which) {
         RECT bounds{};
         GetWindowRect(control, &bounds);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
-        std::printf("%d %ld %ld %ld %ld %s ", GetDlgCtrlID(control), bounds.left, bounds.top, bounds.right - bounds.left,
-                    bounds.bottom - bounds.top, checkState(control));
+        std::printf("%d %ld %ld %ld %ld %s ", GetDlgCtrlID(control), bounds.left, bounds.top,
+                    bounds.right - bounds.left, bounds.bottom - bounds.top, checkState(control));
         // One line a control: the lines of a multi-line text are joined by " | ".
         std::wstring text = textOf(control);
         for (std::size_t at; (at = text.find(L"\r\n")) != std::wstring::npos;) text.replace(at, 2, L" | ");
@@ -164,7 +167,8 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     if (!window) return fail("no such window");
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
-    const auto procedure = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "probeMessageHook")));
+    const auto procedure =
+        reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "probeMessageHook")));
     if (!procedure) return fail("probe_hook.dll is missing");
     const UniqueKernelHandle delivered(CreateEventW(nullptr, TRUE, FALSE, probeDpiDelivered));
     if (!delivered) return fail("no event to wait on");
@@ -181,8 +185,9 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
 int movePet(const std::wstring& settingsPath, int x, int y) {
     const HWND pet = petOf(settingsPath);
     if (!pet) return fail("no pet for that settings file");
-    return SetWindowPos(pet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) ? 0
-                                                                                           : fail("the pet was not moved");
+    return SetWindowPos(pet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+        ? 0
+        : fail("the pet was not moved");
 }
 
 // Sent, not posted: the system sends these, and one of them may carry a pointer.
@@ -190,13 +195,14 @@ int tellPet(const std::wstring& settingsPath, UINT message, WPARAM wParam, LPARA
     const HWND pet = petOf(settingsPath);
     if (!pet) return fail("no pet for that settings file");
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(pet, message, wParam, lParam, SMTO_NORMAL, 5000, &result) ? 0
-                                                                                         : fail("the pet did not answer");
+    return SendMessageTimeoutW(pet, message, wParam, lParam, SMTO_NORMAL, 5000, &result)
+        ? 0
+        : fail("the pet did not answer");
 }
 
 void writeLine(const std::wstring& file, const std::string& line) {
-    const UniqueKernelHandle out(
-        CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle out(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) return;
     DWORD written = 0;
     const std::string text = line + "\n";
@@ -213,7 +219,8 @@ int holdHotkey(const std::wstring& combination, const std::wstring& file) {
     const std::string text(combination.begin(), combination.end());
     const auto hotkey = hotkeyFromText(text);
     if (!hotkey) return fail("no such combination");
-    if (!RegisterHotKey(nullptr, 1, hotkeyModifierFlags(*hotkey), hotkeyVirtualKey(*hotkey))) return fail("the combination is taken");
+    if (!RegisterHotKey(nullptr, 1, hotkeyModifierFlags(*hotkey), hotkeyVirtualKey(*hotkey)))
+        return fail("the combination is taken");
     writeLine(file, "held");
     return waitForever();
 }
@@ -295,8 +302,8 @@ int changeSession(const std::wstring& settingsPath, const std::wstring& change) 
     if (change != L"lock" && change != L"unlock") return fail("lock or unlock");
     const WPARAM event = change == L"lock" ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK;
     return PostMessageW(host, WM_WTSSESSION_CHANGE, event, static_cast<LPARAM>(WTSGetActiveConsoleSessionId()))
-               ? 0
-               : fail("the message was not posted");
+        ? 0
+        : fail("the message was not posted");
 }
 
 } // namespace
@@ -308,14 +315,17 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"focus" && argc > 2) return printFocus(argv[2]);
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
-    if (verb == L"dpi-changed" && argc > 4) return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
+    if (verb == L"dpi-changed" && argc > 4)
+        return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
     if (verb == L"move-pet" && argc > 4) return movePet(argv[2], number(argv[3]), number(argv[4]));
     if (verb == L"display-changed" && argc > 2) {
-        return tellPet(argv[2], WM_DISPLAYCHANGE, 32, MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+        return tellPet(argv[2], WM_DISPLAYCHANGE, 32,
+                       MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
     }
     if (verb == L"work-area-changed" && argc > 2) return tellPet(argv[2], WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
     if (verb == L"hold-hotkey" && argc > 3) return holdHotkey(argv[2], argv[3]);
-    if (verb == L"window" && argc > 6) return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
+    if (verb == L"window" && argc > 6)
+        return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
     if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);

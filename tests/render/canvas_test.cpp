@@ -204,7 +204,7 @@ TEST(Coin, DrawsTheTwentyUnitCoinTwoUnitsACharacter) {
     Canvas canvas;
     canvas.coin(100, 100, 1);
     const Picture picture = rasterized(canvas.displayList());
-    EXPECT_EQ(picture.at(100, 100), 0u);        // row 0 starts with spaces
+    EXPECT_EQ(picture.at(100, 100), 0u); // row 0 starts with spaces
     EXPECT_EQ(picture.at(106, 100), opaque(0x8C4A14));
     EXPECT_EQ(picture.at(107, 107), opaque(0xFFF2A3));
     EXPECT_EQ(picture.at(110, 111), opaque(0xFFBA21));

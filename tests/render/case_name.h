@@ -16,7 +16,7 @@ inline std::string caseName(std::string_view text) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         const bool startsWord = i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]));
         const bool signOfNumber = (c == '+' || c == '-') && startsWord && i + 1 < text.size() &&
-                                  std::isdigit(static_cast<unsigned char>(text[i + 1]));
+            std::isdigit(static_cast<unsigned char>(text[i + 1]));
         if (std::isalnum(c) || signOfNumber) {
             if (wordEnded && !name.empty()) name += '_';
             wordEnded = false;
@@ -34,8 +34,7 @@ inline std::string caseName(std::string_view text) {
 
 // Names each case after what its PrintTo prints, the words a failure message shows too.
 struct NamedAsPrinted {
-    template <class T>
-    std::string operator()(const testing::TestParamInfo<T>& info) const {
+    template <class T> std::string operator()(const testing::TestParamInfo<T>& info) const {
         return caseName(testing::PrintToString(info.param));
     }
 };

@@ -1,6 +1,7 @@
 // The Windows test runner: text and PNG files need GDI+, which the program's entry starts
 // before anything is drawn; here the runner does.
 #include <windows.h>
+
 #include <objidl.h>
 
 #include <gdiplus.h>

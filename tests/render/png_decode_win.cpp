@@ -1,4 +1,5 @@
 #include <windows.h>
+
 #include <objidl.h>
 
 #include <gdiplus.h>
@@ -20,7 +21,8 @@ std::optional<DecodedPng> decodePng(const std::filesystem::path& path) {
     decoded.pixels.resize(static_cast<std::size_t>(width) * height);
     const Gdiplus::GpRect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
     Gdiplus::BitmapData data{};
-    bool read = GdipBitmapLockBits(bitmap, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) == Gdiplus::Ok;
+    bool read =
+        GdipBitmapLockBits(bitmap, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) == Gdiplus::Ok;
     if (read) {
         for (UINT y = 0; y < height; ++y)
             std::memcpy(decoded.pixels.data() + static_cast<std::size_t>(y) * width,

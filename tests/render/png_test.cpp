@@ -57,8 +57,7 @@ bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
 
 TEST_F(PngFiles, KeepAlphaExactlyAndColoursUnpremultiplied) {
     // Premultiplied: opaque, 145 of gold, transparent, white, half-transparent red, black.
-    const std::array<std::uint32_t, 6> pixels{0xFF123456, 0x91916A13, 0x00000000,
-                                              0xFFFFFFFF, 0x80400000, 0xFF000000};
+    const std::array<std::uint32_t, 6> pixels{0xFF123456, 0x91916A13, 0x00000000, 0xFFFFFFFF, 0x80400000, 0xFF000000};
     const std::array<std::uint32_t, 6> straightPixels{0xFF123456, 0x91FFBA21, 0x00000000,
                                                       0xFFFFFFFF, 0x80800000, 0xFF000000};
     ASSERT_TRUE(savePng(file("six.png"), pixels.data(), 3, 2));

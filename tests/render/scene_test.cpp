@@ -34,76 +34,75 @@ TEST_P(ScenePixel, ShowsWhatTheMomentFixes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Farm, ScenePixel,
-    testing::Values(
-        PixelCase{"field", "farm", 0, 150, 222, opaque(0x67402B)},
-        PixelCase{"lit clod", "farm", 0, 183, 213, opaque(0xB27847)},
-        PixelCase{"dark clod", "farm", 0, 86, 213, opaque(0x4E3027)},
-        PixelCase{"seedling leaf tip", "farm", 0, 3 * 18 + 20, 3 * 55 + 33, opaque(0xB6D66D)},
-        PixelCase{"hat outline, no bob at frame 0", "farm", 0, 92, 99, opaque(0x49362F)},
-        PixelCase{"hat outline bobbed (2, 3) at frame 4", "farm", 0.48, 98, 108, opaque(0x49362F)},
-        PixelCase{"bobbed hat leaves its frame-0 place", "farm", 0.48, 92, 99, 0},
-        PixelCase{"planted boot at frame 0", "farm", 0, 86, 207, opaque(0x49362F)},
-        PixelCase{"planted boot at frame 4", "farm", 0.48, 86, 207, opaque(0x49362F)},
-        PixelCase{"blade heel at frame 0", "farm", 0, 171, 115, opaque(0xFFDC59)},
-        PixelCase{"blade heel in the soil at frame 4", "farm", 0.48, 203, 205, opaque(0xFFDC59)},
-        PixelCase{"blade heel pulled back at frame 6", "farm", 0.72, 180, 175, opaque(0xFFDC59)},
-        PixelCase{"front hand at frame 4", "farm", 0.48, 3 * 48 + 14, 3 * 42 + 51, opaque(0xE9B981)},
-        PixelCase{"no soil spray at frame 0", "farm", 0, 177, 211, opaque(0x925737)},
-        PixelCase{"soil spray at frame 4", "farm", 0.48, 177, 211, opaque(0x41291F)},
-        PixelCase{"flying clod at frame 4", "farm", 0.48, 195, 205, opaque(0xA2683E)},
-        PixelCase{"soil spray at frame 5", "farm", 0.6, 177, 211, opaque(0x41291F)},
-        PixelCase{"single clod at frame 6", "farm", 0.72, 185, 210, opaque(0xAC7241)},
-        PixelCase{"no spray left at frame 6", "farm", 0.72, 177, 211, opaque(0x925737)},
-        PixelCase{"no clod at frame 0", "farm", 0, 185, 210, opaque(0x925737)},
-        PixelCase{"+1 coin at the strike, opaque", "farm", 0.48, 184, 183, opaque(0xFFBA21)},
-        PixelCase{"no +1 coin before the strike", "farm", 0.36, 184, 183, 0},
-        PixelCase{"no +1 coin at 0", "farm", 0, 184, 183, 0},
-        PixelCase{"+1 coin risen at the preview's time", "farm", 0.54, 184, 171, opaque(0xFFBA21)},
-        PixelCase{"+1 coin expired at 1.08", "farm", 1.08, 184, 63, 0},
-        PixelCase{"label coin", "farm", 0, 55, 26, opaque(0xFFBA21)}),
+    testing::Values(PixelCase{"field", "farm", 0, 150, 222, opaque(0x67402B)},
+                    PixelCase{"lit clod", "farm", 0, 183, 213, opaque(0xB27847)},
+                    PixelCase{"dark clod", "farm", 0, 86, 213, opaque(0x4E3027)},
+                    PixelCase{"seedling leaf tip", "farm", 0, 3 * 18 + 20, 3 * 55 + 33, opaque(0xB6D66D)},
+                    PixelCase{"hat outline, no bob at frame 0", "farm", 0, 92, 99, opaque(0x49362F)},
+                    PixelCase{"hat outline bobbed (2, 3) at frame 4", "farm", 0.48, 98, 108, opaque(0x49362F)},
+                    PixelCase{"bobbed hat leaves its frame-0 place", "farm", 0.48, 92, 99, 0},
+                    PixelCase{"planted boot at frame 0", "farm", 0, 86, 207, opaque(0x49362F)},
+                    PixelCase{"planted boot at frame 4", "farm", 0.48, 86, 207, opaque(0x49362F)},
+                    PixelCase{"blade heel at frame 0", "farm", 0, 171, 115, opaque(0xFFDC59)},
+                    PixelCase{"blade heel in the soil at frame 4", "farm", 0.48, 203, 205, opaque(0xFFDC59)},
+                    PixelCase{"blade heel pulled back at frame 6", "farm", 0.72, 180, 175, opaque(0xFFDC59)},
+                    PixelCase{"front hand at frame 4", "farm", 0.48, 3 * 48 + 14, 3 * 42 + 51, opaque(0xE9B981)},
+                    PixelCase{"no soil spray at frame 0", "farm", 0, 177, 211, opaque(0x925737)},
+                    PixelCase{"soil spray at frame 4", "farm", 0.48, 177, 211, opaque(0x41291F)},
+                    PixelCase{"flying clod at frame 4", "farm", 0.48, 195, 205, opaque(0xA2683E)},
+                    PixelCase{"soil spray at frame 5", "farm", 0.6, 177, 211, opaque(0x41291F)},
+                    PixelCase{"single clod at frame 6", "farm", 0.72, 185, 210, opaque(0xAC7241)},
+                    PixelCase{"no spray left at frame 6", "farm", 0.72, 177, 211, opaque(0x925737)},
+                    PixelCase{"no clod at frame 0", "farm", 0, 185, 210, opaque(0x925737)},
+                    PixelCase{"+1 coin at the strike, opaque", "farm", 0.48, 184, 183, opaque(0xFFBA21)},
+                    PixelCase{"no +1 coin before the strike", "farm", 0.36, 184, 183, 0},
+                    PixelCase{"no +1 coin at 0", "farm", 0, 184, 183, 0},
+                    PixelCase{"+1 coin risen at the preview's time", "farm", 0.54, 184, 171, opaque(0xFFBA21)},
+                    PixelCase{"+1 coin expired at 1.08", "farm", 1.08, 184, 63, 0},
+                    PixelCase{"label coin", "farm", 0, 55, 26, opaque(0xFFBA21)}),
     NamedAsPrinted());
 
 INSTANTIATE_TEST_SUITE_P(
     Fishing, ScenePixel,
-    testing::Values(
-        PixelCase{"pond rim", "fishing", 0, 137, 3 * 44 + 48, opaque(0x244E54)},
-        PixelCase{"light water", "fishing", 0, 3 * 42 + 11, 3 * 45 + 48, opaque(0x74A99A)},
-        PixelCase{"deep water", "fishing", 0, 200, 3 * 62 + 48, opaque(0x326E80)},
-        PixelCase{"chair back", "fishing", 0, 53, 160, opaque(0x503329)},
-        PixelCase{"angler's hat", "fishing", 0, 3 * 18 + 11, 3 * 18 + 48, opaque(0x49362F)},
-        PixelCase{"angler's lap", "fishing", 0, 3 * 18 + 11, 3 * 33 + 48, opaque(0x49362F)},
-        PixelCase{"boot", "fishing", 0, 110, 213, opaque(0xB37A49)},
-        PixelCase{"float", "fishing", 0, 205, 192, opaque(0xF6E3A4)},
-        PixelCase{"float's stem", "fishing", 0, 206, 197, opaque(0xB95336)},
-        PixelCase{"ring up at 0 s", "fishing", 0, 200, 204, opaque(0xAFD2B6)},
-        PixelCase{"ring gone from its upper place at 0.5 s", "fishing", 0.5, 200, 204, opaque(0x438E92)},
-        PixelCase{"ring down at 0.5 s", "fishing", 0.5, 200, 207, opaque(0xAFD2B6)},
-        PixelCase{"ring up again at 1 s", "fishing", 1, 200, 204, opaque(0xAFD2B6)},
-        // The first glint, cells 44 to 50 at rest, ends under the bucket's handle on its left.
-        PixelCase{"glint's right end at 0 s", "fishing", 0, 162, 195, opaque(0x82BDAD)},
-        PixelCase{"water right of it at 0 s", "fishing", 0, 163, 195, opaque(0x438E92)},
-        PixelCase{"glint one cell right at 0.5 s", "fishing", 0.5, 165, 195, opaque(0x82BDAD)},
-        PixelCase{"water right of it at 0.5 s", "fishing", 0.5, 166, 195, opaque(0x438E92)},
-        PixelCase{"glint two cells right at 1 s", "fishing", 1, 168, 195, opaque(0x82BDAD)},
-        PixelCase{"water right of it at 1 s", "fishing", 1, 169, 195, opaque(0x438E92)},
-        PixelCase{"glint back at 1.5 s", "fishing", 1.5, 163, 195, opaque(0x438E92)},
-        PixelCase{"second glint of an odd row", "fishing", 0, 3 * 44 + 17, 3 * 49 + 51, opaque(0x559F9D)},
-        PixelCase{"rod tip's line at rest", "fishing", 0, 3 * 65 + 11, 3 * 27 + 48, opaque(0xD6DCC0)},
-        PixelCase{"fish on the hook while lifted", "fishing", 20.18, 3 * 55 + 11, 3 * 26 + 48, opaque(0x60A6A0)},
-        PixelCase{"no float while the fish is lifted", "fishing", 20.18, 205, 192, opaque(0x74A99A)},
-        PixelCase{"fish swung halfway to the bucket at 20.3", "fishing", 20.3, 155, 144, opaque(0x60A6A0)},
-        PixelCase{"no float while it swings", "fishing", 20.3, 205, 192, opaque(0x74A99A)},
-        PixelCase{"bare hook at the release point", "fishing", 20.5, 143, 154, opaque(0xD0D4C1)},
-        PixelCase{"hook's barb", "fishing", 20.5, 140, 160, opaque(0x8D9C9C)},
-        PixelCase{"falling fish's tail", "fishing", 20.5, 146, 165, opaque(0x60A6A0)},
-        PixelCase{"falling fish's head outline", "fishing", 20.5, 134, 177, opaque(0x384844)},
-        PixelCase{"no splash while falling", "fishing", 20.5, 137, 201, opaque(0xA57747)},
-        PixelCase{"splash when it lands", "fishing", 20.75, 137, 201, opaque(0xB8E0D4)},
-        PixelCase{"splash's light drop", "fishing", 20.75, 155, 204, opaque(0x82B9B2)},
-        PixelCase{"+1 coin over the bucket at 0.1 s", "fishing", 20.75, 139, 193, opaque(0xFFBA21)},
-        PixelCase{"float back at rest at 20.9", "fishing", 20.9, 205, 192, opaque(0xF6E3A4)},
-        PixelCase{"no splash at 20.9", "fishing", 20.9, 137, 201, opaque(0xA57747)},
-        PixelCase{"bucket hoop over a landed fish", "fishing", 20.64, 140, 219, opaque(0x6B6960)}),
+    testing::Values(PixelCase{"pond rim", "fishing", 0, 137, 3 * 44 + 48, opaque(0x244E54)},
+                    PixelCase{"light water", "fishing", 0, 3 * 42 + 11, 3 * 45 + 48, opaque(0x74A99A)},
+                    PixelCase{"deep water", "fishing", 0, 200, 3 * 62 + 48, opaque(0x326E80)},
+                    PixelCase{"chair back", "fishing", 0, 53, 160, opaque(0x503329)},
+                    PixelCase{"angler's hat", "fishing", 0, 3 * 18 + 11, 3 * 18 + 48, opaque(0x49362F)},
+                    PixelCase{"angler's lap", "fishing", 0, 3 * 18 + 11, 3 * 33 + 48, opaque(0x49362F)},
+                    PixelCase{"boot", "fishing", 0, 110, 213, opaque(0xB37A49)},
+                    PixelCase{"float", "fishing", 0, 205, 192, opaque(0xF6E3A4)},
+                    PixelCase{"float's stem", "fishing", 0, 206, 197, opaque(0xB95336)},
+                    PixelCase{"ring up at 0 s", "fishing", 0, 200, 204, opaque(0xAFD2B6)},
+                    PixelCase{"ring gone from its upper place at 0.5 s", "fishing", 0.5, 200, 204, opaque(0x438E92)},
+                    PixelCase{"ring down at 0.5 s", "fishing", 0.5, 200, 207, opaque(0xAFD2B6)},
+                    PixelCase{"ring up again at 1 s", "fishing", 1, 200, 204, opaque(0xAFD2B6)},
+                    // The first glint, cells 44 to 50 at rest, ends under the bucket's handle on its left.
+                    PixelCase{"glint's right end at 0 s", "fishing", 0, 162, 195, opaque(0x82BDAD)},
+                    PixelCase{"water right of it at 0 s", "fishing", 0, 163, 195, opaque(0x438E92)},
+                    PixelCase{"glint one cell right at 0.5 s", "fishing", 0.5, 165, 195, opaque(0x82BDAD)},
+                    PixelCase{"water right of it at 0.5 s", "fishing", 0.5, 166, 195, opaque(0x438E92)},
+                    PixelCase{"glint two cells right at 1 s", "fishing", 1, 168, 195, opaque(0x82BDAD)},
+                    PixelCase{"water right of it at 1 s", "fishing", 1, 169, 195, opaque(0x438E92)},
+                    PixelCase{"glint back at 1.5 s", "fishing", 1.5, 163, 195, opaque(0x438E92)},
+                    PixelCase{"second glint of an odd row", "fishing", 0, 3 * 44 + 17, 3 * 49 + 51, opaque(0x559F9D)},
+                    PixelCase{"rod tip's line at rest", "fishing", 0, 3 * 65 + 11, 3 * 27 + 48, opaque(0xD6DCC0)},
+                    PixelCase{"fish on the hook while lifted", "fishing", 20.18, 3 * 55 + 11, 3 * 26 + 48,
+                              opaque(0x60A6A0)},
+                    PixelCase{"no float while the fish is lifted", "fishing", 20.18, 205, 192, opaque(0x74A99A)},
+                    PixelCase{"fish swung halfway to the bucket at 20.3", "fishing", 20.3, 155, 144, opaque(0x60A6A0)},
+                    PixelCase{"no float while it swings", "fishing", 20.3, 205, 192, opaque(0x74A99A)},
+                    PixelCase{"bare hook at the release point", "fishing", 20.5, 143, 154, opaque(0xD0D4C1)},
+                    PixelCase{"hook's barb", "fishing", 20.5, 140, 160, opaque(0x8D9C9C)},
+                    PixelCase{"falling fish's tail", "fishing", 20.5, 146, 165, opaque(0x60A6A0)},
+                    PixelCase{"falling fish's head outline", "fishing", 20.5, 134, 177, opaque(0x384844)},
+                    PixelCase{"no splash while falling", "fishing", 20.5, 137, 201, opaque(0xA57747)},
+                    PixelCase{"splash when it lands", "fishing", 20.75, 137, 201, opaque(0xB8E0D4)},
+                    PixelCase{"splash's light drop", "fishing", 20.75, 155, 204, opaque(0x82B9B2)},
+                    PixelCase{"+1 coin over the bucket at 0.1 s", "fishing", 20.75, 139, 193, opaque(0xFFBA21)},
+                    PixelCase{"float back at rest at 20.9", "fishing", 20.9, 205, 192, opaque(0xF6E3A4)},
+                    PixelCase{"no splash at 20.9", "fishing", 20.9, 137, 201, opaque(0xA57747)},
+                    PixelCase{"bucket hoop over a landed fish", "fishing", 20.64, 140, 219, opaque(0x6B6960)}),
     NamedAsPrinted());
 
 // The hook at 20.75 s lies on a half cell, (54.5, 30); its rounding is left to the arithmetic,
@@ -190,17 +189,16 @@ TEST_P(DisplayListEquality, EqualExactlyWhenNothingVisibleChanged) {
     EXPECT_EQ(petList(c.style, c.a), petList(c.style, c.a));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pet, DisplayListEquality,
-    testing::Values(SameCase{"farm", 0.01, 0.11, true},   // frame 0, no "+1"
-                    SameCase{"farm", 0.11, 0.13, false},  // frame 0 to 1
-                    SameCase{"farm", 0.50, 0.52, false},  // the "+1" rises
-                    SameCase{"farm", 0.90, 0.91, false},  // the "+1" fades
-                    SameCase{"farm", 1.09, 1.19, true},   // frame 1, no "+1"
-                    SameCase{"fishing", 1.0, 1.4, true},  // glints and ring hold for half a second
-                    SameCase{"fishing", 1.4, 1.5, false}, // glints and ring step
-                    SameCase{"fishing", 20.75, 20.76, false}),
-    NamedAsPrinted());
+INSTANTIATE_TEST_SUITE_P(Pet, DisplayListEquality,
+                         testing::Values(SameCase{"farm", 0.01, 0.11, true},   // frame 0, no "+1"
+                                         SameCase{"farm", 0.11, 0.13, false},  // frame 0 to 1
+                                         SameCase{"farm", 0.50, 0.52, false},  // the "+1" rises
+                                         SameCase{"farm", 0.90, 0.91, false},  // the "+1" fades
+                                         SameCase{"farm", 1.09, 1.19, true},   // frame 1, no "+1"
+                                         SameCase{"fishing", 1.0, 1.4, true},  // glints and ring hold for half a second
+                                         SameCase{"fishing", 1.4, 1.5, false}, // glints and ring step
+                                         SameCase{"fishing", 20.75, 20.76, false}),
+                         NamedAsPrinted());
 
 TEST(Pet, AmountTextChangesTheList) {
     EXPECT_NE(petList("farm", 0, 175), petList("farm", 0, 175.01));

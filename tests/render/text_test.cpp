@@ -36,13 +36,13 @@ TEST_P(TextFamily, PrefersYaHeiThenNotoThenSegoe) {
     EXPECT_EQ(textFamily(has), GetParam().chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, TextFamily,
-    testing::Values(FamilyCase{{L"Microsoft YaHei", L"Noto Sans CJK SC", L"Segoe UI"}, L"Microsoft YaHei"},
-                    FamilyCase{{L"Microsoft YaHei"}, L"Microsoft YaHei"},
-                    FamilyCase{{L"Noto Sans CJK SC", L"Segoe UI"}, L"Noto Sans CJK SC"},
-                    FamilyCase{{L"Segoe UI"}, L"Segoe UI"}, FamilyCase{{}, L"Segoe UI"}),
-    NamedAsPrinted());
+INSTANTIATE_TEST_SUITE_P(Text, TextFamily,
+                         testing::Values(FamilyCase{{L"Microsoft YaHei", L"Noto Sans CJK SC", L"Segoe UI"},
+                                                    L"Microsoft YaHei"},
+                                         FamilyCase{{L"Microsoft YaHei"}, L"Microsoft YaHei"},
+                                         FamilyCase{{L"Noto Sans CJK SC", L"Segoe UI"}, L"Noto Sans CJK SC"},
+                                         FamilyCase{{L"Segoe UI"}, L"Segoe UI"}, FamilyCase{{}, L"Segoe UI"}),
+                         NamedAsPrinted());
 
 // A face is installed only under its own name, not under any name the font system would
 // substitute it for; the build's dependencies install "Noto Sans CJK SC".

@@ -8,8 +8,7 @@
 
 namespace {
 
-const Args sample = {L"brindlework.exe", L"--preview", L"--style", L"fishing", L"--style", L"farm",
-                     L"--elapsed"};
+const Args sample = {L"brindlework.exe", L"--preview", L"--style", L"fishing", L"--style", L"farm", L"--elapsed"};
 
 TEST(ArgumentSearch, WholeElementsCaseSensitiveProgramPathIncluded) {
     EXPECT_TRUE(has(sample, L"--preview"));
@@ -63,9 +62,10 @@ TEST(PreviewElapsed, LongestDecimalPrefixFiniteAndNotNegative) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {L"", 0.54},      {L"2.5", 2.5},   {L"2.5s", 2.5},  {L"  7", 7.0},   {L"0", 0.0},
-        {L"20.75", 20.75}, {L"1e3", 1000.0}, {L"abc", std::nullopt}, {L"-1", std::nullopt},
-        {L"inf", std::nullopt}, {L"nan", std::nullopt}, {L"1e999", std::nullopt}, {L"s2", std::nullopt},
+        {L"", 0.54},           {L"2.5", 2.5},          {L"2.5s", 2.5},         {L"  7", 7.0},
+        {L"0", 0.0},           {L"20.75", 20.75},      {L"1e3", 1000.0},       {L"abc", std::nullopt},
+        {L"-1", std::nullopt}, {L"inf", std::nullopt}, {L"nan", std::nullopt}, {L"1e999", std::nullopt},
+        {L"s2", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(previewElapsed(c.text), c.value) << std::wstring(c.text).size();
 }
@@ -112,9 +112,18 @@ TEST(ExitAfterDelay, ClampedToATenthOfASecondUpToAMinute) {
         std::optional<std::uint32_t> delay;
     };
     const Case cases[] = {
-        {L"500", 500u},          {L"5", 100u},           {L"999999", 60000u},   {L"-1", 60000u},
-        {L" +250ms", 250u},      {L"4294967295", 60000u}, {L"-0", 100u},          {L"0", 100u},
-        {L"abc", std::nullopt},  {L"", std::nullopt},     {L"-", std::nullopt},   {L"4294967296", std::nullopt},
+        {L"500", 500u},
+        {L"5", 100u},
+        {L"999999", 60000u},
+        {L"-1", 60000u},
+        {L" +250ms", 250u},
+        {L"4294967295", 60000u},
+        {L"-0", 100u},
+        {L"0", 100u},
+        {L"abc", std::nullopt},
+        {L"", std::nullopt},
+        {L"-", std::nullopt},
+        {L"4294967296", std::nullopt},
         {L"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(exitAfterDelay(c.text), c.delay) << std::wstring(c.text).size();
@@ -122,8 +131,8 @@ TEST(ExitAfterDelay, ClampedToATenthOfASecondUpToAMinute) {
 
 TEST(InstanceKey, MurmurHash64AOverUtf16LittleEndianBytes) {
     // libstdc++ hashes the bytes of a string with the same function and seed.
-    for (const std::u16string path : {u"", u"a", u"C:\\Users\\li\\AppData\\Local\\Quillmere\\settings.ini",
-                                      u"D:\\测试\\配置.ini", u"1234567"}) {
+    for (const std::u16string path :
+         {u"", u"a", u"C:\\Users\\li\\AppData\\Local\\Quillmere\\settings.ini", u"D:\\测试\\配置.ini", u"1234567"}) {
         const std::wstring wide(path.begin(), path.end());
         EXPECT_EQ(instanceHash(wide), std::hash<std::u16string>{}(path));
     }

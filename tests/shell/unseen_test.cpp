@@ -11,8 +11,7 @@ constexpr ScreenRect monitor{1920, 0, 3840, 1080};
 
 TopLevelWindow windowAt(ScreenRect bounds) { return TopLevelWindow{bounds}; }
 
-template <class Change>
-TopLevelWindow fullScreenWindow(Change change) {
+template <class Change> TopLevelWindow fullScreenWindow(Change change) {
     TopLevelWindow window = windowAt(monitor);
     change(window);
     return window;
