@@ -55,11 +55,12 @@ wait
   program=$!
   sleep 2
   # The icon is the tray's window: keys reach the program's menu through the pet's X window.
+  # 不透明度 is the menu's 13th item.
   xdotool mousemove 13 32 sleep 0.3 click 3 sleep 0.8
   xdotool windowfocus --sync "$(xdotool search --name '^brindlework$' | head -n 1)" \
-    key --delay 80 Down Down Down Down Down Down Down Down Down Down Right
+    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Right
   sleep 0.8
-  import -window root -crop 700x330+0+0 "$docs/tray-menu.png"
+  import -window root -crop 700x370+0+0 "$docs/tray-menu.png"
   kill "$program"
   "$here/wine-env.sh" stop-server "$build"
 )
