@@ -247,6 +247,7 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 
 void ProgramTest::SetUp() {
     if (!available(program())) GTEST_SKIP() << name(program()) << " program not built";
+    if (program() == Program::wine) ensureWine();
 }
 
 } // namespace e2e
