@@ -6,6 +6,7 @@
 #include <X11/extensions/Xcomposite.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -27,22 +28,37 @@ Display* display() {
     return connection.get();
 }
 
-// The title as UTF-8, as xdotool reads it: Wine's _NET_WM_NAME, else the plain WM_NAME (which can
-// hold Latin-1 only, so a Chinese title is never read from it).
-std::string nameOf(Window window) {
-    const Atom property = XInternAtom(display(), "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display(), "UTF8_STRING", False);
-    Atom type = 0;
+// The property `name` of `window` when it is of `type`: its format (8, 16 or 32 bits an item;
+// Xlib hands 32-bit items over as longs), its item count and its bytes.
+struct PropertyValue {
+    int format = 0;
+    unsigned long count = 0;
+    std::string bytes;
+};
+
+std::optional<PropertyValue> property(Window window, const char* name, Atom type, long items) {
+    Atom actualType = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display(), window, property, 0, 1024, False, utf8, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        data != nullptr) {
-        std::string result(reinterpret_cast<const char*>(data), count);
-        XFree(data);
-        if (type == utf8 && format == 8) return result;
+    if (XGetWindowProperty(display(), window, XInternAtom(display(), name, False), 0, items, False, type, &actualType,
+                           &format, &count, &remaining, &data) != Success ||
+        data == nullptr)
+        return std::nullopt;
+    const std::size_t itemSize = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+    PropertyValue value{format, count, std::string(reinterpret_cast<const char*>(data), count * itemSize)};
+    XFree(data);
+    if (actualType != type) return std::nullopt;
+    return value;
+}
+
+// The title as UTF-8, as xdotool reads it: Wine's _NET_WM_NAME, else the plain WM_NAME (which can
+// hold Latin-1 only, so a Chinese title is never read from it).
+std::string nameOf(Window window) {
+    const Atom utf8 = XInternAtom(display(), "UTF8_STRING", False);
+    if (const auto title = property(window, "_NET_WM_NAME", utf8, 1024); title && title->format == 8) {
+        return title->bytes;
     }
     char* name = nullptr;
     if (!XFetchName(display(), window, &name) || name == nullptr) return {};
@@ -53,20 +69,11 @@ std::string nameOf(Window window) {
 
 // Wine names the owning process on each of its windows.
 int pidOf(Window window) {
-    const Atom property = XInternAtom(display(), "_NET_WM_PID", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    int pid = 0;
-    if (XGetWindowProperty(display(), window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        data != nullptr) {
-        if (format == 32 && count == 1) pid = static_cast<int>(*reinterpret_cast<unsigned long*>(data));
-        XFree(data);
-    }
-    return pid;
+    const auto pid = property(window, "_NET_WM_PID", XA_CARDINAL, 1);
+    if (!pid || pid->format != 32 || pid->count != 1) return 0;
+    long value = 0;
+    std::memcpy(&value, pid->bytes.data(), sizeof value);
+    return static_cast<int>(value);
 }
 
 // Every visible window named `title`, in the order of the window tree, as xdotool lists them.
