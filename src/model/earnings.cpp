@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "model/calendar.h"
+#include "model/decimal_text.h"
 
 double shanghaiSecondsAtFileTime(std::uint64_t fileTime) {
     // The remainder is taken on the integer count so that the result stays exact to 100 ns.
@@ -24,10 +24,10 @@ double salaryAt(const Settings& settings, double secondOfDay) {
 }
 
 std::wstring_view wageText(double amount, std::span<wchar_t, wageTextRoom> room) {
-    // to_chars gives the exact value's digits rounded to two decimals, half to even, and the
-    // same "inf" and "nan" as the C library's %.2f.
+    // The exact value's digits rounded to two decimals, half to even, and the same "inf" and
+    // "nan" as the C library's %.2f.
     std::array<char, wageTextRoom> digits;
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), amount, std::chars_format::fixed, 2).ptr;
+    char* end = decimalFixed(digits.data(), digits.data() + digits.size(), amount, 2).ptr;
     std::copy(digits.data(), end, room.begin());
     return {room.data(), static_cast<std::size_t>(end - digits.data())};
 }

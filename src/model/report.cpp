@@ -2,8 +2,8 @@
 // with nothing added, replacing whatever was there.
 #include "model/report.h"
 
-#include <charconv>
 
+#include "model/decimal_text.h"
 #include "model/file_io.h"
 
 namespace {
@@ -58,7 +58,7 @@ JsonObject& JsonObject::add(std::string_view name, int value) {
 JsonObject& JsonObject::add(std::string_view name, double value) {
     key(name);
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+    const auto result = decimalGeneral(digits, digits + sizeof digits, value, 6);
     text_.append(digits, result.ptr);
     return *this;
 }

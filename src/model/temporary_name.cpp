@@ -1,5 +1,7 @@
 #include "model/temporary_name.h"
 
+#include "model/decimal_text.h"
+
 namespace {
 
 constexpr std::wstring_view infix = L".tmp.";
@@ -7,7 +9,7 @@ constexpr std::wstring_view infix = L".tmp.";
 } // namespace
 
 std::wstring temporaryName(const std::wstring& path, unsigned long processId) {
-    return path + std::wstring(infix) + std::to_wstring(processId);
+    return path + std::wstring(infix) + wideDecimal(processId);
 }
 
 std::optional<std::uint32_t> temporaryFileOwner(std::wstring_view name, std::wstring_view fileName) {

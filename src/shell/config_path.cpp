@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "model/decimal_text.h"
 #include "model/file_io.h"
 #include "shell/platform_paths.h"
 
@@ -47,8 +48,8 @@ std::optional<std::wstring> guardedTestPath(const std::wstring& testPath, bool c
 std::optional<std::wstring> scratchPath() {
     const auto temp = temporaryFolder();
     if (!temp) return std::nullopt;
-    const std::wstring folder = *temp + L"Quillmere-test-" + std::to_wstring(currentProcessId()) + L"-" +
-        std::to_wstring(millisecondsSinceStart());
+    const std::wstring folder =
+        *temp + L"Quillmere-test-" + wideDecimal(currentProcessId()) + L"-" + wideDecimal(millisecondsSinceStart());
     if (createFolder(folder) != FolderResult::created) return std::nullopt;
     std::wstring path = folder + separator + L"settings.ini";
     deleteFile(path);

@@ -3,6 +3,8 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
+
 #include "shell/entry.h"
 #include "shell/shell_state.h"
 
@@ -17,6 +19,14 @@ Args commandLineArgs() {
 }
 
 } // namespace
+
+// What std::terminate runs unless told otherwise. The library's own prints the pending
+// exception's demangled type to standard error, which a windowed program does not have, and
+// brings in the demangler and printf, some 60 KB; this one is linked instead and simply ends the
+// process the way the library's does after printing.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+} // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     shell.instance = instance;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/decimal_text.h"
+
 namespace {
 
 // The path as UTF-16 code units in little-endian byte order, whatever the width of wchar_t.
@@ -56,4 +58,4 @@ std::uint64_t instanceHash(const std::wstring& configPath) {
     return murmurHash64A(utf16LittleEndian(configPath), 0xc70f6907ULL);
 }
 
-std::wstring instanceKey(const std::wstring& configPath) { return std::to_wstring(instanceHash(configPath)); }
+std::wstring instanceKey(const std::wstring& configPath) { return wideDecimal(instanceHash(configPath)); }

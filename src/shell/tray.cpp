@@ -9,6 +9,7 @@
 #include <span>
 
 #include "model/calendar.h"
+#include "model/decimal_text.h"
 #include "model/earnings.h"
 #include "model/report.h"
 #include "model/user_days.h"
@@ -125,7 +126,7 @@ HMENU opacityMenu() {
         const bool chosen = shell.current && shell.current->opacity == percent;
         const UINT flags = settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0);
         AppendMenuW(menu, flags, static_cast<UINT_PTR>(opacityChoice + static_cast<int>(i)),
-                    (std::to_wstring(percent) + L"%").c_str());
+                    (wideDecimal(percent) + L"%").c_str());
     }
     return menu;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/cn_holidays.h"
+#include "model/decimal_text.h"
 #include "model/file_io.h"
 #include "model/settings.h"
 #include "model/user_days.h"
@@ -77,7 +78,7 @@ void showPayBasis(HWND window, bool monthly) {
 
 std::wstring calendarYearsText() {
     const CalendarYears years = officialCalendarYears();
-    return L"内置法定节假日：" + std::to_wstring(years.first) + L"–" + std::to_wstring(years.last) +
+    return L"内置法定节假日：" + wideDecimal(years.first) + L"–" + wideDecimal(years.last) +
         L" 年；其他年份只按所选工作日";
 }
 
@@ -99,13 +100,13 @@ std::wstring userDaysReport(const UserDays& read, bool present) {
     if (!present) return L"尚无此文件；托盘菜单“今天休息”“今天上班”会写入它。";
     if (read.badLines.empty()) return L"每一行都已读入，没有跳过的行。";
     const std::size_t count = read.badLines.size();
-    std::wstring text = L"以下 " + std::to_wstring(count) + L" 行无法识别，已跳过：";
+    std::wstring text = L"以下 " + wideDecimal(count) + L" 行无法识别，已跳过：";
     const std::size_t listed = count <= shownLines ? count : shownLines - 1;
     for (std::size_t i = 0; i < listed; ++i) {
         const BadLine& line = read.badLines[i];
-        text += L"\r\n第 " + std::to_wstring(line.number) + L" 行：" + lineText(line.text);
+        text += L"\r\n第 " + wideDecimal(line.number) + L" 行：" + lineText(line.text);
     }
-    if (listed < count) text += L"\r\n…… 另有 " + std::to_wstring(count - listed) + L" 行";
+    if (listed < count) text += L"\r\n…… 另有 " + wideDecimal(count - listed) + L" 行";
     return text;
 }
 
