@@ -73,12 +73,13 @@ std::optional<std::int64_t> drawnStep;
 
 // Nobody can see the pet while any of these holds, and it draws nothing.
 struct Unseen {
-    bool locked = false; // the session is locked
+    bool locked = false;       // the session is locked
+    bool disconnected = false; // no screen shows the session
     bool displayOff = false;
     bool covered = false; // a full-screen program runs on the pet's monitor
 
     // What the system tells the program of itself; a full-screen program is looked for.
-    bool told() const { return locked || displayOff; }
+    bool told() const { return locked || disconnected || displayOff; }
 };
 Unseen unseen;
 double nextCoverCheck = 0; // tick-count seconds; windows are looked at once a second, not every tick
@@ -304,7 +305,14 @@ void drawPetFrame() {
     }
 }
 
-void setSessionLocked(bool locked) { changeUnseen(unseen.locked, locked); }
+void changeSession(SessionChange change) {
+    switch (change) {
+    case SessionChange::locked: changeUnseen(unseen.locked, true); break;
+    case SessionChange::unlocked: changeUnseen(unseen.locked, false); break;
+    case SessionChange::disconnected: changeUnseen(unseen.disconnected, true); break;
+    case SessionChange::connected: changeUnseen(unseen.disconnected, false); break;
+    }
+}
 
 void setDisplayOff(bool off) { changeUnseen(unseen.displayOff, off); }
 

@@ -1,10 +1,12 @@
 // The pet window: a layered, per-pixel-transparent popup that shows the scene with what the
 // working week shows (the amount earned so far, or the day-off label), redrawn on the animation
 // ticks its pace allows while it is visible, and never while hidden or while nobody can see it
-// (a locked session, a dark display, a full-screen program on its monitor). It keeps itself on a
+// (a locked or disconnected session, a dark display, a full-screen program on its monitor). It keeps itself on a
 // monitor when monitors come and go, without ever changing the saved position.
 #pragma once
 #include <windows.h>
+
+#include "shell/unseen.h"
 
 LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -22,9 +24,9 @@ void applyPetLook();
 // Draws the frame of this moment and pushes it to the screen, unless it shows what is there.
 void drawPetFrame();
 
-// While the session is locked or the display off, nobody sees the pet and its ticks draw nothing;
-// it shows the moment it is seen again.
-void setSessionLocked(bool locked);
+// While the session is locked or has no screen, or the display is off, nobody sees the pet and
+// its ticks draw nothing; it shows the moment it is seen again.
+void changeSession(SessionChange change);
 void setDisplayOff(bool off);
 
 // Starts the animation timer of a visible pet once; stops it (the timer only; the pet stays).

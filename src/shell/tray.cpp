@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <wtsapi32.h>
-
 #include <algorithm>
 #include <iterator>
 #include <span>
@@ -183,8 +181,7 @@ void onActivationRequest() {
 }
 
 void onSessionChange(WPARAM change) {
-    if (change == WTS_SESSION_LOCK) setSessionLocked(true);
-    if (change == WTS_SESSION_UNLOCK) setSessionLocked(false);
+    if (const auto seen = sessionChangeOf(static_cast<std::uint32_t>(change))) changeSession(*seen);
 }
 
 void onPowerBroadcast(WPARAM event, LPARAM lParam) {

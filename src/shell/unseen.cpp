@@ -19,6 +19,14 @@ bool coversWhole(const TopLevelWindow& window, const ScreenRect& monitor) {
 
 constexpr std::uint32_t displayOff = 0;
 
+// The codes of WM_WTSSESSION_CHANGE, as the system numbers them.
+constexpr std::uint32_t consoleConnect = 0x1;
+constexpr std::uint32_t consoleDisconnect = 0x2;
+constexpr std::uint32_t remoteConnect = 0x3;
+constexpr std::uint32_t remoteDisconnect = 0x4;
+constexpr std::uint32_t sessionLock = 0x7;
+constexpr std::uint32_t sessionUnlock = 0x8;
+
 } // namespace
 
 bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows) {
@@ -34,4 +42,16 @@ std::optional<bool> displayOffAfter(const PowerSettingId& setting, std::span<con
     const std::uint32_t value = static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
         static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
     return value == displayOff;
+}
+
+std::optional<SessionChange> sessionChangeOf(std::uint32_t code) {
+    switch (code) {
+    case sessionLock: return SessionChange::locked;
+    case sessionUnlock: return SessionChange::unlocked;
+    case consoleDisconnect:
+    case remoteDisconnect: return SessionChange::disconnected;
+    case consoleConnect:
+    case remoteConnect: return SessionChange::connected;
+    default: return std::nullopt;
+    }
 }

@@ -1,5 +1,6 @@
-// When nobody can see the pet it draws nothing. These decide, from what the system reports, two
-// of the reasons: the display has gone off, and a full-screen window lies over the pet's monitor.
+// When nobody can see the pet it draws nothing. These decide, from what the system reports, the
+// reasons: the session is locked or has no screen, the display has gone off, and a full-screen
+// window lies over the pet's monitor.
 // Portable and free of Windows types, so that the decisions are tested natively.
 #pragma once
 #include <array>
@@ -44,3 +45,15 @@ inline constexpr PowerSettingId monitorPowerOn{
 // about another setting or its data is not the one 32-bit value these settings carry. A dimmed
 // display is still seen.
 std::optional<bool> displayOffAfter(const PowerSettingId& setting, std::span<const std::uint8_t> data);
+
+// What a change of the session (WM_WTSSESSION_CHANGE) says about whether its screen can be seen.
+enum class SessionChange {
+    locked,
+    unlocked,
+    disconnected, // no screen shows the session: another user's is on the console, or a remote desktop closed
+    connected,    // a screen shows it again, at the console or remotely
+};
+
+// The change a session notification's code reports; nothing for the codes that do not bear on it
+// (logon, logoff, remote control).
+std::optional<SessionChange> sessionChangeOf(std::uint32_t code);

@@ -1,8 +1,9 @@
 // The pet when nobody can see it, and its pace, as the desktop shows them: the farm's picture
-// stops changing while a full-screen program lies over it or the session is locked, and moves
+// stops changing while a full-screen program lies over it or the session is locked or left, and moves
 // again after; the tray's pace is saved to the file and shown. The picture is read from the pet's
 // own window, so that it counts while other windows cover it. Wine delivers no lock or display
-// notification of its own: the lock is posted by the probe as the system would send it.
+// notification of its own: the session's changes are posted by the probe as the system would
+// send them.
 #include <future>
 #include <thread>
 
@@ -45,16 +46,33 @@ TEST_F(UnseenPet, AFullScreenProgramOverThePetStopsItsFramesUntilItGoes) {
     EXPECT_GE(pictureChanges(*pet, 2500ms), awakeChangesAtLeast) << "the farm moves again once it is seen";
 }
 
-TEST_F(UnseenPet, ALockedSessionStopsItsFramesUntilItIsUnlocked) {
+// How a session goes out of sight and comes back, as the system tells it.
+struct SessionAway {
+    const char* name;
+    const char* away;
+    const char* back;
+};
+
+class UnseenSession : public UnseenPet, public testing::WithParamInterface<SessionAway> {};
+
+TEST_P(UnseenSession, StopsTheFramesUntilTheSessionIsSeenAgain) {
     const auto pet = startFarm();
     ASSERT_TRUE(pet);
     const std::string session = "session '" + programPath(Program::wine, settings) + "' ";
-    ASSERT_EQ(probe(session + "lock"), "");
+    ASSERT_EQ(probe(session + GetParam().away), "");
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(pictureChanges(*pet, 1500ms), 0) << "nothing is drawn while the session is locked";
-    ASSERT_EQ(probe(session + "unlock"), "");
-    EXPECT_GE(pictureChanges(*pet, 1s), awakeChangesAtLeast) << "the farm moves again once it is unlocked";
+    EXPECT_EQ(pictureChanges(*pet, 1500ms), 0) << "nothing is drawn while nobody can see the session";
+    ASSERT_EQ(probe(session + GetParam().back), "");
+    EXPECT_GE(pictureChanges(*pet, 1s), awakeChangesAtLeast) << "the farm moves again once it is seen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, UnseenSession,
+                         testing::Values(SessionAway{"LockedThenUnlocked", "lock", "unlock"},
+                                         // another user switched to, then the session taken over by a
+                                         // remote desktop
+                                         SessionAway{"LeftByTheConsoleThenConnectedRemotely", "console-disconnect",
+                                                     "remote-connect"}),
+                         [](const testing::TestParamInfo<SessionAway>& info) { return info.param.name; });
 
 // 静止 is saved, then shows the farm standing still with the amount changing at most once a
 // second; 流畅 takes the line away again, so the file is as it was.

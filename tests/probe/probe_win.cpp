@@ -20,17 +20,24 @@
 //   probe.exe balloons                     each tray notification on the screen: its window and text
 //   probe.exe cover MILLISECONDS           a full-screen program: a topmost window over the whole
 //                                          primary monitor, titled "probe full screen", for that long
-//   probe.exe session SETTINGS lock|unlock what the system tells a program when the session is
-//                                          locked or unlocked
+//   probe.exe session SETTINGS CHANGE      what the system tells a program when its session is
+//                                          locked or unlocked, or a screen is disconnected from or
+//                                          connected to it: CHANGE is lock, unlock,
+//                                          console-disconnect, console-connect, remote-disconnect or
+//                                          remote-connect
 #include <windows.h>
 
 #include <commctrl.h>
 #include <shellapi.h>
 #include <wtsapi32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "model/hotkey.h"
 #include "model/kernel_handle_win.h"
@@ -299,8 +306,18 @@ int coverScreen(DWORD milliseconds) {
 int changeSession(const std::wstring& settingsPath, const std::wstring& change) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
-    if (change != L"lock" && change != L"unlock") return fail("lock or unlock");
-    const WPARAM event = change == L"lock" ? WTS_SESSION_LOCK : WTS_SESSION_UNLOCK;
+    const std::pair<std::wstring_view, WPARAM> events[] = {
+        {L"lock", WTS_SESSION_LOCK},
+        {L"unlock", WTS_SESSION_UNLOCK},
+        {L"console-disconnect", WTS_CONSOLE_DISCONNECT},
+        {L"console-connect", WTS_CONSOLE_CONNECT},
+        {L"remote-disconnect", WTS_REMOTE_DISCONNECT},
+        {L"remote-connect", WTS_REMOTE_CONNECT},
+    };
+    const auto named =
+        std::find_if(std::begin(events), std::end(events), [&](const auto& event) { return event.first == change; });
+    if (named == std::end(events)) return fail("a session change: lock, unlock, console-disconnect ...");
+    const WPARAM event = named->second;
     return PostMessageW(host, WM_WTSSESSION_CHANGE, event, static_cast<LPARAM>(WTSGetActiveConsoleSessionId()))
         ? 0
         : fail("the message was not posted");
@@ -333,5 +350,5 @@ int wmain(int argc, wchar_t** argv) {
                 "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
                 "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
                 "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
-                "session SETTINGS lock|unlock");
+                "session SETTINGS CHANGE");
 }

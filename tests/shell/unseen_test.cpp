@@ -76,4 +76,27 @@ TEST(DisplayOffAfter, TheDisplayStatesAndTheMonitorSwitch) {
     for (const auto& c : cases) EXPECT_EQ(displayOffAfter(c.setting, c.data), c.off) << c.what;
 }
 
+// The codes as WM_WTSSESSION_CHANGE carries them.
+TEST(SessionChangeOf, LockAndConnectionCountLogonAndRemoteControlDoNot) {
+    struct Case {
+        const char* what;
+        std::uint32_t code;
+        std::optional<SessionChange> change;
+    };
+    const Case cases[] = {
+        {"console connect", 0x1, SessionChange::connected},
+        {"console disconnect", 0x2, SessionChange::disconnected},
+        {"remote connect", 0x3, SessionChange::connected},
+        {"remote disconnect", 0x4, SessionChange::disconnected},
+        {"logon", 0x5, std::nullopt},
+        {"logoff", 0x6, std::nullopt},
+        {"lock", 0x7, SessionChange::locked},
+        {"unlock", 0x8, SessionChange::unlocked},
+        {"remote control", 0x9, std::nullopt},
+        {"create", 0xA, std::nullopt},
+        {"none", 0x0, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sessionChangeOf(c.code), c.change) << c.what;
+}
+
 } // namespace
