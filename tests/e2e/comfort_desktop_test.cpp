@@ -272,7 +272,8 @@ TEST_F(ComfortDesktop, APetOffEveryMonitorComesBackAndTheSavedPositionStays) {
               (split == std::string::npos ? "" : step.message.substr(split)));
         EXPECT_TRUE(waitUntil([&] {
             return (pet = petWindow()) && pet->geometry.x == step.x && pet->geometry.y == step.y;
-        })) << (pet ? std::to_string(pet->geometry.x) + "," + std::to_string(pet->geometry.y) : "no pet");
+        })) << programWindowsText()
+            << "; the program under test is process " << program->pid();
     }
     EXPECT_EQ(readBytes(settings), settingsFile("farm", 2500, 100));
 

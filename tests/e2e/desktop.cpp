@@ -148,6 +148,16 @@ std::vector<ScreenWindow> windowsTitled(const std::string& title) {
     return windows;
 }
 
+std::string programWindowsText() {
+    std::string text;
+    for (const auto& window : windowsTitled("brindlework")) {
+        const Geometry& g = window.geometry;
+        text += (text.empty() ? "" : "; ") + std::to_string(g.x) + "," + std::to_string(g.y) + " " +
+            std::to_string(g.width) + "×" + std::to_string(g.height) + " (process " + std::to_string(window.pid) + ")";
+    }
+    return text.empty() ? "no window" : text;
+}
+
 std::optional<ScreenWindow> windowSized(int width, int height) {
     for (const auto& window : windowsTitled("brindlework")) {
         if (window.geometry.width == width && window.geometry.height == height) return window;
@@ -392,6 +402,10 @@ void DesktopTest::SetUp() {
     if (!available(Program::wine)) GTEST_SKIP() << "brindlework.exe not built";
     takeDesktopLane();
     ensureWine();
+    // A program of the test before may still be closing its windows; one of them would be taken for
+    // this test's.
+    if (!waitUntil([] { return windowsTitled("brindlework").empty(); }, 5s))
+        GTEST_FAIL() << "windows of an earlier test are still on the screen: " << programWindowsText();
     folder = scratchFolder();
     settings = folder / "settings.ini";
 }

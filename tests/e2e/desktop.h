@@ -28,6 +28,9 @@ struct ScreenWindow {
 };
 std::vector<ScreenWindow> windowsTitled(const std::string& title);
 
+// The program's visible windows as a failure message shows them: "x,y w×h (process)" each.
+std::string programWindowsText();
+
 // The visible window titled "brindlework" of the given size, if there is one.
 std::optional<ScreenWindow> windowSized(int width, int height);
 
