@@ -6,6 +6,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -163,9 +164,28 @@ Binary binaryOf(double value) {
     return {fraction | (std::uint64_t{1} << 52), biased - 1075};
 }
 
+// The same in 64-bit arithmetic where that is exact: an amount with up to three decimals, whose
+// significand times 10^decimals stays below 2^63. Nothing when it does not fit.
+std::optional<std::uint64_t> scaledAndRoundedQuickly(const Binary& binary, int decimals) {
+    if (decimals < 0 || decimals > 3) return std::nullopt;
+    std::uint64_t scaled = binary.significand;
+    for (int i = 0; i < decimals; ++i) scaled *= 10;
+    if (binary.exponent >= 0) {
+        if (binary.exponent > 63 || (scaled >> (63 - binary.exponent)) != 0) return std::nullopt;
+        return scaled << binary.exponent;
+    }
+    const int shift = -binary.exponent;
+    if (shift > 63) return 0; // below half of one
+    const std::uint64_t quotient = scaled >> shift;
+    const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return quotient + ((remainder > half || (remainder == half && (quotient & 1) != 0)) ? 1 : 0);
+}
+
 // value * 10^decimals, rounded to an integer, ties to even.
 Natural scaledAndRounded(double value, int decimals) {
     const Binary binary = binaryOf(value);
+    if (const auto quick = scaledAndRoundedQuickly(binary, decimals)) return Natural(*quick);
     Natural numerator(binary.significand);
     Natural denominator(1);
     if (binary.exponent >= 0)
