@@ -32,9 +32,6 @@ public:
     bool isOdd() const { return used_ > 0 && (limbs_[0] & 1) != 0; }
     int bitLength() const { return used_ == 0 ? 0 : (used_ - 1) * 32 + std::bit_width(limbs_[used_ - 1]); }
 
-    // The value when it fits in 64 bits.
-    std::uint64_t low64() const { return (std::uint64_t{limbs_[1]} << 32) | limbs_[0]; }
-
     void multiply(std::uint32_t factor) {
         std::uint64_t carry = 0;
         for (int i = 0; i < used_; ++i) {
