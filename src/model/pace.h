@@ -16,3 +16,7 @@ double paceSceneTime(Pace pace, double elapsed);
 // the last drawn one. Nothing at the smooth pace, where every tick may draw: eighths of a second
 // at the eco pace, whole seconds when still (the label then changes at most once a second).
 std::optional<std::int64_t> paceStep(Pace pace, double elapsed);
+
+// Seconds from `elapsed` until the next picture step begins, so that a slower pace can wait for
+// it rather than tick in between: within (0, one step]; nothing at the smooth pace.
+std::optional<double> paceSecondsToNextStep(Pace pace, double elapsed);

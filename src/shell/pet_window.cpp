@@ -4,6 +4,7 @@
 #include <shellscalingapi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/earnings.h"
@@ -23,6 +24,11 @@ namespace {
 UINT dpi = 96;         // sizes the pet window and its frame
 double sceneStart = 0; // tick-count seconds at which the scene started
 bool timerRunning = false;
+UINT timerWait = 0; // milliseconds the running animation timer waits between ticks
+// A slower pace's tick comes this long after its next step begins: the tick count the steps are
+// read from may lag the timer by a little.
+constexpr double stepMargin = 0.005;
+constexpr double longestWait = 1.0;
 // The frame, kept from tick to tick and made anew when its size changes, and what it shows:
 // a tick whose picture equals it draws nothing.
 std::optional<MemoryPicture> frame;
@@ -194,6 +200,7 @@ void onAnimationTick(HWND window) {
     ++checks.frameTicks;
     if (IsWindowVisible(window) && shell.current) {
         drawPacedFrame();
+        paceAnimationTimer();
     } else {
         stopAnimation();
     }
@@ -321,12 +328,27 @@ void startAnimation() {
     drawPetFrame();
     if (timerRunning) return;
     timerRunning = SetTimer(shell.pet, animationTimer.id, animationTimer.period, nullptr) != 0;
-    if (timerRunning) ++checks.timerStarts;
+    if (!timerRunning) return;
+    ++checks.timerStarts;
+    timerWait = animationTimer.period;
+    paceAnimationTimer();
+}
+
+void paceAnimationTimer() {
+    if (!timerRunning || !shell.pet || !shell.current) return;
+    UINT wait = animationTimer.period;
+    if (const auto untilStep = paceSecondsToNextStep(shell.current->pace, sceneSeconds())) {
+        const double seconds = std::min(*untilStep + stepMargin, longestWait);
+        wait = std::max(static_cast<UINT>(std::ceil(seconds * 1000)), static_cast<UINT>(USER_TIMER_MINIMUM));
+    }
+    // The same timer, waiting anew: neither a second timer nor a new start.
+    if (wait != timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) timerWait = wait;
 }
 
 void stopAnimation() {
     if (timerRunning && shell.pet) KillTimer(shell.pet, animationTimer.id);
     timerRunning = false;
+    timerWait = 0;
 }
 
 bool animationRunning() { return timerRunning; }

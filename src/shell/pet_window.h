@@ -32,6 +32,10 @@ void setDisplayOff(bool off);
 // Starts the animation timer of a visible pet once; stops it (the timer only; the pet stays).
 void startAnimation();
 void stopAnimation();
+
+// Sets how long the running animation timer waits for its next tick: the animation's period at
+// the smooth pace; at a slower pace until its next picture step, the only time it may draw.
+void paceAnimationTimer();
 bool animationRunning();
 
 // The scene starts again from its beginning.

@@ -74,11 +74,20 @@ INSTANTIATE_TEST_SUITE_P(Changes, UnseenSession,
                                                      "remote-connect"}),
                          [](const testing::TestParamInfo<SessionAway>& info) { return info.param.name; });
 
-// 静止 is saved, then shows the farm standing still with the amount changing at most once a
-// second; 流畅 takes the line away again, so the file is as it was.
+// 省电 is saved and the farm still moves, eight pictures a second at most; 静止 shows it standing
+// still with the amount changing at most once a second; 流畅 takes the line away again, so the
+// file is as it was.
 TEST_F(UnseenPet, ThePaceChosenFromTheMenuIsSavedAndShown) {
     const auto pet = startFarm();
     ASSERT_TRUE(pet);
+    chooseFromPetMenu(pet->geometry, ecoPaceItem);
+    ASSERT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "pace=eco\n"; }))
+        << readBytes(settings);
+    std::this_thread::sleep_for(300ms);
+    const int ecoChanges = pictureChanges(*pet, 2s);
+    EXPECT_GE(ecoChanges, 2 * awakeChangesAtLeast) << "eco: the farm keeps moving";
+    EXPECT_LE(ecoChanges, 2 * 8 + 1) << "eco: eight pictures a second at most";
+
     chooseFromPetMenu(pet->geometry, stillPaceItem);
     ASSERT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "pace=still\n"; }))
         << readBytes(settings);

@@ -67,4 +67,34 @@ TEST(PaceStep, TicksDrawOnlyWhenTheirStepChanges) {
     }
 }
 
+// A slower pace waits for its next step: a tick a moment after that draws a new picture.
+TEST(PaceSecondsToNextStep, WaitUntilTheNextStepBegins) {
+    struct Case {
+        const char* what;
+        Pace pace;
+        double elapsed;
+        std::optional<double> wait;
+    };
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"smooth: no steps, the timer's own period", Pace::smooth, 12.3, std::nullopt},
+        {"eco: from the start", Pace::eco, 0, 0.125},
+        {"eco: within an eighth", Pace::eco, 0.1, 0.025},
+        {"eco: on an eighth, a whole one", Pace::eco, 0.375, 0.125},
+        {"still: within a second", Pace::still, 2.25, 0.75},
+        {"still: late in the day", Pace::still, 86399.5, 0.5},
+        {"still: a time no clock gives", Pace::still, nan, 1},
+        {"eco: before the start", Pace::eco, -3, 0.125},
+    };
+    for (const auto& c : cases) {
+        const auto wait = paceSecondsToNextStep(c.pace, c.elapsed);
+        ASSERT_EQ(wait.has_value(), c.wait.has_value()) << c.what;
+        if (!wait) continue;
+        EXPECT_NEAR(*wait, *c.wait, 1e-9) << c.what;
+        if (std::isfinite(c.elapsed) && c.elapsed >= 0) {
+            EXPECT_NE(paceStep(c.pace, c.elapsed + *wait + 0.001), paceStep(c.pace, c.elapsed)) << c.what;
+        }
+    }
+}
+
 } // namespace
