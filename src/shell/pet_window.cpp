@@ -28,7 +28,6 @@ UINT timerWait = 0; // milliseconds the running animation timer waits between ti
 // A slower pace's tick comes this long after its next step begins: the tick count the steps are
 // read from may lag the timer by a little.
 constexpr double stepMargin = 0.005;
-constexpr double longestWait = 1.0;
 // The frame, kept from tick to tick and made anew when its size changes, and what it shows:
 // a tick whose picture equals it draws nothing.
 std::optional<MemoryPicture> frame;
@@ -338,8 +337,8 @@ void paceAnimationTimer() {
     if (!timerRunning || !shell.pet || !shell.current) return;
     UINT wait = animationTimer.period;
     if (const auto untilStep = paceSecondsToNextStep(shell.current->pace, sceneSeconds())) {
-        const double seconds = std::min(*untilStep + stepMargin, longestWait);
-        wait = std::max(static_cast<UINT>(std::ceil(seconds * 1000)), static_cast<UINT>(USER_TIMER_MINIMUM));
+        const auto milliseconds = static_cast<UINT>(std::ceil((*untilStep + stepMargin) * 1000));
+        wait = std::max(milliseconds, static_cast<UINT>(USER_TIMER_MINIMUM));
     }
     // The same timer, waiting anew: neither a second timer nor a new start.
     if (wait != timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) timerWait = wait;
