@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -51,6 +52,8 @@ struct NamedValue {
     const char* name;
     double value;
 };
+
+void PrintTo(const NamedValue& named, std::ostream* out) { *out << named.name; }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
