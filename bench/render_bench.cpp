@@ -112,6 +112,42 @@ void wholeFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(wholeFarmFrame);
 
+// What the window does with each new farm picture while the farmer hoes, tick after tick: the
+// picture rasterised whole (0) or only where its list differs from the last (1), then compared
+// with the frame on the screen, whose changed pixels are copied into it.
+void farmFrameForTheScreen(benchmark::State& state) {
+    const bool onlyWhereChanged = state.range(0) != 0;
+    const Settings settings = styled("farm");
+    Canvas canvas;
+    Frame next = frameAt(1);
+    Frame screen = frameAt(1);
+    const PixelRect whole{0, 0, next.width, next.height};
+    DisplayList shown;
+    double elapsed = 0;
+    for (auto _ : state) {
+        canvas.clear();
+        renderPet(canvas, settings, elapsed, 175);
+        const DisplayList& picture = canvas.displayList();
+        const auto area = onlyWhereChanged ? changedArea(shown, picture, 1, next.width, next.height) : whole;
+        if (area) {
+            for (int y = area->top; y < area->bottom; ++y)
+                std::fill_n(next.pixels.begin() + y * next.width + area->left, area->right - area->left, 0u);
+            rasterize(picture, 1, next.pixels.data(), next.width, next.height, *area);
+            if (const auto changed = changedPixels(screen.pixels.data(), next.pixels.data(), next.width, *area)) {
+                for (int y = changed->top; y < changed->bottom; ++y) {
+                    const auto row = next.pixels.begin() + y * next.width;
+                    std::copy(row + changed->left, row + changed->right,
+                              screen.pixels.begin() + y * next.width + changed->left);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(screen.pixels.data());
+        shown = picture;
+        elapsed += 0.033;
+    }
+}
+BENCHMARK(farmFrameForTheScreen)->ArgName("only_where_changed")->Arg(0)->Arg(1);
+
 // Rendering a label's outlined glyphs from nothing, which the layer cache saves.
 void renderLabelText(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0)) / 100;

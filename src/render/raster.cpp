@@ -89,27 +89,32 @@ int edge(double logical, double scale, int limit) {
     return device < limit ? static_cast<int>(device) : limit;
 }
 
+// The device pixels a logical rectangle covers on a width x height picture.
+PixelRect devicePixels(RectF area, double scale, int width, int height) {
+    return {edge(area.x, scale, width), edge(area.y, scale, height),
+            edge(static_cast<double>(area.x) + area.width, scale, width),
+            edge(static_cast<double>(area.y) + area.height, scale, height)};
+}
+
 struct Target {
     std::uint32_t* pixels;
     int width;
     int height;
     double scale;
+    PixelRect clip;
 
     void fill(RectF area, std::uint32_t argb) const {
         const std::uint32_t alpha = argb >> 24;
         if (alpha == 0) return;
-        const int left = edge(area.x, scale, width);
-        const int right = edge(static_cast<double>(area.x) + area.width, scale, width);
-        const int top = edge(area.y, scale, height);
-        const int bottom = edge(static_cast<double>(area.y) + area.height, scale, height);
-        if (left >= right || top >= bottom) return;
+        const auto covered = intersection(devicePixels(area, scale, width, height), clip);
+        if (!covered) return;
         const std::uint32_t source = premultiplied(argb);
-        for (int y = top; y < bottom; ++y) {
+        for (int y = covered->top; y < covered->bottom; ++y) {
             std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
             if (alpha == 255) {
-                std::fill(row + left, row + right, source);
+                std::fill(row + covered->left, row + covered->right, source);
             } else {
-                for (int x = left; x < right; ++x) row[x] = over(source, row[x]);
+                for (int x = covered->left; x < covered->right; ++x) row[x] = over(source, row[x]);
             }
         }
     }
@@ -118,7 +123,7 @@ struct Target {
 void drawOps(const DisplayList& list, const Target& target) {
     for (const DrawOp& op : list) {
         if (const auto* text = std::get_if<TextOp>(&op))
-            drawText(*text, target.scale, target.pixels, target.width, target.height);
+            drawText(*text, target.scale, target.pixels, target.width, target.height, target.clip);
         else if (const auto* part = std::get_if<PartOp>(&op))
             drawOps(*part->part, target);
         else
@@ -126,11 +131,54 @@ void drawOps(const DisplayList& list, const Target& target) {
     }
 }
 
+// Every pixel an operation may touch.
+std::optional<PixelRect> touchedPixels(const DrawOp& op, double scale, int width, int height) {
+    if (const auto* text = std::get_if<TextOp>(&op)) return textArea(*text, scale, width, height);
+    std::optional<PixelRect> touched;
+    if (const auto* part = std::get_if<PartOp>(&op)) {
+        for (const DrawOp& inner : *part->part) {
+            if (const auto area = touchedPixels(inner, scale, width, height)) touched = united(touched, *area);
+        }
+        return touched;
+    }
+    eachFill(op, [&](RectF area, std::uint32_t argb) {
+        if ((argb >> 24) != 0) touched = united(touched, devicePixels(area, scale, width, height));
+    });
+    return touched;
+}
+
+bool drawable(double scale, int width, int height) {
+    return width > 0 && height > 0 && scale > 0 && std::isfinite(scale);
+}
+
 } // namespace
 
 void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height) {
-    if (pixels == nullptr || width <= 0 || height <= 0 || !(scale > 0) || !std::isfinite(scale)) return;
-    drawOps(list, Target{pixels, width, height, scale});
+    rasterize(list, scale, pixels, width, height, PixelRect{0, 0, width, height});
+}
+
+void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height,
+               const PixelRect& clip) {
+    if (pixels == nullptr || !drawable(scale, width, height)) return;
+    const auto inside = intersection(clip, PixelRect{0, 0, width, height});
+    if (!inside) return;
+    drawOps(list, Target{pixels, width, height, scale, *inside});
+}
+
+std::optional<PixelRect> changedArea(const DisplayList& before, const DisplayList& after, double scale, int width,
+                                     int height) {
+    if (!drawable(scale, width, height)) return std::nullopt;
+    std::optional<PixelRect> changed;
+    const auto touch = [&](const DisplayList& list, std::size_t i) {
+        if (i >= list.size()) return;
+        if (const auto touched = touchedPixels(list[i], scale, width, height)) changed = united(changed, *touched);
+    };
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+        touch(before, i);
+        touch(after, i);
+    }
+    return changed;
 }
 
 std::vector<Fill> fills(const DisplayList& list) {
@@ -141,16 +189,22 @@ std::vector<Fill> fills(const DisplayList& list) {
 }
 
 std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width, int height) {
-    PixelRect changed{width, height, 0, 0};
-    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
-    for (int y = 0; y < height; ++y) {
+    return changedPixels(before, after, width, PixelRect{0, 0, width, height});
+}
+
+std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width,
+                                       const PixelRect& within) {
+    if (within.empty()) return std::nullopt;
+    PixelRect changed{within.right, within.bottom, within.left, within.top};
+    const auto rowBytes = static_cast<std::size_t>(within.right - within.left) * sizeof(std::uint32_t);
+    for (int y = within.top; y < within.bottom; ++y) {
         const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         const std::uint32_t* a = before + start;
         const std::uint32_t* b = after + start;
-        if (std::memcmp(a, b, rowBytes) == 0) continue;
-        int left = 0;
+        if (std::memcmp(a + within.left, b + within.left, rowBytes) == 0) continue;
+        int left = within.left;
         while (a[left] == b[left]) ++left;
-        int right = width;
+        int right = within.right;
         while (a[right - 1] == b[right - 1]) --right;
         changed.left = std::min(changed.left, left);
         changed.right = std::max(changed.right, right);

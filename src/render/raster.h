@@ -8,10 +8,22 @@
 #include <vector>
 
 #include "render/canvas.h"
+#include "render/pixel_rect.h"
 
 // Draws `list` source-over onto existing top-down pixels (stride = width), without clearing
 // them first; whatever falls outside the buffer is clipped.
 void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height);
+
+// The same, only within `clip`: those pixels become what the whole list would make of them, and
+// no other pixel is touched.
+void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height,
+               const PixelRect& clip);
+
+// Where two pictures drawn from these lists at `scale` onto a width x height buffer can differ:
+// every pixel that an operation touches in one list and that is not the same operation at the
+// same place in the other; nothing when the lists draw the same pixels everywhere.
+std::optional<PixelRect> changedArea(const DisplayList& before, const DisplayList& after, double scale, int width,
+                                     int height);
 
 // One rectangle fill in logical units, with a straight 0xAARRGGBB colour.
 struct Fill {
@@ -24,15 +36,10 @@ struct Fill {
 // a time, for drawing the same picture another way.
 std::vector<Fill> fills(const DisplayList& list);
 
-// A rectangle of pixels, right and bottom excluded.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const PixelRect&) const = default;
-};
-
 // The smallest rectangle holding every pixel in which two pictures of the same size differ,
 // or nothing when they are the same: the part of a window that a new picture must replace.
 std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width, int height);
+
+// The same, looking only within `within`.
+std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width,
+                                       const PixelRect& within);

@@ -78,31 +78,53 @@ std::wstring_view textFamily(const std::function<bool(std::wstring_view)>& insta
     return L"Segoe UI";
 }
 
-void drawText(const TextOp& text, double scale, std::uint32_t* pixels, int width, int height) {
-    const double cornerX = std::round(text.box.x * scale);
-    const double cornerY = std::round(text.box.y * scale);
+namespace {
+
+// Where the text box's top-left corner lies on the picture, in whole device pixels.
+struct Corner {
+    double x = 0;
+    double y = 0;
+};
+
+Corner cornerOf(const TextOp& text, double scale) {
+    return {std::round(text.box.x * scale), std::round(text.box.y * scale)};
+}
+
+} // namespace
+
+std::optional<PixelRect> textArea(const TextOp& text, double scale, int width, int height) {
+    const Corner corner = cornerOf(text, scale);
     const double pad = std::ceil(margin * scale);
     // The layer's extent in picture pixels, clipped to the picture.
-    const double left = std::max(cornerX - pad, 0.0);
-    const double top = std::max(cornerY - pad, 0.0);
-    const double right = std::min(cornerX + std::ceil(text.box.width * scale) + pad, static_cast<double>(width));
-    const double bottom = std::min(cornerY + std::ceil(text.box.height * scale) + pad, static_cast<double>(height));
-    if (!(left < right && top < bottom)) return;
+    const double left = std::max(corner.x - pad, 0.0);
+    const double top = std::max(corner.y - pad, 0.0);
+    const double right = std::min(corner.x + std::ceil(text.box.width * scale) + pad, static_cast<double>(width));
+    const double bottom = std::min(corner.y + std::ceil(text.box.height * scale) + pad, static_cast<double>(height));
+    if (!(left < right && top < bottom)) return std::nullopt;
+    return PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+}
 
-    const Window window{static_cast<int>(left - cornerX), static_cast<int>(top - cornerY),
-                        static_cast<int>(right - left), static_cast<int>(bottom - top)};
+void drawText(const TextOp& text, double scale, std::uint32_t* pixels, int width, int height, const PixelRect& clip) {
+    const auto area = textArea(text, scale, width, height);
+    if (!area) return;
+    const auto drawn = intersection(*area, clip);
+    if (!drawn) return;
+    // The layer covers the whole area, whatever part of it is drawn now: its pixels depend on the
+    // window they are rendered in.
+    const Corner corner = cornerOf(text, scale);
+    const Window window{static_cast<int>(area->left - corner.x), static_cast<int>(area->top - corner.y),
+                        area->right - area->left, area->bottom - area->top};
     const Layer& layer = layerFor(text, scale, window);
-    const auto x0 = static_cast<std::size_t>(left);
-    const auto y0 = static_cast<std::size_t>(top);
-    for (int j = 0; j < window.height; ++j) {
-        const std::uint32_t* source = layer.pixels.data() + static_cast<std::size_t>(j) * window.width;
-        std::uint32_t* target = pixels + (y0 + j) * static_cast<std::size_t>(width) + x0;
-        for (int i = 0; i < window.width; ++i) {
-            const std::uint32_t alpha = source[i] >> 24;
+    for (int y = drawn->top; y < drawn->bottom; ++y) {
+        const std::uint32_t* source = layer.pixels.data() + static_cast<std::size_t>(y - area->top) * window.width;
+        std::uint32_t* target = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = drawn->left; x < drawn->right; ++x) {
+            const std::uint32_t pixel = source[x - area->left];
+            const std::uint32_t alpha = pixel >> 24;
             if (alpha == 255)
-                target[i] = source[i];
+                target[x] = pixel;
             else if (alpha != 0)
-                target[i] = over(source[i], target[i]);
+                target[x] = over(pixel, target[x]);
         }
     }
 }

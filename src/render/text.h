@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "render/canvas.h"
+#include "render/pixel_rect.h"
 
 // Outline and fill of every label.
 inline constexpr std::uint32_t textOutline = 0x3B2412;
@@ -25,5 +27,10 @@ bool fontFamilyInstalled(std::wstring_view family);
 void drawTextLayer(const TextOp& text, double scale, double originX, double originY, std::uint32_t* pixels, int width,
                    int height);
 
-// Draws `text` source-over onto a picture at `scale`, its box snapped to whole device pixels.
-void drawText(const TextOp& text, double scale, std::uint32_t* pixels, int width, int height);
+// Draws `text` source-over onto a picture at `scale`, its box snapped to whole device pixels,
+// touching only the pixels within `clip`.
+void drawText(const TextOp& text, double scale, std::uint32_t* pixels, int width, int height, const PixelRect& clip);
+
+// The pixels of a width x height picture that drawing `text` at `scale` may touch; nothing when
+// it falls outside the picture.
+std::optional<PixelRect> textArea(const TextOp& text, double scale, int width, int height);

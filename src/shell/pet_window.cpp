@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "model/earnings.h"
@@ -218,6 +219,7 @@ void keepOnScreen(HWND window) {
 
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     dpi = HIWORD(wParam);
+    releaseFrame(); // its pixels are of the old scale
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(petHeight),
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -288,19 +290,39 @@ void drawPetFrame() {
     const DisplayList& picture = frameCanvas.displayList();
     if (shownFrame == picture) return; // the window already shows this picture
 
-    std::fill(nextPixels.begin(), nextPixels.end(), 0u);
-    rasterize(picture, dpi / 96.0, nextPixels.data(), frame->width(), frame->height());
+    const int width = frame->width();
+    const int height = frame->height();
+    const double scale = dpi / 96.0;
+    // The next picture holds the one on the screen: only where the two lists differ is it drawn
+    // again. The first picture, and the one after a failed push, is drawn whole.
+    const bool onScreen = framePushed && shownFrame;
+    const PixelRect whole{0, 0, width, height};
+    const auto redrawn = onScreen ? changedArea(*shownFrame, picture, scale, width, height) : whole;
+    if (!redrawn) {
+        shownFrame = picture; // the operations that differ draw nothing on the picture
+        return;
+    }
+    for (int y = redrawn->top; y < redrawn->bottom; ++y) {
+        const auto row = nextPixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        std::fill(row + redrawn->left, row + redrawn->right, 0u);
+    }
+    rasterize(picture, scale, nextPixels.data(), width, height, *redrawn);
     std::optional<RECT> changed;
     // Another opacity changes every pixel on the screen, whatever the picture: the whole frame goes.
-    if (framePushed && pushedAlpha == wantedAlpha()) {
-        const auto part = changedPixels(frame->pixels(), nextPixels.data(), frame->width(), frame->height());
+    if (onScreen && pushedAlpha == wantedAlpha()) {
+        const auto part = changedPixels(frame->pixels(), nextPixels.data(), width, *redrawn);
         if (!part) {
             shownFrame = picture; // a new picture on the same pixels: nothing to push
             return;
         }
         changed = RECT{part->left, part->top, part->right, part->bottom};
     }
-    std::copy(nextPixels.begin(), nextPixels.end(), frame->pixels());
+    const PixelRect copied = changed ? PixelRect{changed->left, changed->top, changed->right, changed->bottom} : whole;
+    for (int y = copied.top; y < copied.bottom; ++y) {
+        const auto offset = static_cast<std::ptrdiff_t>(y) * width;
+        std::copy(nextPixels.begin() + offset + copied.left, nextPixels.begin() + offset + copied.right,
+                  frame->pixels() + offset + copied.left);
+    }
     framePushed = pushFrame(changed ? &*changed : nullptr);
     if (framePushed) {
         shownFrame = picture;

@@ -2,8 +2,10 @@
 // coin and the "+1" feedback, and source-over blending onto what is already there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -344,4 +346,68 @@ TEST(ChangedPixels, TheSmallestRectangleAroundEveryDifference) {
         for (const auto& [x, y] : c.changedAt) after[static_cast<std::size_t>(y * width + x)] ^= 0x01000000u;
         EXPECT_EQ(changedPixels(before.data(), after.data(), width, height), c.rect) << c.what;
     }
+}
+
+TEST(ChangedPixels, LooksOnlyWithinTheRectangleGiven) {
+    constexpr int width = 7;
+    std::vector<std::uint32_t> before(width * 5, 0);
+    std::vector<std::uint32_t> after = before;
+    after[1 * width + 1] = 1; // outside
+    after[3 * width + 4] = 1; // inside
+    EXPECT_EQ(changedPixels(before.data(), after.data(), width, PixelRect{2, 2, 6, 5}), (PixelRect{4, 3, 5, 4}));
+    EXPECT_EQ(changedPixels(before.data(), after.data(), width, PixelRect{2, 2, 2, 5}), std::nullopt) << "empty";
+}
+
+// The pet's frames as the window draws them: each drawn again only where it can differ from the
+// one before, onto that one's pixels, and compared with the same frame drawn whole. Both scenes
+// at three scales, tick by tick through the first seconds (the hoe, the "+1" rising and fading)
+// and through the first catch at 20 s, the amount changing every few ticks.
+TEST(ChangedArea, RedrawingOnlyThereGivesTheWholePicture) {
+    constexpr std::pair<double, double> stretches[] = {{0, 4}, {19, 22.5}};
+    for (const char* style : {"farm", "fishing"}) {
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(std::string(style) + " at scale " + std::to_string(scale));
+            Picture redrawn = rasterized({}, scale);
+            Picture whole = redrawn;
+            std::optional<DisplayList> shown;
+            for (const auto& [from, to] : stretches) {
+                for (double elapsed = from; elapsed < to; elapsed += 0.033) {
+                    const DisplayList picture = petList(style, elapsed, 175 + elapsed * 0.037);
+                    const auto area = shown ? changedArea(*shown, picture, scale, redrawn.width, redrawn.height)
+                                            : PixelRect{0, 0, redrawn.width, redrawn.height};
+                    if (area) {
+                        for (int y = area->top; y < area->bottom; ++y) {
+                            std::fill_n(redrawn.pixels.begin() + y * redrawn.width + area->left,
+                                        area->right - area->left, 0u);
+                        }
+                        rasterize(picture, scale, redrawn.pixels.data(), redrawn.width, redrawn.height, *area);
+                    }
+                    std::fill(whole.pixels.begin(), whole.pixels.end(), 0u);
+                    rasterize(picture, scale, whole.pixels.data(), whole.width, whole.height);
+                    ASSERT_EQ(redrawn.pixels, whole.pixels) << "at " << elapsed << " s";
+                    shown = picture;
+                }
+            }
+        }
+    }
+}
+
+TEST(ChangedArea, NothingWhereTheListsAreTheSameAndEverythingEitherDraws) {
+    const DisplayList farm = petList("farm", 3.3);
+    EXPECT_EQ(changedArea(farm, farm, 1, petWidth, petHeight), std::nullopt);
+    Canvas one;
+    one.rect(10, 20, 5, 5, 0xFF0000, 1);
+    Canvas other;
+    other.rect(10, 20, 5, 5, 0xFF0000, 1);
+    other.rect(100, 30, 10, 4, 0x00FF00, 1);
+    EXPECT_EQ(changedArea(one.displayList(), other.displayList(), 1, petWidth, petHeight),
+              (PixelRect{100, 30, 110, 34}))
+        << "an operation only one list has";
+    EXPECT_EQ(changedArea(other.displayList(), one.displayList(), 2, petWidth * 2, petHeight * 2),
+              (PixelRect{200, 60, 220, 68}))
+        << "the other way round, at twice the size";
+    Canvas moved;
+    moved.rect(12, 20, 5, 5, 0xFF0000, 1);
+    EXPECT_EQ(changedArea(one.displayList(), moved.displayList(), 1, petWidth, petHeight), (PixelRect{10, 20, 17, 25}))
+        << "where it was and where it is";
 }
