@@ -70,16 +70,6 @@ const Layer& layerFor(const TextOp& text, double scale, Window window) {
     return layer;
 }
 
-} // namespace
-
-std::wstring_view textFamily(const std::function<bool(std::wstring_view)>& installed) {
-    if (installed(L"Microsoft YaHei")) return L"Microsoft YaHei";
-    if (installed(L"Noto Sans CJK SC")) return L"Noto Sans CJK SC";
-    return L"Segoe UI";
-}
-
-namespace {
-
 // Where the text box's top-left corner lies on the picture, in whole device pixels.
 struct Corner {
     double x = 0;
@@ -91,6 +81,12 @@ Corner cornerOf(const TextOp& text, double scale) {
 }
 
 } // namespace
+
+std::wstring_view textFamily(const std::function<bool(std::wstring_view)>& installed) {
+    if (installed(L"Microsoft YaHei")) return L"Microsoft YaHei";
+    if (installed(L"Noto Sans CJK SC")) return L"Noto Sans CJK SC";
+    return L"Segoe UI";
+}
 
 std::optional<PixelRect> textArea(const TextOp& text, double scale, int width, int height) {
     const Corner corner = cornerOf(text, scale);

@@ -70,10 +70,10 @@ std::vector<MonitorArea> monitorAreas() {
     EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
     return monitors;
 }
-// The next picture is rasterised here and compared with the frame, which holds what was pushed
-// last when `framePushed`: only the rectangle that changed is pushed, and nothing when no pixel did.
+// The next picture is rasterised here, over the last one, and compared with the frame, which holds
+// what was pushed last while `shownFrame` says what that is: only the rectangle that changed is
+// pushed, and nothing when no pixel did.
 std::vector<std::uint32_t> nextPixels;
-bool framePushed = false;
 // The pace's step of the last picture drawn: a tick of the same step draws nothing.
 std::optional<std::int64_t> drawnStep;
 
@@ -99,7 +99,6 @@ int scaled(int logical) { return scaledToDpi(logical, dpi); }
 void releaseFrame() {
     frame.reset();
     shownFrame.reset();
-    framePushed = false;
 }
 
 bool frameFits(int width, int height) {
@@ -111,13 +110,14 @@ bool frameFits(int width, int height) {
     return true;
 }
 
-// The window keeps its place; only `changed` is taken from the frame, or all of it when null.
-bool pushFrame(const RECT* changed) {
+// The window keeps its place; only `changed` is taken from the frame, or all of it.
+bool pushFrame(const std::optional<PixelRect>& changed) {
     SIZE size{frame->width(), frame->height()};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, wantedAlpha(), AC_SRC_ALPHA};
+    const RECT dirty = changed ? RECT{changed->left, changed->top, changed->right, changed->bottom} : RECT{};
     UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size,     frame->dc(),
-                                   &source,       0,       &blend,  ULW_ALPHA, changed};
+                                   &source,       0,       &blend,  ULW_ALPHA, changed ? &dirty : nullptr};
     return UpdateLayeredWindowIndirect(shell.pet, &update);
 }
 
@@ -194,6 +194,19 @@ void savePosition(HWND window) {
     moved.x = bounds.left;
     moved.y = bounds.top;
     if (!commitSettings(moved)) showError(window, L"位置保存失败，下次启动仍使用原位置。");
+}
+
+// Sets how long the running animation timer waits for its next tick: the animation's period at
+// the smooth pace; at a slower pace until its next picture step, the only time it may draw.
+void paceAnimationTimer() {
+    if (!timerRunning || !shell.pet || !shell.current) return;
+    UINT wait = animationTimer.period;
+    if (const auto untilStep = paceSecondsToNextStep(shell.current->pace, sceneSeconds())) {
+        const auto milliseconds = static_cast<UINT>(std::ceil((*untilStep + stepMargin) * 1000));
+        wait = std::max(milliseconds, static_cast<UINT>(USER_TIMER_MINIMUM));
+    }
+    // The same timer, waiting anew: neither a second timer nor a new start.
+    if (wait != timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) timerWait = wait;
 }
 
 void onAnimationTick(HWND window) {
@@ -276,6 +289,7 @@ void applyPetLook() {
         shownFrame.reset(); // the same picture at another opacity is pushed again
         drawPetFrame();
     }
+    paceAnimationTimer(); // the pace may be another
 }
 
 void drawPetFrame() {
@@ -294,10 +308,9 @@ void drawPetFrame() {
     const int height = frame->height();
     const double scale = dpi / 96.0;
     // The next picture holds the one on the screen: only where the two lists differ is it drawn
-    // again. The first picture, and the one after a failed push, is drawn whole.
-    const bool onScreen = framePushed && shownFrame;
+    // again. The first picture, and the one after a failed push or another opacity, is drawn whole.
     const PixelRect whole{0, 0, width, height};
-    const auto redrawn = onScreen ? changedArea(*shownFrame, picture, scale, width, height) : whole;
+    const auto redrawn = shownFrame ? changedArea(*shownFrame, picture, scale, width, height) : whole;
     if (!redrawn) {
         shownFrame = picture; // the operations that differ draw nothing on the picture
         return;
@@ -307,24 +320,22 @@ void drawPetFrame() {
         std::fill(row + redrawn->left, row + redrawn->right, 0u);
     }
     rasterize(picture, scale, nextPixels.data(), width, height, *redrawn);
-    std::optional<RECT> changed;
+    std::optional<PixelRect> changed;
     // Another opacity changes every pixel on the screen, whatever the picture: the whole frame goes.
-    if (onScreen && pushedAlpha == wantedAlpha()) {
-        const auto part = changedPixels(frame->pixels(), nextPixels.data(), width, *redrawn);
-        if (!part) {
+    if (shownFrame && pushedAlpha == wantedAlpha()) {
+        changed = changedPixels(frame->pixels(), nextPixels.data(), width, *redrawn);
+        if (!changed) {
             shownFrame = picture; // a new picture on the same pixels: nothing to push
             return;
         }
-        changed = RECT{part->left, part->top, part->right, part->bottom};
     }
-    const PixelRect copied = changed ? PixelRect{changed->left, changed->top, changed->right, changed->bottom} : whole;
+    const PixelRect copied = changed.value_or(whole);
     for (int y = copied.top; y < copied.bottom; ++y) {
         const auto offset = static_cast<std::ptrdiff_t>(y) * width;
         std::copy(nextPixels.begin() + offset + copied.left, nextPixels.begin() + offset + copied.right,
                   frame->pixels() + offset + copied.left);
     }
-    framePushed = pushFrame(changed ? &*changed : nullptr);
-    if (framePushed) {
+    if (pushFrame(changed)) {
         shownFrame = picture;
         pushedAlpha = wantedAlpha();
         ++checks.framesPushed;
@@ -353,17 +364,6 @@ void startAnimation() {
     ++checks.timerStarts;
     timerWait = animationTimer.period;
     paceAnimationTimer();
-}
-
-void paceAnimationTimer() {
-    if (!timerRunning || !shell.pet || !shell.current) return;
-    UINT wait = animationTimer.period;
-    if (const auto untilStep = paceSecondsToNextStep(shell.current->pace, sceneSeconds())) {
-        const auto milliseconds = static_cast<UINT>(std::ceil((*untilStep + stepMargin) * 1000));
-        wait = std::max(milliseconds, static_cast<UINT>(USER_TIMER_MINIMUM));
-    }
-    // The same timer, waiting anew: neither a second timer nor a new start.
-    if (wait != timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) timerWait = wait;
 }
 
 void stopAnimation() {

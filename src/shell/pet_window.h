@@ -18,7 +18,7 @@ bool petVisible();
 // Puts the pet in the topmost band when it is pinned, else among ordinary windows.
 void restorePetLevel();
 
-// Gives the pet the opacity and click-through in force.
+// Gives the pet the opacity, click-through and animation pace in force.
 void applyPetLook();
 
 // Draws the frame of this moment and pushes it to the screen, unless it shows what is there.
@@ -32,10 +32,6 @@ void setDisplayOff(bool off);
 // Starts the animation timer of a visible pet once; stops it (the timer only; the pet stays).
 void startAnimation();
 void stopAnimation();
-
-// Sets how long the running animation timer waits for its next tick: the animation's period at
-// the smooth pace; at a slower pace until its next picture step, the only time it may draw.
-void paceAnimationTimer();
 bool animationRunning();
 
 // The scene starts again from its beginning.

@@ -109,7 +109,6 @@ void choosePace(MenuCommand command) {
         if (item.command == command) next.pace = item.pace;
     }
     applyChoice(next);
-    paceAnimationTimer();
 }
 
 UINT settingItemFlags(bool checked) {
