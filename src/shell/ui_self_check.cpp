@@ -75,7 +75,22 @@ void afterEnterSaved() {
     postKey(settingsControl(wageField), VK_TAB);
 }
 
+// Under Wine the X server's focus-out for the settings window hidden by Enter can reach the
+// program after the window was shown again, and Wine then hands the foreground to the desktop.
+// Showing it once more replays the Tab; the pet taking the foreground still fails the check.
+bool wineLostTheForegroundToTheDesktop() {
+    constexpr int mostReplays = 3;
+    static int replays = 0;
+    if (!runningUnderWine() || GetForegroundWindow() != GetDesktopWindow() || replays == mostReplays) return false;
+    ++replays;
+    showSettingsWindow();
+    postKey(settingsControl(wageField), VK_TAB);
+    --nextStage;
+    return true;
+}
+
 void editing() {
+    if (wineLostTheForegroundToTheDesktop()) return;
     ck(fieldText(wageField) == L"800.00" && fieldText(startField) == L"09:00" && fieldText(endField) == L"17:00",
        "edit prefills saved valid values");
     ck(GetFocus() == settingsControl(startField) && GetForegroundWindow() == shell.settingsWnd,
