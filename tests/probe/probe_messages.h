@@ -1,6 +1,8 @@
-// The private message between the probe and its hook: "deliver WM_DPICHANGED for this DPI", and
-// the event by which the hook says it has.
+// The private messages between the probe and its hook, which does what they ask inside the
+// program's own thread: "deliver WM_DPICHANGED for this DPI", "move this window there"; and the
+// event by which the hook says it has.
 #pragma once
 
 inline constexpr wchar_t probeDpiMessage[] = L"brindlework-probe-dpi-changed";
-inline constexpr wchar_t probeDpiDelivered[] = L"brindlework-probe-dpi-delivered";
+inline constexpr wchar_t probeMoveMessage[] = L"brindlework-probe-move";
+inline constexpr wchar_t probeDelivered[] = L"brindlework-probe-delivered";

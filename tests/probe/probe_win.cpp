@@ -164,24 +164,19 @@ HWND petOf(const std::wstring& settingsPath) {
     return nullptr;
 }
 
-// The hook runs in the window's own thread, where the suggested rectangle can be handed over.
-int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
-    const HWND host = hostWindow(settingsPath);
-    if (!host) return fail("no running program for that settings file");
-    DWORD processId = 0;
-    GetWindowThreadProcessId(host, &processId);
-    const HWND window = which == L"pet" ? petOf(settingsPath) : form(which);
-    if (!window) return fail("no such window");
+// Posts `message` to `window` with the probe's hook in the window's thread, which does there what
+// it asks (see probe_hook_win.cpp), and waits until it has.
+int deliverInProgram(HWND window, const wchar_t* message, WPARAM wParam, LPARAM lParam) {
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     const HMODULE hook = LoadLibraryW(L"probe_hook.dll");
     const auto procedure =
         reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "probeMessageHook")));
     if (!procedure) return fail("probe_hook.dll is missing");
-    const UniqueKernelHandle delivered(CreateEventW(nullptr, TRUE, FALSE, probeDpiDelivered));
+    const UniqueKernelHandle delivered(CreateEventW(nullptr, TRUE, FALSE, probeDelivered));
     if (!delivered) return fail("no event to wait on");
     const HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, thread);
     if (!installed) return fail("the hook was refused");
-    PostMessageW(window, RegisterWindowMessageW(probeDpiMessage), dpi, 0);
+    PostMessageW(window, RegisterWindowMessageW(message), wParam, lParam);
     // The hook stays until it has delivered: a busy program may take its messages only later, and
     // then handles a sent one before the posted one.
     const bool done = WaitForSingleObject(delivered.get(), 10000) == WAIT_OBJECT_0;
@@ -189,12 +184,20 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     return done ? 0 : fail("the message was not delivered");
 }
 
+// The suggested rectangle is handed over in the window's own thread.
+int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT dpi) {
+    if (!hostWindow(settingsPath)) return fail("no running program for that settings file");
+    const HWND window = which == L"pet" ? petOf(settingsPath) : form(which);
+    if (!window) return fail("no such window");
+    return deliverInProgram(window, probeDpiMessage, dpi, 0);
+}
+
+// Moved by the program's own thread: from another process, Wine scales the place between the
+// DPI each process read when it started, which the tests of the desktop's scale change.
 int movePet(const std::wstring& settingsPath, int x, int y) {
     const HWND pet = petOf(settingsPath);
     if (!pet) return fail("no pet for that settings file");
-    return SetWindowPos(pet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
-        ? 0
-        : fail("the pet was not moved");
+    return deliverInProgram(pet, probeMoveMessage, static_cast<WPARAM>(x), static_cast<LPARAM>(y));
 }
 
 // Sent, not posted: the system sends these, and one of them may carry a pointer.
