@@ -78,7 +78,7 @@ void afterEnterSaved() {
 // Under Wine the X server's focus-out for the settings window hidden by Enter can reach the
 // program after the window was shown again, and Wine then hands the foreground to the desktop.
 // Showing it once more replays the Tab; the pet taking the foreground still fails the check.
-bool wineLostTheForegroundToTheDesktop() {
+bool replayedTabAfterWineGaveTheDesktopTheForeground() {
     constexpr int mostReplays = 3;
     static int replays = 0;
     if (!runningUnderWine() || GetForegroundWindow() != GetDesktopWindow() || replays == mostReplays) return false;
@@ -90,7 +90,7 @@ bool wineLostTheForegroundToTheDesktop() {
 }
 
 void editing() {
-    if (wineLostTheForegroundToTheDesktop()) return;
+    if (replayedTabAfterWineGaveTheDesktopTheForeground()) return;
     ck(fieldText(wageField) == L"800.00" && fieldText(startField) == L"09:00" && fieldText(endField) == L"17:00",
        "edit prefills saved valid values");
     ck(GetFocus() == settingsControl(startField) && GetForegroundWindow() == shell.settingsWnd,

@@ -18,8 +18,6 @@ RECT suggestedRect(HWND window, UINT dpi) {
             bounds.top + MulDiv(bounds.bottom - bounds.top, to, from)};
 }
 
-} // namespace
-
 // Done in the program's thread: a message's pointer is valid there, and a window moved there is
 // placed in the program's own pixels, whatever DPI Wine gave the probe when it started.
 bool deliver(const MSG& msg) {
@@ -36,6 +34,8 @@ bool deliver(const MSG& msg) {
     }
     return false;
 }
+
+} // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK probeMessageHook(int code, WPARAM removed, LPARAM message) {
     auto* msg = reinterpret_cast<MSG*>(message);
