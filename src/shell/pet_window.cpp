@@ -10,6 +10,7 @@
 
 #include "model/earnings.h"
 #include "model/pace.h"
+#include "model/wine.h"
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"
@@ -126,8 +127,18 @@ bool cloaked(HWND window) {
     return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &value, sizeof value)) && value != 0;
 }
 
-// Hidden windows are most of the list and never cover anything: they cost one question each.
+// Top first. Hidden windows are most of the list and never cover anything: they cost one question
+// each. Below the pet nothing can hide it, so the list ends there. Under Wine the order is not the
+// screen's: each frame the pet pushes brings an X expose event, on which Wine lifts the pet above
+// every window it overlaps, though on the screen they stay above it; there the pet's place is left
+// out and every window counts.
 BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
+    if (window == shell.pet && !runningUnderWine()) {
+        TopLevelWindow pet{};
+        pet.pet = true;
+        topLevelWindows.push_back(pet);
+        return FALSE;
+    }
     if (!IsWindowVisible(window)) return TRUE;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);

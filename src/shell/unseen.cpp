@@ -31,7 +31,9 @@ constexpr std::uint32_t sessionUnlock = 0x8;
 
 bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows) {
     if (monitor.left >= monitor.right || monitor.top >= monitor.bottom) return false;
-    return std::any_of(windows.begin(), windows.end(),
+    const auto pet =
+        std::find_if(windows.begin(), windows.end(), [](const TopLevelWindow& window) { return window.pet; });
+    return std::any_of(windows.begin(), pet,
                        [&](const TopLevelWindow& window) { return coversWhole(window, monitor); });
 }
 

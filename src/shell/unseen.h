@@ -19,11 +19,13 @@ struct TopLevelWindow {
     bool desktop = false;    // the shell's: its desktop and wallpaper windows are the whole screen by nature
     bool cloaked = false;    // kept out of sight by the system though it counts as visible
     bool seeThrough = false; // layered or click-through: an overlay the pet shows through
+    bool pet = false;        // the pet itself: nothing below it can hide it
 };
 
-// True when a full-screen program runs on the pet's monitor: one window of another program, shown
-// and opaque, covers the whole monitor. Where the pet stands in the stacking order does not
-// count: a pinned pet sleeps over a full-screen program too.
+// True when a full-screen program hides the pet: one window of another program, shown and opaque,
+// above the pet, covers the whole of the pet's monitor. `windows` are in stacking order, the top
+// one first; those after the pet lie below it, so a pinned pet over a full-screen video is still
+// seen. Without the pet among them, every window counts.
 bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows);
 
 // A power setting's identifier, laid out as the system's GUID.

@@ -11,13 +11,19 @@ constexpr ScreenRect monitor{1920, 0, 3840, 1080};
 
 TopLevelWindow windowAt(ScreenRect bounds) { return TopLevelWindow{bounds}; }
 
+const TopLevelWindow thePet = [] {
+    TopLevelWindow pet = windowAt({2000, 100, 2260, 350});
+    pet.pet = true;
+    return pet;
+}();
+
 template <class Change> TopLevelWindow fullScreenWindow(Change change) {
     TopLevelWindow window = windowAt(monitor);
     change(window);
     return window;
 }
 
-TEST(FullScreenWindowOn, OnlyAnOpaqueWindowOfAnotherProgramOverTheWholeMonitorCounts) {
+TEST(FullScreenWindowOn, OnlyAnOpaqueWindowOfAnotherProgramOverTheWholeMonitorAboveThePetCounts) {
     struct Case {
         const char* what;
         std::vector<TopLevelWindow> windows;
@@ -38,6 +44,12 @@ TEST(FullScreenWindowOn, OnlyAnOpaqueWindowOfAnotherProgramOverTheWholeMonitorCo
         {"the shell's desktop or wallpaper", {fullScreenWindow([](TopLevelWindow& w) { w.desktop = true; })}, false},
         {"cloaked", {fullScreenWindow([](TopLevelWindow& w) { w.cloaked = true; })}, false},
         {"a see-through overlay", {fullScreenWindow([](TopLevelWindow& w) { w.seeThrough = true; })}, false},
+        {"above the pet", {windowAt(monitor), thePet}, true},
+        {"below the pet, which is pinned over it", {thePet, windowAt(monitor)}, false},
+        {"a small window above the pet, the full-screen one below",
+         {windowAt({2000, 100, 2400, 400}), thePet, windowAt(monitor)},
+         false},
+        {"the pet alone", {thePet}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(fullScreenWindowOn(monitor, c.windows), c.fullScreen) << c.what;
 }
