@@ -361,7 +361,14 @@ void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) 
     ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
     std::string keys;
     for (int i = 0; i < downs; ++i) keys += " Down";
-    onDisplay("xdotool key --delay 60" + keys + (then.empty() ? "" : " " + then) + " Return");
+    // The keys go to the pet's X window, which Wine hands to the program's menu. Left to Wine, the X
+    // focus may stay where the test last put it: Wine dates its own request for the focus with a
+    // time converted from its clock, which under load can fall before that last change, and the X
+    // server then ignores the request (seen once in ten runs of the desktop tests beside a busy
+    // process: the program saw none of the keys, and its menu stayed open).
+    const auto window = windowSized(pet.width, pet.height);
+    const std::string focus = window ? " windowfocus --sync " + std::to_string(window->id) : "";
+    onDisplay("xdotool" + focus + " key --delay 60" + keys + (then.empty() ? "" : " " + then) + " Return");
 }
 
 std::optional<std::pair<int, int>> trayIcon() {
