@@ -365,10 +365,11 @@ void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) 
     // focus may stay where the test last put it: Wine dates its own request for the focus with a
     // time converted from its clock, which under load can fall before that last change, and the X
     // server then ignores the request (seen once in ten runs of the desktop tests beside a busy
-    // process: the program saw none of the keys, and its menu stayed open).
+    // process: the program saw none of the keys, and its menu stayed open). Should the focus not
+    // come within 5 s, the keys go all the same, and the test says what it then misses.
     const auto window = windowSized(pet.width, pet.height);
-    const std::string focus = window ? " windowfocus --sync " + std::to_string(window->id) : "";
-    onDisplay("xdotool" + focus + " key --delay 60" + keys + (then.empty() ? "" : " " + then) + " Return");
+    const std::string focus = window ? "timeout 5 xdotool windowfocus --sync " + std::to_string(window->id) + "; " : "";
+    onDisplay(focus + "xdotool key --delay 60" + keys + (then.empty() ? "" : " " + then) + " Return");
 }
 
 std::optional<std::pair<int, int>> trayIcon() {
