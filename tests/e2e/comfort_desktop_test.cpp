@@ -42,7 +42,7 @@ public:
     void pressHideKey() const {
         const auto windows = windowsTitled("probe window");
         if (windows.empty()) return;
-        onDisplay("xdotool windowfocus --sync " + std::to_string(windows.front().id) + " key " + hideKey);
+        pressKeysIn(windows.front().id, hideKey);
     }
 
 private:
@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(openMenu(icon->first, icon->second)) << "the menu did not open";
         std::string keys;
         for (int i = 0; i < downs; ++i) keys += " Down";
-        onDisplay("xdotool windowfocus --sync " + std::to_string(pet.id) + " key --delay 60" + keys + " Return");
+        pressKeysIn(pet.id, keys + " Return");
     }
 
     bool fileBecomes(const std::string& bytes) {
@@ -138,14 +138,14 @@ TEST_F(ComfortDesktop, TheWorkingWeekWindowChangesAndClearsTheHideKey) {
     EXPECT_TRUE(petWindow()) << "the old combination was let go";
     const auto windows = windowsTitled("probe window");
     ASSERT_FALSE(windows.empty());
-    onDisplay("xdotool windowfocus --sync " + std::to_string(windows.front().id) + " key alt+shift+h");
+    pressKeysIn(windows.front().id, "alt+shift+h");
     EXPECT_TRUE(waitUntil([] { return !petWindow(); })) << "the new one hides the pet";
-    onDisplay("xdotool windowfocus --sync " + std::to_string(windows.front().id) + " key alt+shift+h");
+    pressKeysIn(windows.front().id, "alt+shift+h");
     ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
 
     editHideKey("");
     EXPECT_TRUE(fileBecomes(settingsFile("farm")));
-    onDisplay("xdotool windowfocus --sync " + std::to_string(windows.front().id) + " key alt+shift+h");
+    pressKeysIn(windows.front().id, "alt+shift+h");
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(petWindow()) << "no hide key any more";
 }

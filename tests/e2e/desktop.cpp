@@ -331,6 +331,10 @@ void enterInFirstField(const ScreenWindow& form, const std::string& text) {
 
 void pressKeys(const std::string& keys) { onDisplay("xdotool key --delay 60 " + keys); }
 
+void pressKeysIn(unsigned long window, const std::string& keys) {
+    onDisplay("timeout 5 xdotool windowfocus --sync " + std::to_string(window) + "; xdotool key --delay 60 " + keys);
+}
+
 void typeText(const std::string& text) { onDisplay("xdotool type --delay 40 '" + text + "'"); }
 
 std::optional<Geometry> menuAt(int x, int y) {
@@ -365,11 +369,13 @@ void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) 
     // focus may stay where the test last put it: Wine dates its own request for the focus with a
     // time converted from its clock, which under load can fall before that last change, and the X
     // server then ignores the request (seen once in ten runs of the desktop tests beside a busy
-    // process: the program saw none of the keys, and its menu stayed open). Should the focus not
-    // come within 5 s, the keys go all the same, and the test says what it then misses.
-    const auto window = windowSized(pet.width, pet.height);
-    const std::string focus = window ? "timeout 5 xdotool windowfocus --sync " + std::to_string(window->id) + "; " : "";
-    onDisplay(focus + "xdotool key --delay 60" + keys + (then.empty() ? "" : " " + then) + " Return");
+    // process: the program saw none of the keys, and its menu stayed open).
+    keys += (then.empty() ? "" : " " + then) + " Return";
+    if (const auto window = windowSized(pet.width, pet.height)) {
+        pressKeysIn(window->id, keys);
+    } else {
+        pressKeys(keys);
+    }
 }
 
 std::optional<std::pair<int, int>> trayIcon() {
@@ -402,7 +408,7 @@ bool dismissMessageBox() {
             return box.has_value();
         }))
         return false;
-    onDisplay("xdotool windowfocus --sync " + std::to_string(box->id) + " key Return");
+    pressKeysIn(box->id, "Return");
     return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
 }
 

@@ -116,6 +116,10 @@ std::optional<ScreenWindow> waitForWorkingWeekWindow();
 void pressKeys(const std::string& keys);
 void typeText(const std::string& text);
 
+// Gives the X window `window` the keyboard, waiting for it at most 5 s, and presses `keys` there;
+// should the focus not come, the keys go all the same, and the test says what it then misses.
+void pressKeysIn(unsigned long window, const std::string& keys);
+
 // Gives the form the keyboard, types `text` over its first field (where it puts the focus) and
 // presses Enter.
 void enterInFirstField(const ScreenWindow& form, const std::string& text);
