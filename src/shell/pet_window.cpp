@@ -129,9 +129,9 @@ bool cloaked(HWND window) {
 
 // Top first. Hidden windows are most of the list and never cover anything: they cost one question
 // each. Below the pet nothing can hide it, so the list ends there. Under Wine the order is not the
-// screen's: each frame the pet pushes brings an X expose event, on which Wine lifts the pet above
-// every window it overlaps, though on the screen they stay above it; there the pet's place is left
-// out and every window counts.
+// screen's: the frames the pet pushes come back as X expose events, on which Wine lifts the pet
+// above every window it overlaps, though on the screen they stay above it; there the pet's place
+// is left out and every window counts.
 BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
     if (window == shell.pet && !runningUnderWine()) {
         TopLevelWindow pet{};
