@@ -130,16 +130,9 @@ void farmFrameForTheScreen(benchmark::State& state) {
         const DisplayList& picture = canvas.displayList();
         const auto area = onlyWhereChanged ? changedArea(shown, picture, 1, next.width, next.height) : whole;
         if (area) {
-            for (int y = area->top; y < area->bottom; ++y)
-                std::fill_n(next.pixels.begin() + y * next.width + area->left, area->right - area->left, 0u);
-            rasterize(picture, 1, next.pixels.data(), next.width, next.height, *area);
-            if (const auto changed = changedPixels(screen.pixels.data(), next.pixels.data(), next.width, *area)) {
-                for (int y = changed->top; y < changed->bottom; ++y) {
-                    const auto row = next.pixels.begin() + y * next.width;
-                    std::copy(row + changed->left, row + changed->right,
-                              screen.pixels.begin() + y * next.width + changed->left);
-                }
-            }
+            rasterizeAfresh(picture, 1, next.pixels.data(), next.width, next.height, *area);
+            if (const auto changed = changedPixels(screen.pixels.data(), next.pixels.data(), next.width, *area))
+                copyPixels(next.pixels.data(), screen.pixels.data(), next.width, *changed);
         }
         benchmark::DoNotOptimize(screen.pixels.data());
         shown = picture;

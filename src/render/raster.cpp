@@ -154,14 +154,19 @@ bool drawable(double scale, int width, int height) {
 } // namespace
 
 void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height) {
-    rasterize(list, scale, pixels, width, height, PixelRect{0, 0, width, height});
+    if (pixels == nullptr || !drawable(scale, width, height)) return;
+    drawOps(list, Target{pixels, width, height, scale, PixelRect{0, 0, width, height}});
 }
 
-void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height,
-               const PixelRect& clip) {
+void rasterizeAfresh(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height,
+                     const PixelRect& area) {
     if (pixels == nullptr || !drawable(scale, width, height)) return;
-    const auto inside = intersection(clip, PixelRect{0, 0, width, height});
+    const auto inside = intersection(area, PixelRect{0, 0, width, height});
     if (!inside) return;
+    for (int y = inside->top; y < inside->bottom; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        std::fill(row + inside->left, row + inside->right, 0u);
+    }
     drawOps(list, Target{pixels, width, height, scale, *inside});
 }
 
@@ -213,4 +218,11 @@ std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::u
     }
     if (changed.left >= changed.right) return std::nullopt;
     return changed;
+}
+
+void copyPixels(const std::uint32_t* from, std::uint32_t* to, int width, const PixelRect& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        std::copy(from + start + area.left, from + start + area.right, to + start + area.left);
+    }
 }

@@ -14,10 +14,10 @@
 // them first; whatever falls outside the buffer is clipped.
 void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height);
 
-// The same, only within `clip`: those pixels become what the whole list would make of them, and
-// no other pixel is touched.
-void rasterize(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height,
-               const PixelRect& clip);
+// Draws `list` afresh within `area`: those pixels are cleared to transparent and become what the
+// list alone makes of them; no other pixel is touched.
+void rasterizeAfresh(const DisplayList& list, double scale, std::uint32_t* pixels, int width, int height,
+                     const PixelRect& area);
 
 // Where two pictures drawn from these lists at `scale` onto a width x height buffer can differ:
 // every pixel that an operation touches in one list and that is not the same operation at the
@@ -43,3 +43,6 @@ std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::u
 // The same, looking only within `within`.
 std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width,
                                        const PixelRect& within);
+
+// Copies the pixels of `area` from one picture to another of the same width.
+void copyPixels(const std::uint32_t* from, std::uint32_t* to, int width, const PixelRect& area);

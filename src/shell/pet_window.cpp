@@ -326,11 +326,7 @@ void drawPetFrame() {
         shownFrame = picture; // the operations that differ draw nothing on the picture
         return;
     }
-    for (int y = redrawn->top; y < redrawn->bottom; ++y) {
-        const auto row = nextPixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        std::fill(row + redrawn->left, row + redrawn->right, 0u);
-    }
-    rasterize(picture, scale, nextPixels.data(), width, height, *redrawn);
+    rasterizeAfresh(picture, scale, nextPixels.data(), width, height, *redrawn);
     std::optional<PixelRect> changed;
     // Another opacity changes every pixel on the screen, whatever the picture: the whole frame goes.
     if (shownFrame && pushedAlpha == wantedAlpha()) {
@@ -340,12 +336,7 @@ void drawPetFrame() {
             return;
         }
     }
-    const PixelRect copied = changed.value_or(whole);
-    for (int y = copied.top; y < copied.bottom; ++y) {
-        const auto offset = static_cast<std::ptrdiff_t>(y) * width;
-        std::copy(nextPixels.begin() + offset + copied.left, nextPixels.begin() + offset + copied.right,
-                  frame->pixels() + offset + copied.left);
-    }
+    copyPixels(nextPixels.data(), frame->pixels(), width, changed.value_or(whole));
     if (pushFrame(changed)) {
         shownFrame = picture;
         pushedAlpha = wantedAlpha();

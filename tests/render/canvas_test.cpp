@@ -376,11 +376,7 @@ TEST(ChangedArea, RedrawingOnlyThereGivesTheWholePicture) {
                     const auto area = shown ? changedArea(*shown, picture, scale, redrawn.width, redrawn.height)
                                             : PixelRect{0, 0, redrawn.width, redrawn.height};
                     if (area) {
-                        for (int y = area->top; y < area->bottom; ++y) {
-                            std::fill_n(redrawn.pixels.begin() + y * redrawn.width + area->left,
-                                        area->right - area->left, 0u);
-                        }
-                        rasterize(picture, scale, redrawn.pixels.data(), redrawn.width, redrawn.height, *area);
+                        rasterizeAfresh(picture, scale, redrawn.pixels.data(), redrawn.width, redrawn.height, *area);
                     }
                     std::fill(whole.pixels.begin(), whole.pixels.end(), 0u);
                     rasterize(picture, scale, whole.pixels.data(), whole.width, whole.height);
