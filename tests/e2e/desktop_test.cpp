@@ -134,7 +134,11 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     Running beside(
         Program::wine,
         {"--test-configpath", programPath(Program::wine, folder / "other.ini"), "--test-exit-after", "30000"});
-    ASSERT_TRUE(waitUntil([] { return settingsWindow().has_value(); }));
+    std::optional<ScreenWindow> form;
+    ASSERT_TRUE(waitUntil([&] { return (form = settingsWindow()).has_value(); }));
+    // Under load its focus request can come well after the window is on the screen; were it to come
+    // after the hand-over, it would take the focus from the pet.
+    ASSERT_TRUE(becomesFocused(*form)) << "the other instance's first-use window has the focus";
     EXPECT_TRUE(beside.running());
 
     EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, settings)}, 30s), 0);
