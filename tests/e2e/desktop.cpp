@@ -115,6 +115,12 @@ std::vector<Geometry> whiteBoxes(const Image& screen, const Geometry& within) {
     return boxes;
 }
 
+// Waits at most 5 s for the focus, so that a focus that never comes fails the test rather than
+// hanging it until ctest gives up.
+std::string focusCommand(unsigned long window) {
+    return "timeout 5 xdotool windowfocus --sync " + std::to_string(window);
+}
+
 } // namespace
 
 void expectSettingsFieldsLaidOutAt(int dpi, const Geometry& window) {
@@ -283,7 +289,7 @@ std::optional<ScreenWindow> settingsWindow() {
 void giveKeyboardFocus(const ScreenWindow& window) {
     const Geometry& at = window.geometry;
     onDisplay("xdotool mousemove " + std::to_string(at.x + at.width / 2) + " " + std::to_string(at.y + 12) +
-              " sleep 0.2 && xdotool windowfocus --sync " + std::to_string(window.id));
+              " sleep 0.2; " + focusCommand(window.id));
 }
 
 std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y) {
@@ -332,7 +338,7 @@ void enterInFirstField(const ScreenWindow& form, const std::string& text) {
 void pressKeys(const std::string& keys) { onDisplay("xdotool key --delay 60 " + keys); }
 
 void pressKeysIn(unsigned long window, const std::string& keys) {
-    onDisplay("timeout 5 xdotool windowfocus --sync " + std::to_string(window) + "; xdotool key --delay 60 " + keys);
+    onDisplay(focusCommand(window) + "; xdotool key --delay 60 " + keys);
 }
 
 void typeText(const std::string& text) { onDisplay("xdotool type --delay 40 '" + text + "'"); }

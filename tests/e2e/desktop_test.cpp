@@ -167,7 +167,11 @@ TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirst
                      {"--test-configpath", programPath(Program::wine, fresh), "--test-exit-after", "30000"});
     std::optional<ScreenWindow> window;
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
-    onDisplay("xdotool windowfocus --sync " + std::to_string(pet->id));
+    // Its own focus request comes first, or it could come after the pet is given the focus and make
+    // the hand-over's look done.
+    ASSERT_TRUE(becomesFocused(*window)) << "the first-use window takes the focus";
+    giveKeyboardFocus(*pet);
+    ASSERT_TRUE(becomesFocused(*pet)) << "the pet has the focus before the second launch";
     EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, fresh)}, 30s), 0);
     EXPECT_TRUE(becomesFocused(*window));
     EXPECT_TRUE(firstUse.running());
