@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/hotkey.h"
+#include "model/wine.h"
 #include "shell/hotkey_keys.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"
@@ -18,6 +19,20 @@ namespace {
 std::optional<Hotkey> tried; // the combination last registered or refused
 bool registered = false;
 std::vector<HWND> hiddenByKey; // what the last press hid, to be shown by the next
+UINT heldKey = 0;              // under Wine, the key of the last press until it is let go
+
+bool isDown(UINT virtualKey) { return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0; }
+
+// Wine posts the hotkey again on every repeat of a held key, whatever MOD_NOREPEAT asks, so that a
+// key held past the repeat delay would hide and show the windows many times over. There a press
+// counts only when the key has been let go since the last one, which a short timer watches for.
+bool heldSinceLastPress() { return heldKey != 0; }
+
+void watchForRelease() {
+    if (!runningUnderWine() || !tried) return;
+    heldKey = hotkeyVirtualKey(*tried);
+    SetTimer(shell.host, hideKeyReleaseTimer.id, hideKeyReleaseTimer.period, nullptr);
+}
 
 void letGo() {
     if (registered) UnregisterHotKey(shell.host, hideKeyId);
@@ -80,6 +95,8 @@ void releaseHideKey() {
 }
 
 void onHideKey() {
+    if (heldSinceLastPress()) return;
+    watchForRelease();
     const std::vector<HWND> shown = shownWindows();
     if (!shown.empty()) {
         hide(shown);
@@ -92,4 +109,10 @@ void onHideKey() {
     }
     showAgain(hiddenByKey);
     hiddenByKey.clear();
+}
+
+void watchHideKeyRelease() {
+    if (heldKey != 0 && isDown(heldKey)) return;
+    KillTimer(shell.host, hideKeyReleaseTimer.id);
+    heldKey = 0;
 }

@@ -13,3 +13,6 @@ void releaseHideKey();
 
 // The key was pressed.
 void onHideKey();
+
+// Under Wine, while a press of the key is held: lets the next press count once the key is up.
+void watchHideKeyRelease();

@@ -31,11 +31,12 @@ struct WindowTimer {
     UINT period; // milliseconds
 };
 
-inline constexpr WindowTimer animationTimer{1, 33};     // pet window, while the pet is visible
-inline constexpr WindowTimer uiCheckTimer{2, 150};      // host, one stage of the interface check per tick
-inline constexpr WindowTimer captureTimer{3, 200};      // host, once
-inline constexpr WindowTimer launchReportTimer{4, 100}; // host, once
-inline constexpr UINT_PTR exitAfterTimerId = 5;         // host, once; its period comes from the command line
+inline constexpr WindowTimer animationTimer{1, 33};      // pet window, while the pet is visible
+inline constexpr WindowTimer uiCheckTimer{2, 150};       // host, one stage of the interface check per tick
+inline constexpr WindowTimer captureTimer{3, 200};       // host, once
+inline constexpr WindowTimer launchReportTimer{4, 100};  // host, once
+inline constexpr UINT_PTR exitAfterTimerId = 5;          // host, once; its period comes from the command line
+inline constexpr WindowTimer hideKeyReleaseTimer{6, 50}; // host, under Wine, while the hide key is held
 
 // The program menu's items, shared by the tray icon and the pet.
 enum MenuCommand : int {

@@ -199,6 +199,10 @@ void onTimer(HWND window, UINT_PTR id) {
         runUiCheckStage();
         return;
     }
+    if (id == hideKeyReleaseTimer.id) {
+        watchHideKeyRelease();
+        return;
+    }
     // The other timers fire once.
     KillTimer(window, id);
     if (id == captureTimer.id) {

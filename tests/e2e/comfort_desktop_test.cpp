@@ -44,6 +44,12 @@ public:
         if (windows.empty()) return;
         pressKeysIn(windows.front().id, hideKey);
     }
+    // Holds the hide key down for `held`, the test going on meanwhile.
+    void holdHideKey(std::chrono::milliseconds held) const {
+        const auto windows = windowsTitled("probe window");
+        if (windows.empty()) return;
+        holdKeysIn(windows.front().id, hideKey, held);
+    }
 
 private:
     fs::path file_;
@@ -103,6 +109,20 @@ TEST_F(ComfortDesktop, HideKeyHidesWhatIsShownAndShowsExactlyThatAgain) {
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(workingWeekWindow()) << "the closed form stays closed";
     EXPECT_EQ(readBytes(settings), settingsFile("farm") + hideKeyLine);
+}
+
+// A key held past the X server's repeat delay (660 ms) is repeated, and Wine posts the hotkey on
+// every repeat; the press still hides the pet once, and the next press shows it.
+TEST_F(ComfortDesktop, AHideKeyHeldDownHidesOnceAndTheNextPressShows) {
+    const auto pet = startWithPet(settingsFile("farm") + hideKeyLine);
+    ASSERT_TRUE(pet);
+    const ProbeWindow keyboard(folder, {1500, 700, 300, 200});
+    ASSERT_TRUE(keyboard.ready());
+    keyboard.holdHideKey(1500ms);
+    ASSERT_TRUE(waitUntil([] { return !petWindow(); })) << "the press hides the pet";
+    EXPECT_EQ(mapChanges(pet->id, 2000ms), 0) << "the key's repeats leave it hidden";
+    keyboard.pressHideKey();
+    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); })) << "the next press shows it";
 }
 
 // The window sets, changes and clears the key; a combination that is none is refused there.

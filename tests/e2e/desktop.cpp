@@ -240,6 +240,25 @@ std::string settingsFile(const std::string& style, int x, int y, const std::stri
 
 std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
 
+int mapChanges(unsigned long window, std::chrono::milliseconds during) {
+    Display* x = display();
+    if (x == nullptr) return -1;
+    const auto mapped = [&] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(x, window, &attributes) != 0 && attributes.map_state != IsUnmapped;
+    };
+    int changes = 0;
+    bool last = mapped();
+    for (const auto end = std::chrono::steady_clock::now() + during; std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(5ms);
+        if (const bool now = mapped(); now != last) {
+            ++changes;
+            last = now;
+        }
+    }
+    return changes;
+}
+
 int pictureChanges(const ScreenWindow& window, std::chrono::milliseconds during) {
     Display* x = display();
     if (x == nullptr) return -1;
@@ -339,6 +358,12 @@ void pressKeys(const std::string& keys) { onDisplay("xdotool key --delay 60 " + 
 
 void pressKeysIn(unsigned long window, const std::string& keys) {
     onDisplay(focusCommand(window) + "; xdotool key --delay 60 " + keys);
+}
+
+void holdKeysIn(unsigned long window, const std::string& keys, std::chrono::milliseconds held) {
+    const std::string seconds = std::to_string(static_cast<double>(held.count()) / 1000);
+    onDisplay(focusCommand(window) + "; xdotool keydown " + keys + "; (sleep " + seconds + "; xdotool keyup " + keys +
+              ") >/dev/null 2>&1 &");
 }
 
 void typeText(const std::string& text) { onDisplay("xdotool type --delay 40 '" + text + "'"); }

@@ -61,6 +61,9 @@ std::optional<ScreenWindow> petWindow();
 // it shows is read from the window itself, so a window covered by others counts too.
 int pictureChanges(const ScreenWindow& window, std::chrono::milliseconds during);
 
+// How often the X window was mapped or unmapped while it was looked at, every 5 ms for `during`.
+int mapChanges(unsigned long window, std::chrono::milliseconds during);
+
 // The pet window once it is on the screen, or nothing after the usual wait.
 std::optional<ScreenWindow> waitForPet();
 
@@ -119,6 +122,10 @@ void typeText(const std::string& text);
 // Gives the X window `window` the keyboard, waiting for it at most 5 s, and presses `keys` there;
 // should the focus not come, the keys go all the same, and the test says what it then misses.
 void pressKeysIn(unsigned long window, const std::string& keys);
+
+// As pressKeysIn, but the keys are held down for `held` (long enough, the X server repeats the
+// last one) while the test goes on: this returns once they are down.
+void holdKeysIn(unsigned long window, const std::string& keys, std::chrono::milliseconds held);
 
 // Gives the form the keyboard, types `text` over its first field (where it puts the focus) and
 // presses Enter.
