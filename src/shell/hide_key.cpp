@@ -30,8 +30,10 @@ bool heldSinceLastPress() { return heldKey != 0; }
 
 void watchForRelease() {
     if (!runningUnderWine() || !tried) return;
-    heldKey = hotkeyVirtualKey(*tried);
-    SetTimer(shell.host, hideKeyReleaseTimer.id, hideKeyReleaseTimer.period, nullptr);
+    // Without the timer nothing would ever let the key count again: then every repeat counts.
+    if (SetTimer(shell.host, hideKeyReleaseTimer.id, hideKeyReleaseTimer.period, nullptr)) {
+        heldKey = hotkeyVirtualKey(*tried);
+    }
 }
 
 void letGo() {
