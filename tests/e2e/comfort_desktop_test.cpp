@@ -88,12 +88,21 @@ TEST_F(ComfortDesktop, HideKeyHidesWhatIsShownAndShowsExactlyThatAgain) {
     const ProbeWindow keyboard(folder, {1500, 700, 300, 200});
     ASSERT_TRUE(keyboard.ready());
     chooseFromPetMenu(pet->geometry, workingWeekItem);
-    ASSERT_TRUE(waitUntil([] { return workingWeekWindow().has_value(); }));
+    const auto opened = waitForWorkingWeekWindow();
+    ASSERT_TRUE(opened);
+    // The form's own focus request may come late; come while the key's modifiers are down in the
+    // probe's window, it can make Wine forget them (the program's process writes back a key state
+    // read before they were pressed), and the press is no hotkey at all.
+    ASSERT_TRUE(becomesFocused(*opened)) << "the working-week window takes the focus";
+    const auto shown = [] {
+        return std::string("pet ") + (petWindow() ? "shown" : "hidden") + ", working-week window " +
+            (workingWeekWindow() ? "shown" : "hidden");
+    };
 
     keyboard.pressHideKey();
-    EXPECT_TRUE(waitUntil([] { return !petWindow() && !workingWeekWindow(); })) << "both are hidden";
+    EXPECT_TRUE(waitUntil([] { return !petWindow() && !workingWeekWindow(); })) << "both are hidden: " << shown();
     keyboard.pressHideKey();
-    EXPECT_TRUE(waitUntil([] { return petWindow() && workingWeekWindow(); })) << "both are back";
+    EXPECT_TRUE(waitUntil([] { return petWindow() && workingWeekWindow(); })) << "both are back: " << shown();
 
     const auto week = workingWeekWindow();
     ASSERT_TRUE(week);
