@@ -40,18 +40,20 @@ public:
     std::string clicks() const { return readBytes(file_).substr(6); }
     // Presses the hide key with this window holding the keyboard.
     void pressHideKey() const {
-        const auto windows = windowsTitled("probe window");
-        if (windows.empty()) return;
-        pressKeysIn(windows.front().id, hideKey);
+        if (const auto window = xWindow()) pressKeysIn(*window, hideKey);
     }
     // Holds the hide key down for `held`, the test going on meanwhile.
     void holdHideKey(std::chrono::milliseconds held) const {
-        const auto windows = windowsTitled("probe window");
-        if (windows.empty()) return;
-        holdKeysIn(windows.front().id, hideKey, held);
+        if (const auto window = xWindow()) holdKeysIn(*window, hideKey, held);
     }
 
 private:
+    static std::optional<unsigned long> xWindow() {
+        const auto windows = windowsTitled("probe window");
+        if (windows.empty()) return std::nullopt;
+        return windows.front().id;
+    }
+
     fs::path file_;
     std::unique_ptr<Running> process_;
     bool ready_ = false;
