@@ -38,10 +38,11 @@ public:
     bool ready() const { return ready_; }
     // The clicks it received, one "click X Y" line each.
     std::string clicks() const { return readBytes(file_).substr(6); }
-    // Presses the hide key with this window holding the keyboard.
-    void pressHideKey() const {
-        if (const auto window = xWindow()) pressKeysIn(*window, hideKey);
+    // Presses `keys` with this window holding the keyboard.
+    void press(const std::string& keys) const {
+        if (const auto window = xWindow()) pressKeysIn(*window, keys);
     }
+    void pressHideKey() const { press(hideKey); }
     // Holds the hide key down for `held`, the test going on meanwhile.
     void holdHideKey(std::chrono::milliseconds held) const {
         if (const auto window = xWindow()) holdKeysIn(*window, hideKey, held);
@@ -92,8 +93,8 @@ TEST_F(ComfortDesktop, HideKeyHidesWhatIsShownAndShowsExactlyThatAgain) {
     chooseFromPetMenu(pet->geometry, workingWeekItem);
     const auto opened = waitForWorkingWeekWindow();
     ASSERT_TRUE(opened);
-    // The form's own focus request may come late; come while the key's modifiers are down in the
-    // probe's window, it can make Wine forget them (the program's process writes back a key state
+    // The form's own focus request may come late. Should it come while the key's modifiers are down
+    // in the probe's window, Wine can forget them (the program's process writes back a key state
     // read before they were pressed), and the press is no hotkey at all.
     ASSERT_TRUE(becomesFocused(*opened)) << "the working-week window takes the focus";
     const auto shown = [] {
@@ -167,16 +168,15 @@ TEST_F(ComfortDesktop, TheWorkingWeekWindowChangesAndClearsTheHideKey) {
     keyboard.pressHideKey();
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(petWindow()) << "the old combination was let go";
-    const auto windows = windowsTitled("probe window");
-    ASSERT_FALSE(windows.empty());
-    pressKeysIn(windows.front().id, "alt+shift+h");
+    ASSERT_FALSE(windowsTitled("probe window").empty());
+    keyboard.press("alt+shift+h");
     EXPECT_TRUE(waitUntil([] { return !petWindow(); })) << "the new one hides the pet";
-    pressKeysIn(windows.front().id, "alt+shift+h");
+    keyboard.press("alt+shift+h");
     ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
 
     editHideKey("");
     EXPECT_TRUE(fileBecomes(settingsFile("farm")));
-    pressKeysIn(windows.front().id, "alt+shift+h");
+    keyboard.press("alt+shift+h");
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(petWindow()) << "no hide key any more";
 }
