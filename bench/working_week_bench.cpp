@@ -48,7 +48,7 @@ void payShownAtInstants(benchmark::State& state) {
     std::uint64_t t = first;
     const std::uint64_t before = allocationsSoFar();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(payShownAt(settings, userDays.days, t));
+        benchmark::DoNotOptimize(payShownAt(settings, {userDays.days, {}}, t));
         t += step;
         if (t >= first + year) t = first;
     }

@@ -18,6 +18,17 @@ inline constexpr wchar_t pathSeparator = L'/';
 inline constexpr std::wstring_view folderEnds = L"/";
 #endif
 
+// The folder part of `path`, with its final separator; empty for a bare name.
+inline std::wstring containingFolder(const std::wstring& path) {
+    const std::size_t folderEnd = path.find_last_of(folderEnds);
+    return folderEnd == std::wstring::npos ? std::wstring{} : path.substr(0, folderEnd + 1);
+}
+
+// The file called `name` in the folder of `path`.
+inline std::wstring pathBeside(const std::wstring& path, std::wstring_view name) {
+    return containingFolder(path).append(name);
+}
+
 // The whole content of an existing file of at most `limit` bytes; nothing when the file is
 // missing, unreadable or larger.
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit);

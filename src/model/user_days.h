@@ -1,29 +1,14 @@
-// The user's own days: a plain text file "holidays.txt" beside the settings file, one
-// "YYYY-MM-DD rest" or "YYYY-MM-DD work" a line, that overrides the working weekdays and the
-// official calendar. Reading never fails: a bad line is skipped and reported, never a reason to
-// stop. Writing keeps every other line, comments included, and goes through an atomic replace.
+// The user's own days: a plain day file "holidays.txt" beside the settings file (day_lines.h)
+// that overrides the working weekdays and the official calendar. Reading never fails: a bad line
+// is skipped and reported, never a reason to stop. Writing keeps every other line, comments
+// included, and goes through an atomic replace.
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/calendar.h"
-#include "model/settings.h"
-
-struct MarkedDay {
-    int date = 0;         // dateKey form, 20261001
-    bool working = false; // "work"; else "rest"
-    bool operator==(const MarkedDay&) const = default;
-};
-
-// A line that is neither blank, a comment nor a day: its number from 1 and its text (without
-// the line end).
-struct BadLine {
-    int number = 0;
-    std::string text;
-    bool operator==(const BadLine&) const = default;
-};
+#include "model/day_lines.h"
 
 struct UserDays {
     std::vector<MarkedDay> days;   // ascending, one per date: the last line for a date wins
@@ -42,12 +27,12 @@ std::wstring userDaysPath(const std::wstring& settingsPath);
 UserDays loadUserDays(const std::wstring& path);
 
 // The file's text after marking `date` as working or not: its lines for that date go, and one
-// line takes the place of the last of them (or is added at the end) unless `working` is what the
-// week says without the file anyway. Every other byte stays as it was; an added line ends the
-// way the file's lines end.
+// line takes the place of the last of them, keeping that line's comment (or is added at the end)
+// unless `working` is what the week says without the file anyway. Every other byte stays as it
+// was; an added line ends the way the file's lines end.
 std::string userDaysTextMarking(std::string_view text, CivilDate date, bool working, bool weekSaysWorking);
 
-// Marks `date` in the file at `path` as `userDaysTextMarking` does, judging what the week says by
-// `settings`. False, with the file as it was, when it is there but cannot be read or the write
-// fails. A missing file is created only when a line is needed.
-bool markUserDay(const std::wstring& path, CivilDate date, bool working, const Settings& settings);
+// Marks `date` in the file at `path` as `userDaysTextMarking` does, given what the week says
+// without the file. False, with the file as it was, when it is there but cannot be read or the
+// write fails. A missing file is created only when a line is needed.
+bool markUserDay(const std::wstring& path, CivilDate date, bool working, bool weekSaysWorking);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "model/cn_holidays.h"
 #include "model/earnings.h"
 
 namespace {
@@ -13,12 +12,12 @@ namespace {
 constexpr double statutoryPaidDaysPerMonth = 21.75;
 constexpr std::uint64_t unitsPerMinute = 60 * fileTimeUnitsPerSecond;
 
-bool isWorkingDay(const Settings& settings, std::span<const MarkedDay> userDays, std::int64_t day) {
+bool isWorkingDay(const Settings& settings, KnownDays known, std::int64_t day) {
     const int key = dateKey(civilDate(day));
-    const auto marked = std::ranges::lower_bound(userDays, key, {}, &MarkedDay::date);
-    if (marked != userDays.end() && marked->date == key) return marked->working;
+    const auto marked = std::ranges::lower_bound(known.userDays, key, {}, &MarkedDay::date);
+    if (marked != known.userDays.end() && marked->date == key) return marked->working;
     if (settings.holidays) {
-        if (const auto official = officialWorkingDay(key)) return *official;
+        if (const auto official = officialWorkingDay(known.imports, key)) return *official;
     }
     return settings.workdays.has(isoWeekday(day));
 }
@@ -43,15 +42,19 @@ double earnedSoFar(const Settings& settings, double secondOfShiftDay) {
 
 } // namespace
 
-bool isWorkingDay(const Settings& settings, std::span<const MarkedDay> userDays, CivilDate date) {
-    return isWorkingDay(settings, userDays, dayNumber(date));
+bool isWorkingDay(const Settings& settings, KnownDays known, CivilDate date) {
+    return isWorkingDay(settings, known, dayNumber(date));
+}
+
+bool weekSaysWorking(const Settings& settings, CalendarImports imports, CivilDate date) {
+    return isWorkingDay(settings, KnownDays{{}, imports}, date);
 }
 
 double dailyPay(const Settings& settings) {
     return settings.pay == PayBasis::monthly ? settings.wage / statutoryPaidDaysPerMonth : settings.wage;
 }
 
-PayShown payShownAt(const Settings& settings, std::span<const MarkedDay> userDays, std::uint64_t fileTime) {
+PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
     const std::int64_t today = beijingDay(fileTime);
     const std::uint64_t intoToday = unitsIntoBeijingDay(fileTime);
     const double secondOfToday = shanghaiSecondsAtFileTime(fileTime);
@@ -60,7 +63,7 @@ PayShown payShownAt(const Settings& settings, std::span<const MarkedDay> userDay
 
     // Inside the shift of the day that began `daysBack` days ago, `into` units after its midnight.
     const auto inside = [&](std::int64_t daysBack, std::uint64_t into) -> std::optional<PayShown> {
-        if (into < shiftStart || into >= shiftEnd || !isWorkingDay(settings, userDays, today - daysBack))
+        if (into < shiftStart || into >= shiftEnd || !isWorkingDay(settings, known, today - daysBack))
             return std::nullopt;
         PayShown shown{earnedSoFar(settings, secondOfToday + 86400.0 * static_cast<double>(daysBack)), {}};
         if (settings.countdown) {
@@ -76,8 +79,8 @@ PayShown payShownAt(const Settings& settings, std::span<const MarkedDay> userDay
     // The shift that ends on this calendar day is yesterday's when it runs overnight.
     const std::int64_t endingShiftDay = settings.overnight ? today - 1 : today;
     const std::uint64_t intoEndingShiftDay = settings.overnight ? intoToday + fileTimeUnitsPerDay : intoToday;
-    if (intoEndingShiftDay >= shiftEnd && isWorkingDay(settings, userDays, endingShiftDay))
+    if (intoEndingShiftDay >= shiftEnd && isWorkingDay(settings, known, endingShiftDay))
         return {dailyPay(settings), {}};
-    if (isWorkingDay(settings, userDays, today)) return {0.0, {}};
+    if (isWorkingDay(settings, known, today)) return {0.0, {}};
     return {};
 }

@@ -1,6 +1,7 @@
 #include "shell/entry.h"
 
 #include "model/earnings.h"
+#include "model/imported_calendar.h"
 #include "model/report.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
@@ -8,6 +9,7 @@
 #include "model/working_week.h"
 #include "render/preview.h"
 #include "shell/config_path.h"
+#include "shell/notice_import.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ int runPreviewExport(const Args& args) {
 }
 
 // The pet as a settings file's working week shows it at an instant. Every argument is judged
-// before any file is read, and the settings file and the holidays.txt beside it are only read.
+// before any file is read, and the settings file and the day files beside it are only read.
 int runWeekPreview(const Args& args) {
     if (!has(args, L"--settings")) return exitBadSetup;
     std::optional<std::uint64_t> instant;
@@ -37,7 +39,8 @@ int runWeekPreview(const Args& args) {
     const auto settings = loadSettings(settingsPath);
     if (!settings) return 1;
     const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
-    const PayShown shown = payShownAt(*settings, userDays.days, instant ? *instant : fileTimeNow());
+    const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
+    const PayShown shown = payShownAt(*settings, {userDays.days, importsOf(calendar)}, instant ? *instant : fileTimeNow());
     return exportPreviewShowing(arg(args, L"--preview"), *settings, *elapsed, shown, 1) ? 0 : 1;
 }
 
@@ -71,6 +74,7 @@ int runProgram(const Args& args) {
     // A working-week preview reads the settings file it is given and needs no path of its own.
     const RunMode mode = runMode(args);
     if (mode == RunMode::weekPreview) return runWeekPreview(args);
+    if (mode == RunMode::noticeImport) return runNoticeImport(args);
 
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");
     const bool previewMode = has(args, L"--preview");

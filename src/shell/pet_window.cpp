@@ -307,7 +307,7 @@ void drawPetFrame() {
     if (!shell.current || !shell.pet) return;
     if (!frameFits(scaled(petWidth), scaled(petHeight))) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
-    const PayShown shown = payShownAt(*shell.current, shell.userDays, fileTimeNow());
+    const PayShown shown = payShownAt(*shell.current, knownDays(), fileTimeNow());
     const double elapsed = sceneSeconds();
     drawnStep = paceStep(shell.current->pace, elapsed);
     frameCanvas.clear();

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "model/imported_calendar.h"
 #include "model/settings.h"
 #include "model/user_days.h"
+#include "model/working_week.h"
 #include "shell/window_basics.h"
 
 struct ShellState {
@@ -18,6 +20,7 @@ struct ShellState {
     std::wstring configPath;
     std::optional<Settings> current; // empty until the user has saved valid settings
     std::vector<MarkedDay> userDays; // holidays.txt beside the settings file, as last read
+    ImportedCalendar calendar;       // calendar.txt beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
@@ -53,6 +56,12 @@ bool commitSettings(const Settings& next);
 // Reads holidays.txt beside the settings file into `userDays`, at start-up and after the
 // program itself changed it; what was read, the skipped lines included.
 UserDays reloadUserDays();
+
+// Reads calendar.txt beside the settings file into `calendar`.
+const ImportedCalendar& reloadImportedCalendar();
+
+// The day files in force, as the working week asks for them.
+KnownDays knownDays();
 
 // The settings or the working-week window, whichever is up (the settings window first).
 HWND shownForm();

@@ -126,6 +126,13 @@ UserDays reloadUserDays() {
     return read;
 }
 
+const ImportedCalendar& reloadImportedCalendar() {
+    shell.calendar = loadImportedCalendar(importedCalendarPath(shell.configPath));
+    return shell.calendar;
+}
+
+KnownDays knownDays() { return {shell.userDays, importsOf(shell.calendar)}; }
+
 HWND shownForm() {
     for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
         if (form && IsWindowVisible(form)) return form;
@@ -199,6 +206,7 @@ int runDesktop(const DesktopLaunch& launch) {
 
     shell.current = loadSettings(shell.configPath);
     reloadUserDays();
+    reloadImportedCalendar();
     askToBeToldWhetherSeen();
     addTrayIcon();
     applyHideKey();

@@ -48,7 +48,8 @@ void applyChoice(const Settings& next) {
 void markToday(bool working) {
     if (!shell.current) return;
     const CivilDate today = civilDate(beijingDay(fileTimeNow()));
-    if (!markUserDay(userDaysPath(shell.configPath), today, working, *shell.current)) {
+    const bool weekSays = weekSaysWorking(*shell.current, importsOf(shell.calendar), today);
+    if (!markUserDay(userDaysPath(shell.configPath), today, working, weekSays)) {
         showMenuSaveFailure();
         return;
     }

@@ -15,6 +15,7 @@ line says why).
 import hashlib
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -102,7 +103,8 @@ def check_contents(contents, version, copy_folders):
     text = guide[3:].decode("utf-8", errors="replace")
     expect(f"brindlework {version} 使用说明" in text and "@" not in text, "the guide's version is not filled in")
     for fact in ["%LOCALAPPDATA%\\Quillmere\\settings.ini", "holidays.txt", "开机启动",
-                 "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "退出 brindlework"]:
+                 "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "退出 brindlework",
+                 "内置 {} 年至 {} 年的放假安排".format(*built_in_years())]:
         expect(fact in text, f"the guide does not mention {fact}")
 
     licence = contents.get("LICENSE", b"").decode("utf-8", errors="replace").replace("\r\n", "\n")
@@ -118,6 +120,13 @@ def check_contents(contents, version, copy_folders):
     for folder in copy_folders:
         for encoding in ["utf-8", "utf-16-le"]:
             expect(str(folder).encode(encoding) not in exe, f"brindlework.exe holds its build path ({encoding})")
+
+
+def built_in_years():
+    """The first and last year of the built-in holiday table, as the generated source says."""
+    table = (SOURCE / "src" / "model" / "cn_holidays_table.cpp").read_text(encoding="utf-8")
+    match = re.search(r"officialCalendarYears\(\) \{ return \{(\d+), (\d+)\}; \}", table)
+    return (match.group(1), match.group(2)) if match else ("?", "?")
 
 
 def windows_path(path):

@@ -146,7 +146,9 @@ int run(Program program, const std::vector<std::string>& args, std::chrono::mill
 Outcome runWith(Program program, const std::vector<std::string>& args, const EnvironmentChanges& environment,
                 const fs::path& workingFolder, std::chrono::milliseconds timeout) {
     const fs::path errorFile = buildRoot / ("e2e-stderr-" + std::to_string(getpid()));
-    Running child(program, args, workingFolder, environment, errorFile);
+    EnvironmentChanges changes = environment;
+    if (program == Program::wine) changes.push_back("BRINDLEWORK_WINE_ERRORS=" + errorFile.string());
+    Running child(program, args, workingFolder, changes, errorFile);
     Outcome outcome{child.wait(timeout), {}};
     outcome.errors = readBytes(errorFile);
     fs::remove(errorFile);

@@ -29,7 +29,8 @@ fs::path programFile(Program program);
 using EnvironmentChanges = std::vector<std::string>;
 
 // A program started in the background; killed when the object goes. Its standard error goes to
-// `errorFile` when one is given (natively; under Wine the programs' errors go to the Wine log).
+// `errorFile` when one is given (natively; under Wine the programs' errors go to the Wine log
+// unless the environment names a file in BRINDLEWORK_WINE_ERRORS, as runWith does).
 class Running {
 public:
     Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {},

@@ -116,7 +116,7 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     const auto shown = formControls("week");
     EXPECT_EQ(shown.at(skippedLinesBox).text,
               "以下 4 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello | …… 另有 2 行");
-    EXPECT_EQ(shown.at(calendarYearsNote).text, "内置法定节假日：2020–2026 年；其他年份只按所选工作日");
+    EXPECT_EQ(shown.at(calendarYearsNote).text, "内置法定节假日：2020–2027 年；其他年份只按所选工作日");
     EXPECT_EQ(shown.at(wageLabel).text, "日薪（元）");
 
     pressKeys("End shift+Home");

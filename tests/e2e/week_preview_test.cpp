@@ -109,6 +109,30 @@ TEST_P(WeekPreview, HolidaysTxtBesideTheSettingsOverridesTheWeekAndNothingIsWrit
     EXPECT_EQ(readBytes(week / "holidays.txt"), holidays);
 }
 
+// The built-in calendar knows 2027; calendar.txt beside the settings file brings in 2028, and is
+// only read too. The user's own days still come first.
+TEST_P(WeekPreview, BuiltInAndImportedYearsOfTheCalendar) {
+    const std::string calendar = "# 2028 国办发明电〔2027〕9号\n2028-01-03 rest # 元旦\n2028-01-29 work # 春节\n";
+    plant(officeWeek, "2028-01-29 rest\n");
+    writeBytes(week / "calendar.txt", calendar);
+    struct Case {
+        const char* instant;
+        bool rest;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"2027-01-01 10:00", true, "New Year's Day 2027, built in"},
+        {"2027-02-08 10:00", true, "a Monday of the Spring Festival 2027"},
+        {"2027-01-31 10:00", false, "the Sunday worked before it"},
+        {"2028-01-03 10:00", true, "a Monday off by the imported notice"},
+        {"2028-01-29 10:00", true, "a make-up Saturday taken off in holidays.txt"},
+        {"2028-01-04 10:00", false, "an ordinary Tuesday of the imported year"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(showsTheRestLabel(at(c.instant)), c.rest) << c.instant << ": " << c.why;
+    EXPECT_EQ(namesIn(week), (std::set<std::string>{"calendar.txt", "holidays.txt", "settings.ini"}));
+    EXPECT_EQ(readBytes(week / "calendar.txt"), calendar);
+}
+
 TEST_P(WeekPreview, TheFilesSceneWinsOverStyleAndElapsedStillSetsTheMoment) {
     std::string fishing = officeWeek;
     fishing.replace(fishing.find("style=farm"), 10, "style=fishing");

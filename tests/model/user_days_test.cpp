@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
 #include "model/file_io.h"
+#include "model/working_week.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -38,20 +41,29 @@ TEST(ParseUserDays, ForgivingAboutLinesStrictAboutDays) {
          {}},
         {"sorted by date", "2027-01-01 work\n2026-12-31 rest\n", {{20261231, false}, {20270101, true}}, {}},
         {"bad lines skipped and listed",
-         "2026-5-1 rest\n2026-02-30 rest\n2026-05-01\n2026-05-01 Rest\n2026-05-01rest\n2026-05-01 rest x\n"
-         "2026-05-01 holiday\n\xEF\xBB\xBF"
-         "2026-05-03 rest\r\n2026-05-02 work\n",
+         "2026-5-1 rest\n2026-02-30 rest\n2026-05-01\n2026-05-01 # rest\n2026-05-01rest\n2026-05-01 rest x\n"
+         "2026-05-01 holiday\n2026-05-01 restful\r\n2026-05-02 work\n",
          {{20260502, true}},
          {{1, "2026-5-1 rest"},
           {2, "2026-02-30 rest"},
           {3, "2026-05-01"},
-          {4, "2026-05-01 Rest"},
+          {4, "2026-05-01 # rest"},
           {5, "2026-05-01rest"},
           {6, "2026-05-01 rest x"},
           {7, "2026-05-01 holiday"},
-          {8,
-           "\xEF\xBB\xBF"
-           "2026-05-03 rest"}}},
+          {8, "2026-05-01 restful"}}},
+        {"forgiven where the meaning is plain",
+         "2026-05-01 Rest\n2026-05-02 WORK\n2026-05-03 rest # 劳动节\n2026-05-04 work#swapped\n"
+         "\xEF\xBB\xBF"
+         "2026-05-05 rest\n2026-05-06 rest\r\r\n2026-05-07 rest\r\r",
+         {{20260501, false},
+          {20260502, true},
+          {20260503, false},
+          {20260504, true},
+          {20260505, false},
+          {20260506, false},
+          {20260507, false}},
+         {}},
         {"a leap day", "2028-02-29 work\n", {{20280229, true}}, {}},
     };
     for (const auto& c : cases) {
@@ -105,9 +117,46 @@ TEST(UserDaysTextMarking, RewritesOnlyTheLinesOfTheDate) {
          true, true, "\xEF\xBB\xBF"},
         {"bad lines about the date are left alone", "2026-05-06 holiday\n", true, true, "2026-05-06 holiday\n"},
         {"other dates are left alone", "2026-05-07 rest\n", true, true, "2026-05-07 rest\n"},
+        {"a rewritten line keeps its comment", "2026-05-06 Work  # 调休\n", false, true, "2026-05-06 rest  # 调休\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(userDaysTextMarking(c.before, may6, c.working, c.weekSays), c.after) << c.what;
+}
+
+// Marking one date never changes what another line says, whatever the file holds: the two files
+// that once did, and a property over many random files made of the pieces that matter (marks at
+// the start of a line, carriage returns, missing line ends, comments).
+TEST(UserDaysTextMarking, NeverChangesWhatAnotherLineSays) {
+    const auto otherDays = [](std::string_view text) {
+        Days days = parseUserDays(text).days;
+        std::erase_if(days, [](const MarkedDay& day) { return day.date == dateKey(may6); });
+        return days;
+    };
+    const auto expectKept = [&](const std::string& before, bool working, bool weekSays, const std::string& what) {
+        const std::string after = userDaysTextMarking(before, may6, working, weekSays);
+        const UserDays read = parseUserDays(after);
+        EXPECT_EQ(otherDays(after), otherDays(before)) << what;
+        EXPECT_EQ(read.badLines.size(), parseUserDays(before).badLines.size()) << what;
+        const auto marked = std::ranges::find(read.days, dateKey(may6), &MarkedDay::date);
+        if (working == weekSays) {
+            EXPECT_EQ(marked, read.days.end()) << what;
+        } else {
+            EXPECT_TRUE(marked != read.days.end() && marked->working == working) << what;
+        }
+    };
+    expectKept("2026-05-06 rest\n\xEF\xBB\xBF" "2026-10-02 rest\n", true, true, "a mark opens the line after a removed first line");
+    expectKept("2026-10-02 rest\r\r", false, true, "a line is added after one that ends in two carriage returns");
+
+    const std::string pieces[] = {"2026-05-06 rest", "2026-05-06 WORK", "2026-05-07 rest", "2026-05-07 work # c",
+                                  "\xEF\xBB\xBF", "\r",  "\n", "\r\n", " ", "#", "x"};
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 4000; ++round) {
+        std::string file;
+        const int count = static_cast<int>(random() % 10);
+        for (int i = 0; i < count; ++i) file += pieces[random() % std::size(pieces)];
+        expectKept(file, random() % 2 == 0, random() % 2 == 0, testing::PrintToString(file));
+        if (testing::Test::HasFailure()) break;
+    }
 }
 
 class UserDaysFile : public ::testing::Test {
@@ -125,14 +174,14 @@ TEST_F(UserDaysFile, MissingFileHasNoDaysAndIsNotAnError) {
 TEST_F(UserDaysFile, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     std::filesystem::create_directory(scratch.folder / "holidays.txt");
     EXPECT_TRUE(loadUserDays(path).unreadable);
-    EXPECT_FALSE(markUserDay(path, may6, false, Settings{}));
+    EXPECT_FALSE(markUserDay(path, may6, false, true));
     EXPECT_TRUE(std::filesystem::is_directory(scratch.folder / "holidays.txt"));
 
     std::filesystem::remove(scratch.folder / "holidays.txt");
     const std::string large = "2026-05-06 work\n" + std::string((1 << 20), '#');
     scratch.put(u8"holidays.txt", large);
     EXPECT_TRUE(loadUserDays(path).unreadable);
-    EXPECT_FALSE(markUserDay(path, may6, false, Settings{}));
+    EXPECT_FALSE(markUserDay(path, may6, false, true));
     EXPECT_EQ(scratch.bytes(u8"holidays.txt"), large);
 }
 
@@ -140,18 +189,21 @@ TEST_F(UserDaysFile, MarkingWritesOnlyWhatTheWeekDoesNotSayAlready) {
     Settings weekdaysAndCalendar;
     weekdaysAndCalendar.workdays = Weekdays{0x1F};
     weekdaysAndCalendar.holidays = true;
-    EXPECT_TRUE(markUserDay(path, may6, true, weekdaysAndCalendar));
+    const auto mark = [&](CivilDate date, bool working) {
+        return markUserDay(path, date, working, weekSaysWorking(weekdaysAndCalendar, {}, date));
+    };
+    EXPECT_TRUE(mark(may6, true));
     EXPECT_EQ(scratch.names(), std::set<std::string>{}) << "a working Wednesday needs no file";
 
-    EXPECT_TRUE(markUserDay(path, may6, false, weekdaysAndCalendar));
-    EXPECT_TRUE(markUserDay(path, {2026, 10, 1}, true, weekdaysAndCalendar));
-    EXPECT_TRUE(markUserDay(path, {2026, 10, 10}, false, weekdaysAndCalendar));
-    EXPECT_TRUE(markUserDay(path, {2026, 10, 10}, true, weekdaysAndCalendar));
+    EXPECT_TRUE(mark(may6, false));
+    EXPECT_TRUE(mark({2026, 10, 1}, true));
+    EXPECT_TRUE(mark({2026, 10, 10}, false));
+    EXPECT_TRUE(mark({2026, 10, 10}, true));
     EXPECT_EQ(scratch.bytes(u8"holidays.txt"), "2026-05-06 rest\n2026-10-01 work\n");
     EXPECT_EQ(loadUserDays(path).days, (Days{{20260506, false}, {20261001, true}}));
 
-    EXPECT_TRUE(markUserDay(path, may6, true, weekdaysAndCalendar));
-    EXPECT_TRUE(markUserDay(path, {2026, 10, 1}, false, weekdaysAndCalendar));
+    EXPECT_TRUE(mark(may6, true));
+    EXPECT_TRUE(mark({2026, 10, 1}, false));
     EXPECT_EQ(scratch.bytes(u8"holidays.txt"), "");
     EXPECT_EQ(scratch.names(), std::set<std::string>{"holidays.txt"}) << "no temporary file left";
 }

@@ -43,7 +43,7 @@ struct Instant {
 
 void expectAmounts(const Settings& settings, std::span<const MarkedDay> userDays, std::span<const Instant> instants) {
     for (const auto& i : instants) {
-        const PayShown shown = payShownAt(settings, userDays, beijing(i.date, i.hour, i.minute, i.second));
+        const PayShown shown = payShownAt(settings, {userDays, {}}, beijing(i.date, i.hour, i.minute, i.second));
         ASSERT_EQ(shown.amount.has_value(), i.amount.has_value()) << i.what;
         if (i.amount) {
             EXPECT_NEAR(*shown.amount, *i.amount, 1e-9) << i.what;
@@ -239,7 +239,7 @@ TEST(PayShownAt, APlainWeekIsTheDailyCurve) {
 TEST(IsWorkingDay, UserDaysThenCalendarThenWeekdays) {
     const MarkedDay userDays[] = {{20261001, true}};
     const Settings settings = office(1, at(9), at(10));
-    EXPECT_TRUE(isWorkingDay(settings, userDays, {2026, 10, 1}));
+    EXPECT_TRUE(isWorkingDay(settings, {userDays, {}}, {2026, 10, 1}));
     EXPECT_FALSE(isWorkingDay(settings, {}, {2026, 10, 1}));
     EXPECT_TRUE(isWorkingDay(settings, {}, {2026, 10, 10}));
     EXPECT_FALSE(isWorkingDay(settings, {}, {2026, 10, 11}));

@@ -1,0 +1,113 @@
+// Reading and writing the lines of the day files. A line's meaning depends on its own bytes
+// only, never on where it stands in the file, so that rewriting one line of a file can never
+// change what another line says.
+#include "model/day_lines.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/digits.h"
+#include "model/file_io.h"
+
+namespace {
+
+constexpr std::string_view restWord = "rest";
+constexpr std::string_view workWord = "work";
+
+// A stray carriage return is a blank too: a line that ends in two of them means what it says.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A byte-order mark opens a file, and opens a line where two files were joined.
+std::string_view withoutLeadingMarks(std::string_view line) {
+    while (line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
+    return line;
+}
+
+bool equalIgnoringCase(std::string_view text, std::string_view lowercase) {
+    return text.size() == lowercase.size() && std::ranges::equal(text, lowercase, [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           });
+}
+
+// A real "YYYY-MM-DD".
+std::optional<CivilDate> dateOf(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = digitsValue(text.substr(0, 4));
+    const auto month = digitsValue(text.substr(5, 2));
+    const auto day = digitsValue(text.substr(8, 2));
+    if (!year || !month || !day) return std::nullopt;
+    const CivilDate date{*year, *month, *day};
+    if (!isRealDate(date)) return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    return text;
+}
+
+DayLine readDayLine(std::string_view line) {
+    line = trimmed(withoutLeadingMarks(trimmed(line)));
+    if (line.empty() || line.front() == '#') return {};
+    const DayLine bad{DayLineKind::bad, {}, {}};
+    const auto date = dateOf(line.substr(0, std::min<std::size_t>(line.size(), 10)));
+    if (!date || line.size() < 11 || !isBlank(line[10])) return bad;
+    const std::string_view afterDate = trimmed(line.substr(10));
+    const std::size_t wordEnd = std::min(afterDate.find_first_of(" \t\r#"), afterDate.size());
+    const std::string_view word = afterDate.substr(0, wordEnd);
+    const std::string_view comment = afterDate.substr(wordEnd);
+    if (!trimmed(comment).empty() && trimmed(comment).front() != '#') return bad;
+    const bool working = equalIgnoringCase(word, workWord);
+    if (!working && !equalIgnoringCase(word, restWord)) return bad;
+    return {DayLineKind::day, {dateKey(*date), working}, comment};
+}
+
+std::string dayLineText(CivilDate date, bool working) {
+    std::string line = paddedDigits(date.year, 4);
+    line += '-';
+    line += paddedDigits(date.month, 2);
+    line += '-';
+    line += paddedDigits(date.day, 2);
+    line += ' ';
+    line += working ? workWord : restWord;
+    return line;
+}
+
+std::vector<MarkedDay> lastDayOfEachDate(std::vector<MarkedDay> days) {
+    // Stable, so that among the lines of one date the last stays last and is the one kept.
+    std::ranges::stable_sort(days, {}, &MarkedDay::date);
+    std::vector<MarkedDay> unique;
+    for (const MarkedDay& day : days) {
+        if (!unique.empty() && unique.back().date == day.date)
+            unique.back() = day;
+        else
+            unique.push_back(day);
+    }
+    return unique;
+}
+
+DayList readDayLines(std::string_view bytes) {
+    DayList result;
+    int number = 0;
+    forEachLine(withoutByteOrderMark(bytes), [&](std::string_view line, std::string_view) {
+        ++number;
+        const DayLine read = readDayLine(line);
+        if (read.kind == DayLineKind::day) result.days.push_back(read.day);
+        if (read.kind == DayLineKind::bad) result.badLines.push_back({number, std::string(line)});
+    });
+    result.days = lastDayOfEachDate(std::move(result.days));
+    return result;
+}
+
+DayFileBytes readDayFile(const std::wstring& path) {
+    if (auto bytes = readSmallFile(path, largestDayFile)) return {std::move(*bytes), false};
+    return {{}, entryKind(path) != EntryKind::nothing};
+}

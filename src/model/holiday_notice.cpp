@@ -1,0 +1,556 @@
+// The notice reader. The text is taken line by line, full-width forms folded to ASCII; a line
+// that opens with a Chinese numeral and "、" and names its holiday before a colon is an item, and
+// everything else (title, greeting, closing paragraph, signature, a page's footers) is page text.
+// An item is cut into clauses at commas and full stops outside brackets, and each clause that
+// opens with a date is one of four forms: a rest range or day ("…放假[调休][N天]"), an extra
+// rest day ("…补休"), make-up working days ("…、…上班"); "共N天" counts the range before it.
+// Clauses that open with anything else ("不调休", "与周末连休", an encouragement) say nothing
+// about dates and are passed over.
+#include "model/holiday_notice.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/calendar.h"
+#include "model/digits.h"
+#include "model/unicode_text.h"
+
+namespace {
+
+using Text = std::u32string;
+using TextView = std::u32string_view;
+
+// Full-width letters, digits and punctuation as their ASCII twins, and every kind of blank as a
+// space, so that one form of each is looked for.
+char32_t folded(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+    if (c == 0x3000 || c == 0xA0 || c == '\t') return ' ';
+    return c;
+}
+
+struct Line {
+    int number = 0;
+    Text text;
+};
+
+std::vector<Line> foldedLines(std::string_view bytes) {
+    std::vector<Line> lines;
+    Text text = codePointsOfUtf8(bytes);
+    std::size_t start = 0;
+    int number = 1;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+        Text line = text.substr(start, i - start);
+        std::ranges::transform(line, line.begin(), folded);
+        lines.push_back({number++, std::move(line)});
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
+TextView trimmed(TextView text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+Text withoutSpaces(TextView text) {
+    Text result;
+    for (const char32_t c : text) {
+        if (c != ' ') result += c;
+    }
+    return result;
+}
+
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// Reads a clause from left to right.
+class Cursor {
+public:
+    explicit Cursor(TextView text) : rest_(text) {}
+    bool atEnd() const { return rest_.empty(); }
+    bool take(TextView word) {
+        if (!rest_.starts_with(word)) return false;
+        rest_.remove_prefix(word.size());
+        return true;
+    }
+    // One to four ASCII digits.
+    std::optional<int> number() {
+        std::size_t length = 0;
+        int value = 0;
+        while (length < rest_.size() && length < 4 && isDigit(rest_[length])) value = value * 10 + static_cast<int>(rest_[length++] - '0');
+        if (length == 0 || (length < rest_.size() && isDigit(rest_[length]))) return std::nullopt;
+        rest_.remove_prefix(length);
+        return value;
+    }
+    // What the brackets at the cursor hold; nothing when none open here or they never close.
+    std::optional<TextView> bracketed() {
+        if (!rest_.starts_with(U'(')) return std::nullopt;
+        const std::size_t close = rest_.find(U')');
+        if (close == TextView::npos) return std::nullopt;
+        const TextView inside = rest_.substr(1, close - 1);
+        rest_.remove_prefix(close + 1);
+        return inside;
+    }
+
+private:
+    TextView rest_;
+};
+
+// A date as the text writes it: the year and the month may be left to the context.
+struct WrittenDate {
+    std::optional<int> year;
+    std::optional<int> month;
+    int day = 0;
+    Text bracket; // what the brackets after it hold, "周五" or "农历除夕、周二"
+};
+
+std::optional<WrittenDate> writtenDate(Cursor& cursor, bool monthNeeded) {
+    WrittenDate date;
+    const auto first = cursor.number();
+    if (!first) return std::nullopt;
+    if (cursor.take(U"年")) {
+        date.year = first;
+        date.month = cursor.number();
+        if (!date.month || !cursor.take(U"月")) return std::nullopt;
+    } else if (cursor.take(U"月")) {
+        date.month = first;
+    } else if (!monthNeeded && cursor.take(U"日")) {
+        date.day = *first;
+        if (const auto bracket = cursor.bracketed()) date.bracket = *bracket;
+        return date;
+    } else {
+        return std::nullopt;
+    }
+    const auto day = cursor.number();
+    if (!day || !cursor.take(U"日")) return std::nullopt;
+    date.day = *day;
+    if (const auto bracket = cursor.bracketed()) date.bracket = *bracket;
+    return date;
+}
+
+enum class ClauseKind { rest, extraRest, work, count };
+
+struct Clause {
+    ClauseKind kind = ClauseKind::rest;
+    std::vector<WrittenDate> dates; // rest: the first day and, for a range, the last
+    std::optional<int> count;       // "N天" after "放假", or the N of "共N天"
+    Text text;
+};
+
+// "[共]N天" at the cursor.
+std::optional<int> dayCount(Cursor& cursor) {
+    cursor.take(U"共");
+    const auto count = cursor.number();
+    if (!count || !cursor.take(U"天")) return std::nullopt;
+    return count;
+}
+
+enum class ClauseRead { clause, passedOver, unreadable };
+
+ClauseRead readClause(const Text& text, Clause& clause) {
+    clause.text = text;
+    Cursor cursor(text);
+    if (text.starts_with(U"共")) {
+        clause.kind = ClauseKind::count;
+        clause.count = dayCount(cursor);
+        return clause.count && cursor.atEnd() ? ClauseRead::clause : ClauseRead::unreadable;
+    }
+    if (text.empty() || !isDigit(text.front())) return ClauseRead::passedOver;
+    const auto first = writtenDate(cursor, true);
+    if (!first) return ClauseRead::unreadable;
+    clause.dates.push_back(*first);
+    const auto restForm = [&](ClauseKind kind) {
+        clause.kind = kind;
+        cursor.take(U"调休");
+        if (!cursor.atEnd()) {
+            clause.count = dayCount(cursor);
+            if (!clause.count) return ClauseRead::unreadable;
+        }
+        return cursor.atEnd() ? ClauseRead::clause : ClauseRead::unreadable;
+    };
+    if (cursor.take(U"至")) {
+        const auto last = writtenDate(cursor, false);
+        if (!last || !cursor.take(U"放假")) return ClauseRead::unreadable;
+        clause.dates.push_back(*last);
+        return restForm(ClauseKind::rest);
+    }
+    if (cursor.take(U"放假")) return restForm(ClauseKind::rest);
+    if (cursor.take(U"补休")) {
+        clause.kind = ClauseKind::extraRest;
+        return cursor.atEnd() ? ClauseRead::clause : ClauseRead::unreadable;
+    }
+    clause.kind = ClauseKind::work;
+    while (cursor.take(U"、")) {
+        const auto next = writtenDate(cursor, true);
+        if (!next) return ClauseRead::unreadable;
+        clause.dates.push_back(*next);
+    }
+    return cursor.take(U"上班") && cursor.atEnd() ? ClauseRead::clause : ClauseRead::unreadable;
+}
+
+struct Item {
+    int line = 0;
+    Text name;
+    std::vector<Clause> clauses;
+};
+
+constexpr TextView chineseNumerals = U"一二三四五六七八九十";
+
+// The holiday's name and what follows its colon, when the line is a numbered item.
+std::optional<std::pair<Text, Text>> itemParts(TextView line) {
+    line = trimmed(line);
+    std::size_t numeral = 0;
+    while (numeral < line.size() && chineseNumerals.find(line[numeral]) != TextView::npos) ++numeral;
+    if (numeral == 0 || numeral >= line.size() || line[numeral] != U'、') return std::nullopt;
+    const TextView afterNumber = line.substr(numeral + 1);
+    const std::size_t colon = afterNumber.find(U':');
+    if (colon == TextView::npos) return std::nullopt;
+    const TextView name = trimmed(afterNumber.substr(0, colon));
+    constexpr std::size_t longestName = 20;
+    if (name.empty() || name.size() > longestName) return std::nullopt;
+    return std::pair{Text(name), Text(afterNumber.substr(colon + 1))};
+}
+
+// The clauses of an item's text: cut at commas, full stops and semicolons outside brackets.
+std::vector<Text> clauseTexts(TextView body) {
+    std::vector<Text> clauses(1);
+    int depth = 0;
+    for (const char32_t c : body) {
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (depth == 0 && (c == ',' || c == U'。' || c == ';')) {
+            clauses.emplace_back();
+        } else if (c != ' ') {
+            clauses.back() += c;
+        }
+    }
+    return clauses;
+}
+
+std::string lineNote(int line) { return "第 " + paddedDigits(line) + " 行："; }
+
+std::string clauseNote(int line, const Text& clause) { return lineNote(line) + "无法识别“" + utf8OfCodePoints(clause) + "”。"; }
+
+struct ItemsRead {
+    std::vector<Item> items;
+    std::string problem;
+};
+
+ItemsRead readItems(const std::vector<Line>& lines) {
+    ItemsRead read;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto parts = itemParts(lines[i].text);
+        if (!parts) continue;
+        Item item{lines[i].number, std::move(parts->first), {}};
+        Text body = std::move(parts->second);
+        // A line broken in the copy goes on in the next, up to the full stop that ends an item.
+        while (!trimmed(body).ends_with(U'。') && i + 1 < lines.size() && !trimmed(lines[i + 1].text).empty() &&
+               !itemParts(lines[i + 1].text)) {
+            body += trimmed(lines[++i].text);
+        }
+        for (const Text& text : clauseTexts(body)) {
+            Clause clause;
+            const ClauseRead result = readClause(text, clause);
+            if (result == ClauseRead::unreadable) {
+                read.problem = clauseNote(item.line, text);
+                return read;
+            }
+            if (result == ClauseRead::clause) item.clauses.push_back(std::move(clause));
+        }
+        read.items.push_back(std::move(item));
+    }
+    return read;
+}
+
+// The year a phrase of the notice names: "关于YYYY年部分节假日安排" in the title, or
+// "现将YYYY年元旦…" in the sentence that opens the items when a page left the title out. Looked
+// for in the text without its line breaks and blanks, since a page may break its title in two.
+std::optional<int> namedYear(TextView text, TextView before, TextView after) {
+    for (std::size_t at = text.find(before); at != TextView::npos; at = text.find(before, at + 1)) {
+        Cursor cursor(text.substr(at + before.size()));
+        const auto year = cursor.number();
+        if (year && cursor.take(after)) return year;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> titleYear(TextView text) {
+    if (auto year = namedYear(text, U"关于", U"年部分节假日安排")) return year;
+    return namedYear(text, U"现将", U"年");
+}
+
+std::string documentNumber(TextView text) {
+    constexpr TextView opening = U"〔[(【﹝";
+    constexpr TextView closing = U"〕])】﹞";
+    for (std::size_t at = text.find(U"国办发明电"); at != TextView::npos; at = text.find(U"国办发明电", at + 1)) {
+        TextView rest = text.substr(at + 5);
+        if (rest.empty() || opening.find(rest.front()) == TextView::npos) continue;
+        Cursor cursor(rest.substr(1));
+        const auto year = cursor.number();
+        if (!year) continue;
+        // The closing bracket is one character; the cursor takes it by looking at each.
+        bool closed = false;
+        for (const char32_t c : closing) closed = closed || cursor.take(TextView(&c, 1));
+        const auto number = closed ? cursor.number() : std::nullopt;
+        if (number && cursor.take(U"号")) return "国办发明电〔" + paddedDigits(*year) + "〕" + paddedDigits(*number) + "号";
+    }
+    return {};
+}
+
+Text joined(const std::vector<Line>& lines) {
+    Text text;
+    for (const Line& line : lines) text += withoutSpaces(line.text);
+    return text;
+}
+
+std::optional<int> latestWrittenYear(const std::vector<Item>& items) {
+    std::optional<int> latest;
+    for (const Item& item : items) {
+        for (const Clause& clause : item.clauses) {
+            for (const WrittenDate& date : clause.dates) {
+                if (date.year && (!latest || *date.year > *latest)) latest = date.year;
+            }
+        }
+    }
+    return latest;
+}
+
+std::string dateText(CivilDate date, bool withYear) {
+    std::string text = withYear ? paddedDigits(date.year) + "年" : "";
+    return text + paddedDigits(date.month) + "月" + paddedDigits(date.day) + "日";
+}
+
+constexpr std::array<std::string_view, 8> weekdayNames = {"", "周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+
+// The weekday a bracket names with "周X" or "星期X", 1 to 7; nothing when it names none.
+std::optional<int> bracketWeekday(TextView bracket) {
+    constexpr TextView days = U"一二三四五六日天";
+    for (const TextView prefix : {TextView(U"星期"), TextView(U"周")}) {
+        const std::size_t at = bracket.find(prefix);
+        if (at == TextView::npos || at + prefix.size() >= bracket.size()) continue;
+        const std::size_t day = days.find(bracket[at + prefix.size()]);
+        if (day != TextView::npos) return static_cast<int>(std::min<std::size_t>(day, 6)) + 1;
+    }
+    return std::nullopt;
+}
+
+// Days of the notice's year and the year before, the only ones a notice speaks of.
+class NoticeDays {
+public:
+    explicit NoticeDays(int year) : year_(year), first_(dayNumber({year - 1, 1, 1})), states_(static_cast<std::size_t>(dayNumber({year + 1, 1, 1}) - first_)) {}
+    bool covers(std::int64_t day) const { return day >= first_ && day - first_ < static_cast<std::int64_t>(states_.size()); }
+    // False when the day is already marked the other way.
+    bool mark(std::int64_t day, bool working) {
+        auto& state = states_[static_cast<std::size_t>(day - first_)];
+        const State wanted = working ? State::work : State::rest;
+        if (state != State::none && state != wanted) return false;
+        state = wanted;
+        return true;
+    }
+    int year() const { return year_; }
+
+private:
+    enum class State : unsigned char { none, rest, work };
+    int year_;
+    std::int64_t first_;
+    std::vector<State> states_;
+};
+
+struct DayRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+
+// Turns the written dates of the items into days, checking each; the first problem found ends it.
+class Checker {
+public:
+    explicit Checker(int year) : days_(year) {}
+
+    std::string check(const std::vector<Item>& items, HolidayNotice& notice) {
+        for (const Item& item : items) {
+            NoticeHoliday holiday{utf8OfCodePoints(item.name), {}, {}};
+            std::optional<DayRange> lastRange;
+            for (const Clause& clause : item.clauses) {
+                if (auto problem = checkClause(item.line, clause, holiday, lastRange); !problem.empty()) return problem;
+            }
+            if (holiday.restDays.empty()) return lineNote(item.line) + "“" + holiday.name + "”没有放假日期。";
+            for (auto* days : {&holiday.restDays, &holiday.workDays}) {
+                std::ranges::sort(*days);
+                days->erase(std::unique(days->begin(), days->end()), days->end());
+            }
+            notice.holidays.push_back(std::move(holiday));
+        }
+        return {};
+    }
+
+private:
+    // A written date as a day: its own year, the notice's, or the year its range began in.
+    CivilDate resolved(const WrittenDate& date, const CivilDate* rangeStart) const {
+        CivilDate civil{date.year.value_or(days_.year()), date.month.value_or(0), date.day};
+        if (rangeStart && !date.year) {
+            civil.year = rangeStart->year;
+            if (!date.month) {
+                civil.month = rangeStart->month;
+            } else if (std::pair{civil.month, civil.day} < std::pair{rangeStart->month, rangeStart->day}) {
+                ++civil.year;
+            }
+        }
+        return civil;
+    }
+
+    std::string dayProblem(int line, const WrittenDate& written, CivilDate date) const {
+        if (!isRealDate(date)) return lineNote(line) + dateText(date, true) + "不存在。";
+        if (!days_.covers(dayNumber(date)))
+            return lineNote(line) + dateText(date, true) + "不在 " + paddedDigits(days_.year()) + " 年的安排之内。";
+        const auto weekday = bracketWeekday(written.bracket);
+        const int actual = isoWeekday(dayNumber(date));
+        if (weekday && *weekday != actual) {
+            return lineNote(line) + dateText(date, true) + "是" + std::string(weekdayNames[static_cast<std::size_t>(actual)]) +
+                "，括号中写的是" + std::string(weekdayNames[static_cast<std::size_t>(*weekday)]) + "。";
+        }
+        return {};
+    }
+
+    std::string markDay(int line, CivilDate date, bool working, NoticeHoliday& holiday) {
+        if (!days_.mark(dayNumber(date), working)) return lineNote(line) + dateText(date, true) + "既是放假日又是上班日。";
+        (working ? holiday.workDays : holiday.restDays).push_back(dateKey(date));
+        return {};
+    }
+
+    std::string countProblem(int line, std::int64_t first, std::int64_t last, int count) const {
+        const std::int64_t length = last - first + 1;
+        if (length == count) return {};
+        return lineNote(line) + dateText(civilDate(first), false) + "至" + dateText(civilDate(last), false) + "是 " +
+            paddedDigits(static_cast<int>(length)) + " 天，与“共" + paddedDigits(count) + "天”不符。";
+    }
+
+    std::string checkClause(int line, const Clause& clause, NoticeHoliday& holiday, std::optional<DayRange>& lastRange) {
+        if (clause.kind == ClauseKind::count) {
+            if (!lastRange) return clauseNote(line, clause.text);
+            return countProblem(line, lastRange->first, lastRange->last, *clause.count);
+        }
+        std::vector<CivilDate> dates;
+        for (const WrittenDate& written : clause.dates) {
+            const bool rangeEnd = clause.kind == ClauseKind::rest && !dates.empty();
+            const CivilDate date = resolved(written, rangeEnd ? &dates.front() : nullptr);
+            if (auto problem = dayProblem(line, written, date); !problem.empty()) return problem;
+            dates.push_back(date);
+        }
+        if (clause.kind == ClauseKind::work) {
+            for (const CivilDate date : dates) {
+                if (auto problem = markDay(line, date, true, holiday); !problem.empty()) return problem;
+            }
+            return {};
+        }
+        const std::int64_t first = dayNumber(dates.front());
+        const std::int64_t last = dayNumber(dates.back());
+        if (last < first) return lineNote(line) + dateText(dates.back(), true) + "早于" + dateText(dates.front(), true) + "。";
+        for (std::int64_t day = first; day <= last; ++day) {
+            if (auto problem = markDay(line, civilDate(day), false, holiday); !problem.empty()) return problem;
+        }
+        if (clause.kind == ClauseKind::rest) {
+            lastRange = DayRange{first, last};
+            if (clause.count) return countProblem(line, first, last, *clause.count);
+        }
+        return {};
+    }
+
+    NoticeDays days_;
+};
+
+constexpr int firstYear = 1971;
+constexpr int lastYear = 9999;
+
+} // namespace
+
+NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) {
+    NoticeReading reading;
+    if (text.size() > largestNoticeText) {
+        reading.problem = "文字超过 1 MB，未读取。";
+        return reading;
+    }
+    const std::vector<Line> lines = foldedLines(text);
+    ItemsRead read = readItems(lines);
+    if (!read.problem.empty()) {
+        reading.problem = std::move(read.problem);
+        return reading;
+    }
+    if (read.items.empty()) {
+        reading.problem = "没有找到放假安排：通知中应有“一、元旦：1月1日放假……”这样的编号行。";
+        return reading;
+    }
+    const Text whole = joined(lines);
+    auto noticeYear = titleYear(whole);
+    if (!noticeYear) noticeYear = latestWrittenYear(read.items);
+    if (!noticeYear) noticeYear = year;
+    if (!noticeYear) {
+        reading.problem = "无法判断是哪一年的安排：没有“关于YYYY年部分节假日安排”这样的标题。";
+        reading.yearUnknown = true;
+        return reading;
+    }
+    if (*noticeYear < firstYear || *noticeYear > lastYear) {
+        reading.problem = paddedDigits(*noticeYear) + " 年不在可导入的年份之内。";
+        return reading;
+    }
+    HolidayNotice notice{*noticeYear, documentNumber(whole), {}};
+    if (auto problem = Checker(*noticeYear).check(read.items, notice); !problem.empty()) {
+        reading.problem = std::move(problem);
+        return reading;
+    }
+    reading.notice = std::move(notice);
+    return reading;
+}
+
+std::vector<NoticeDay> noticeDays(const HolidayNotice& notice) {
+    std::vector<NoticeDay> days;
+    for (const NoticeHoliday& holiday : notice.holidays) {
+        for (const int day : holiday.restDays) days.push_back({{day, false}, holiday.name});
+        for (const int day : holiday.workDays) days.push_back({{day, true}, holiday.name});
+    }
+    std::ranges::sort(days, {}, [](const NoticeDay& day) { return day.day.date; });
+    return days;
+}
+
+namespace {
+
+std::string summaryDate(int key, int noticeYear) {
+    const CivilDate date = civilDateOfKey(key);
+    return dateText(date, date.year != noticeYear) + "（" +
+        std::string(weekdayNames[static_cast<std::size_t>(isoWeekday(dayNumber(date)))]) + "）";
+}
+
+// Ascending days, each on its own ("1月31日（周日）、2月14日（周日）") or, as the notice writes days
+// off, in runs ("1月1日（周五）至1月3日（周日）、1月5日（周二）").
+std::string daysText(const std::vector<int>& days, int noticeYear, bool inRuns) {
+    std::string text;
+    for (std::size_t i = 0; i < days.size();) {
+        std::size_t end = i;
+        while (inRuns && end + 1 < days.size() &&
+               dayNumber(civilDateOfKey(days[end + 1])) == dayNumber(civilDateOfKey(days[end])) + 1) {
+            ++end;
+        }
+        if (!text.empty()) text += "、";
+        text += summaryDate(days[i], noticeYear);
+        if (end > i) text += "至" + summaryDate(days[end], noticeYear);
+        i = end + 1;
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> noticeSummary(const HolidayNotice& notice) {
+    std::vector<std::string> lines;
+    std::string title = paddedDigits(notice.year) + " 年";
+    if (!notice.documentNumber.empty()) title += "（" + notice.documentNumber + "）";
+    lines.push_back(title);
+    for (const NoticeHoliday& holiday : notice.holidays) {
+        std::string line = holiday.name + "：放假 " + daysText(holiday.restDays, notice.year, true) + "，共 " +
+            paddedDigits(static_cast<int>(holiday.restDays.size())) + " 天";
+        if (!holiday.workDays.empty()) line += "；上班 " + daysText(holiday.workDays, notice.year, false);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}

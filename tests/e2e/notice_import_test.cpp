@@ -1,0 +1,154 @@
+// "--import-notice NOTICE --settings SETTINGS" from both programs, as a script calls it: the
+// notice's year written into calendar.txt beside the settings file, whatever encoding the notice
+// was saved in, and for anything wrong an exit code, a message and nothing written.
+#include <iconv.h>
+#include <sys/stat.h>
+
+#include "harness.h"
+
+namespace e2e {
+namespace {
+
+const std::string notice2027 =
+    "国务院办公厅关于2027年部分节假日安排的通知\n国办发明电〔2026〕10号\n\n"
+    "一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
+    "五、端午节：6月9日（周三）放假，共1天。\n"
+    "七、国庆节：10月1日（周五）至7日（周四）放假调休，共7天。9月26日（周日）、10月9日（周六）上班。\n";
+
+const std::string section2027 = "# 2027 国办发明电〔2026〕10号\n"
+                                "2027-01-01 rest # 元旦\n2027-01-02 rest # 元旦\n2027-01-03 rest # 元旦\n"
+                                "2027-06-09 rest # 端午节\n2027-09-26 work # 国庆节\n"
+                                "2027-10-01 rest # 国庆节\n2027-10-02 rest # 国庆节\n2027-10-03 rest # 国庆节\n"
+                                "2027-10-04 rest # 国庆节\n2027-10-05 rest # 国庆节\n2027-10-06 rest # 国庆节\n"
+                                "2027-10-07 rest # 国庆节\n2027-10-09 work # 国庆节\n";
+
+const std::string settingsBytes = "version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\n";
+
+// The text in another encoding, through the C library's converter.
+std::string converted(const std::string& text, const char* encoding) {
+    const iconv_t conversion = iconv_open(encoding, "UTF-8");
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* to = out.data();
+    std::size_t outLeft = out.size();
+    iconv(conversion, &in, &inLeft, &to, &outLeft);
+    iconv_close(conversion);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+class NoticeImport : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
+        folder = scratchFolder();
+        writeBytes(folder / "settings.ini", settingsBytes);
+    }
+
+    Outcome import(const std::string& noticeBytes, const std::vector<std::string>& extra = {}) {
+        writeBytes(folder / "notice.txt", noticeBytes);
+        std::vector<std::string> args = {"--import-notice", path(folder / "notice.txt"), "--settings",
+                                         path(folder / "settings.ini")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runWith(program(), args, {});
+    }
+
+    fs::path folder;
+};
+BRINDLEWORK_FOR_BOTH_PROGRAMS(NoticeImport);
+
+TEST_P(NoticeImport, StoresTheYearBesideTheSettingsFileWhateverItsEncoding) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", notice2027},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + notice2027},
+        {"UTF-16 little-endian with its mark", converted(notice2027, "UTF-16")},
+        {"UTF-16 big-endian with its mark", "\xFE\xFF" + converted(notice2027, "UTF-16BE")},
+        {"GBK, as older Notepads save it", converted(notice2027, "GBK")},
+        {"Windows line ends", converted(notice2027, "UTF-8") + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "calendar.txt");
+        const Outcome outcome = import(c.bytes);
+        EXPECT_EQ(outcome.exitCode, 0) << c.what << ": " << outcome.errors;
+        EXPECT_EQ(readBytes(folder / "calendar.txt"), section2027) << c.what;
+    }
+    EXPECT_EQ(readBytes(folder / "settings.ini"), settingsBytes) << "the settings file is only read";
+}
+
+TEST_P(NoticeImport, ImportingTheYearAgainReplacesItsSectionAndKeepsTheOthers) {
+    const std::string other = "# 2030 mine\n2030-01-01 rest\n";
+    writeBytes(folder / "calendar.txt", "# 2027 older\n2027-01-04 rest\n" + other);
+    EXPECT_EQ(import(notice2027).exitCode, 0);
+    EXPECT_EQ(readBytes(folder / "calendar.txt"), section2027 + other);
+}
+
+TEST_P(NoticeImport, WhatCannotBeImportedIsSaidAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string lines = notice2027.substr(notice2027.find("一、"));
+    const Case cases[] = {
+        {"no notice in it", "经国务院批准，现将放假安排通知如下。\n", "没有找到放假安排"},
+        {"no title naming the year", lines, "无法判断是哪一年的安排"},
+        {"a weekday that is not the date's",
+         "关于2027年部分节假日安排\n一、元旦：1月1日（周四）至3日（周日）放假，共3天。\n",
+         "第 2 行：2027年1月1日是周五，括号中写的是周四。"},
+        {"a count that does not fit", "关于2027年部分节假日安排\n一、元旦：1月1日至3日放假，共4天。\n", "与“共4天”不符"},
+        {"neither UTF-8, UTF-16 nor GBK", "关于2027年\xFF\xFF", "编码无法识别"},
+        {"over 1 MB of text", notice2027 + std::string(1 << 20, ' '), "超过 1 MB"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = import(c.bytes);
+        EXPECT_EQ(outcome.exitCode, 1) << c.what;
+        EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << c.what << ": " << outcome.errors;
+        EXPECT_FALSE(fs::exists(folder / "calendar.txt")) << c.what;
+    }
+}
+
+TEST_P(NoticeImport, AFileThatCannotBeReadOrWrittenIsSaid) {
+    const auto exitOf = [&](const fs::path& notice) {
+        return run({"--import-notice", path(notice), "--settings", path(folder / "settings.ini")});
+    };
+    EXPECT_EQ(exitOf(folder / "missing.txt"), 1);
+    fs::create_directory(folder / "a-folder");
+    EXPECT_EQ(exitOf(folder / "a-folder"), 1);
+    EXPECT_FALSE(fs::exists(folder / "calendar.txt"));
+
+    // An existing calendar that cannot be read is never replaced.
+    fs::create_directory(folder / "calendar.txt");
+    const Outcome outcome = import(notice2027);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.errors.find("calendar.txt"), std::string::npos) << outcome.errors;
+    EXPECT_TRUE(fs::is_directory(folder / "calendar.txt"));
+}
+
+// Every argument is judged before any file is read: a notice that is a FIFO would hold a reader
+// until someone writes into it.
+TEST_P(NoticeImport, ASettingsFileMustBeNamedBeforeAnythingIsRead) {
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(run({"--import-notice", path(folder / "fifo")}, 20s), 2);
+    EXPECT_EQ(run({"--import-notice", path(folder / "fifo"), "--settings"}, 20s), 2);
+    EXPECT_EQ(run({"--settings", path(folder / "settings.ini"), "--import-notice"}, 20s), 2);
+    EXPECT_FALSE(fs::exists(folder / "calendar.txt"));
+}
+
+TEST_P(NoticeImport, TheFirstOfARepeatedSwitchCounts) {
+    fs::create_directories(folder / "second");
+    writeBytes(folder / "notice.txt", notice2027);
+    EXPECT_EQ(run({"--import-notice", path(folder / "notice.txt"), "--settings", path(folder / "settings.ini"),
+                   "--settings", path(folder / "second" / "settings.ini"), "--import-notice", path(folder / "none.txt")}),
+              0);
+    EXPECT_EQ(readBytes(folder / "calendar.txt"), section2027);
+    EXPECT_FALSE(fs::exists(folder / "second" / "calendar.txt"));
+}
+
+} // namespace
+} // namespace e2e

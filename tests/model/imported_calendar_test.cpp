@@ -1,0 +1,117 @@
+#include "model/imported_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/file_io.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using Days = std::vector<MarkedDay>;
+
+HolidayNotice noticeOf(const std::string& text) {
+    const NoticeReading read = readHolidayNotice(text);
+    EXPECT_TRUE(read.notice) << read.problem;
+    return read.notice.value_or(HolidayNotice{});
+}
+
+// A notice of 2028 with a make-up day in the December before, as a user would import it.
+const std::string notice2028 = "国务院办公厅关于2028年部分节假日安排的通知\n国办发明电〔2027〕9号\n"
+                               "一、元旦：1月1日（周六）至3日（周一）放假，共3天。2027年12月26日（周日）上班。\n";
+
+const std::string section2028 = "# 2028 国办发明电〔2027〕9号\n"
+                                "2027-12-26 work # 元旦\n"
+                                "2028-01-01 rest # 元旦\n"
+                                "2028-01-02 rest # 元旦\n"
+                                "2028-01-03 rest # 元旦\n";
+
+TEST(ImportedCalendar, SectionsTellTheYearsTheLinesTellTheDays) {
+    const ImportedCalendar read = parseImportedCalendar("\xEF\xBB\xBF" "# mine\n2030-01-02 rest\n" + section2028 +
+                                                        "#2026\n2026-10-08 Work\n# 2029年 no section\nnonsense\n");
+    EXPECT_EQ(read.years, (std::vector<int>{2026, 2028}));
+    EXPECT_EQ(read.days, (Days{{20261008, true}, {20271226, true}, {20280101, false}, {20280102, false},
+                               {20280103, false}, {20300102, false}}));
+    EXPECT_EQ(read.badLines, (std::vector<BadLine>{{11, "nonsense"}}));
+}
+
+TEST(ImportedCalendar, ImportingWritesOneSectionAYearInOrder) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const std::string section2027 = "# 2027 x\n2027-01-01 rest\n";
+    const std::string section2029 = "# 2029\n2029-01-01 rest\n";
+    const Case cases[] = {
+        {"a new file", "", section2028},
+        {"after the lines before any section", "# my own notes\n2030-05-05 rest\n",
+         "# my own notes\n2030-05-05 rest\n" + section2028},
+        {"between the years around it", section2027 + section2029, section2027 + section2028 + section2029},
+        {"in place of its year's section, its lines of other years too",
+         section2027 + "# 2028 old\n2027-12-25 work\n2028-01-01 work\n" + section2029, section2027 + section2028 + section2029},
+        {"every section of its year goes", "# 2028 a\n2028-01-01 work\n# 2028 b\n2028-01-02 work\n", section2028},
+        {"after a last line without its end", "# note", "# note\n" + section2028},
+        {"with the file's line ends", "# note\r\n",
+         "# note\r\n# 2028 国办发明电〔2027〕9号\r\n2027-12-26 work # 元旦\r\n2028-01-01 rest # 元旦\r\n"
+         "2028-01-02 rest # 元旦\r\n2028-01-03 rest # 元旦\r\n"},
+        {"the byte-order mark stays first", "\xEF\xBB\xBF", "\xEF\xBB\xBF" + section2028},
+    };
+    const HolidayNotice notice = noticeOf(notice2028);
+    for (const Case& c : cases) EXPECT_EQ(calendarTextImporting(c.before, notice), c.after) << c.what;
+}
+
+// An imported year takes the built-in table's place; a line of another year in it overrides the
+// table for that date only; a year it does not cover keeps the table.
+TEST(ImportedCalendar, ImportsComeBeforeTheBuiltInTable) {
+    const ImportedCalendar read = parseImportedCalendar("# 2026 corrected\n2026-10-08 rest\n2025-12-31 rest\n" + section2028);
+    const CalendarImports imports = importsOf(read);
+    const std::pair<int, std::optional<bool>> cases[] = {
+        {20261008, false},        // the import's own day
+        {20261001, std::nullopt}, // a table day of the imported year, which the import left out
+        {20251231, false},        // another year's line: that date only
+        {20250101, false},        // the table, for the rest of that year
+        {20271001, false},        // a year without an import: the table
+        {20271226, true},         // the December before 2028, from its notice
+        {20280102, false},        // a year beyond the table
+        {20280104, std::nullopt},
+        {20290101, std::nullopt},
+    };
+    for (const auto& [key, working] : cases) EXPECT_EQ(officialWorkingDay(imports, key), working) << key;
+
+    for (const int year : {2020, 2026, 2027, 2028}) EXPECT_TRUE(calendarKnowsYear(imports, year)) << year;
+    for (const int year : {2019, 2029}) EXPECT_FALSE(calendarKnowsYear(imports, year)) << year;
+    EXPECT_FALSE(calendarKnowsYear({}, 2028));
+}
+
+class ImportedCalendarFile : public ::testing::Test {
+protected:
+    ScratchFolder scratch;
+    const std::wstring path = scratch.path(L"calendar.txt");
+};
+
+TEST_F(ImportedCalendarFile, ImportedAtomicallyAndReadBack) {
+    EXPECT_EQ(importedCalendarPath(scratch.path(L"settings.ini")), path);
+    EXPECT_FALSE(loadImportedCalendar(path).unreadable);
+    ASSERT_TRUE(importNotice(path, noticeOf(notice2028)));
+    EXPECT_EQ(scratch.bytes(u8"calendar.txt"), section2028);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{"calendar.txt"}) << "no temporary file left";
+    EXPECT_EQ(loadImportedCalendar(path).years, std::vector<int>{2028});
+}
+
+TEST_F(ImportedCalendarFile, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
+    std::filesystem::create_directory(scratch.folder / "calendar.txt");
+    EXPECT_TRUE(loadImportedCalendar(path).unreadable);
+    EXPECT_FALSE(importNotice(path, noticeOf(notice2028)));
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.folder / "calendar.txt"));
+
+    std::filesystem::remove(scratch.folder / "calendar.txt");
+    const std::string large = "# 2028\n" + std::string(largestDayFile, '#');
+    scratch.put(u8"calendar.txt", large);
+    EXPECT_TRUE(loadImportedCalendar(path).unreadable);
+    EXPECT_FALSE(importNotice(path, noticeOf(notice2028)));
+    EXPECT_EQ(scratch.bytes(u8"calendar.txt"), large);
+}
+
+} // namespace
