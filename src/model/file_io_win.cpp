@@ -102,7 +102,9 @@ using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
     const UniqueKernelHandle file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0);
-    if (!file) return std::nullopt;
+    // Only a disk file is read: Wine opens a Unix FIFO as a pipe of size 0, which would read as
+    // an empty file.
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
     DWORD high = 0;
     // The failure value counts as a size, and a file of 4 GiB or more is too large whatever
     // its low word says.
