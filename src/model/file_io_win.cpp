@@ -71,11 +71,22 @@ bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
     return CompareStringOrdinal(filePath->c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-// Wine hides a dangling Unix link from every query, but an exclusive create still meets it.
-// The probe is removed as soon as it is closed, should nothing be there.
+using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
+
+// Empty when nothing was found; GetLastError then tells why.
+UniqueSearch findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& found) {
+    const HANDLE first = FindFirstFileW(pattern.c_str(), &found);
+    return UniqueSearch(first == INVALID_HANDLE_VALUE ? nullptr : first);
+}
+
+// Wine hides a dangling Unix link from every query about it, yet a search for its exact name tells
+// it from nothing without creating anything: the search finds the name in the folder, passes over
+// it since nothing stands behind it and ends with "no more files", where a name that is not there
+// at all ends with "not found". Whatever the search does show, the query before it missed: it
+// counts as something there too.
 bool hiddenEntryUnderWine(const std::wstring& path) {
-    if (openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE)) return false;
-    return GetLastError() == ERROR_FILE_EXISTS;
+    WIN32_FIND_DATAW found{};
+    return findFirst(path, found) || GetLastError() == ERROR_NO_MORE_FILES;
 }
 
 // A temporary file is always made anew, never opened: a link planted at its name would carry the
@@ -95,8 +106,6 @@ bool processGone(DWORD id) {
     if (UniqueKernelHandle(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id))) return false;
     return GetLastError() == ERROR_INVALID_PARAMETER;
 }
-
-using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
 
 } // namespace
 
@@ -174,8 +183,7 @@ void removeAbandonedTemporaryFiles(const std::wstring& path) {
     const std::wstring fileName = path.substr(folder.size());
     std::vector<std::wstring> abandoned;
     WIN32_FIND_DATAW found{};
-    const HANDLE first = FindFirstFileW((folder + L"*").c_str(), &found);
-    const UniqueSearch search(first == INVALID_HANDLE_VALUE ? nullptr : first);
+    const UniqueSearch search = findFirst(folder + L"*", found);
     for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
         const auto owner = temporaryFileOwner(found.cFileName, fileName);
         if (owner && *owner != GetCurrentProcessId() && processGone(*owner))

@@ -180,5 +180,15 @@ TEST_P(WeekPreview, AFifoIsNeverWaitedFor) {
     EXPECT_TRUE(showsTheRestLabel(*drawn));
 }
 
+// Without holidays.txt the preview finds none and makes nothing in the folder, not even for a
+// moment: a watch on the folder would wake for it.
+TEST_P(WeekPreview, WithoutHolidaysTxtNothingIsMadeBesideTheSettingsEvenForAMoment) {
+    plant(officeWeek);
+    FolderWatch watch(week);
+    EXPECT_FALSE(at("2026-10-01 10:00").pixels.empty());
+    EXPECT_EQ(watch.changes(), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(week), std::set<std::string>{"settings.ini"});
+}
+
 } // namespace
 } // namespace e2e
