@@ -74,13 +74,18 @@ bool processGone(std::uint32_t id) { return id <= INT_MAX && ::kill(static_cast<
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
     const auto name = utf8(path);
     if (!name) return std::nullopt;
-    const UniqueDescriptor file = openDescriptor(*name, O_RDONLY);
+    // Opening a FIFO for reading waits for a writer, so the open must not block; then only a
+    // regular file is read. Blocking comes back on before the read, since what O_NONBLOCK does to
+    // a regular file's reads is left to the system (under a mandatory lock Linux answered EAGAIN).
+    const UniqueDescriptor file = openDescriptor(*name, O_RDONLY | O_NONBLOCK);
     if (!file) return std::nullopt;
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || status.st_size < 0 ||
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
         static_cast<std::uintmax_t>(status.st_size) > limit) {
         return std::nullopt;
     }
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -71,11 +71,22 @@ bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
     return CompareStringOrdinal(filePath->c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-// Wine hides a dangling Unix link from every query, but an exclusive create still meets it.
-// The probe is removed as soon as it is closed, should nothing be there.
+using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
+
+// Empty when nothing was found; GetLastError then tells why.
+UniqueSearch findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& found) {
+    const HANDLE first = FindFirstFileW(pattern.c_str(), &found);
+    return UniqueSearch(first == INVALID_HANDLE_VALUE ? nullptr : first);
+}
+
+// Wine hides a dangling Unix link from every query about it, yet a search for its exact name tells
+// it from nothing without creating anything: the search finds the name in the folder, passes over
+// it since nothing stands behind it and ends with "no more files", where a name that is not there
+// at all ends with "not found". Whatever the search does show, the query before it missed: it
+// counts as something there too.
 bool hiddenEntryUnderWine(const std::wstring& path) {
-    if (openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE)) return false;
-    return GetLastError() == ERROR_FILE_EXISTS;
+    WIN32_FIND_DATAW found{};
+    return findFirst(path, found) || GetLastError() == ERROR_NO_MORE_FILES;
 }
 
 // A temporary file is always made anew, never opened: a link planted at its name would carry the
@@ -96,13 +107,13 @@ bool processGone(DWORD id) {
     return GetLastError() == ERROR_INVALID_PARAMETER;
 }
 
-using UniqueSearch = Unique<HANDLE, [](HANDLE search) { FindClose(search); }>;
-
 } // namespace
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
     const UniqueKernelHandle file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0);
-    if (!file) return std::nullopt;
+    // Only a disk file is read: Wine opens a Unix FIFO as a pipe of size 0, which would read as
+    // an empty file.
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
     DWORD high = 0;
     // The failure value counts as a size, and a file of 4 GiB or more is too large whatever
     // its low word says.
@@ -172,8 +183,7 @@ void removeAbandonedTemporaryFiles(const std::wstring& path) {
     const std::wstring fileName = path.substr(folder.size());
     std::vector<std::wstring> abandoned;
     WIN32_FIND_DATAW found{};
-    const HANDLE first = FindFirstFileW((folder + L"*").c_str(), &found);
-    const UniqueSearch search(first == INVALID_HANDLE_VALUE ? nullptr : first);
+    const UniqueSearch search = findFirst(folder + L"*", found);
     for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
         const auto owner = temporaryFileOwner(found.cFileName, fileName);
         if (owner && *owner != GetCurrentProcessId() && processGone(*owner))

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,6 +246,57 @@ std::string readBytes(const fs::path& path) {
 void writeBytes(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+namespace {
+
+struct ChangeKind {
+    std::uint32_t mask;
+    const char* word;
+};
+
+// Whatever changes what the folder holds, or how: reading an entry changes nothing here.
+constexpr ChangeKind changeKinds[] = {
+    {IN_CREATE, "created"},
+    {IN_DELETE, "deleted"},
+    {IN_MOVED_FROM, "moved away"},
+    {IN_MOVED_TO, "moved in"},
+    {IN_MODIFY, "written"},
+    {IN_CLOSE_WRITE, "closed after writing"},
+    {IN_ATTRIB, "attributes changed"},
+};
+
+} // namespace
+
+FolderWatch::FolderWatch(const fs::path& folder) : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    std::uint32_t mask = 0;
+    for (const ChangeKind& kind : changeKinds) mask |= kind.mask;
+    if (descriptor_ >= 0 && inotify_add_watch(descriptor_, folder.c_str(), mask) < 0) {
+        close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+FolderWatch::~FolderWatch() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::vector<std::string> FolderWatch::changes() {
+    if (descriptor_ < 0) return {"the folder could not be watched"};
+    std::vector<std::string> seen;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(descriptor_, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            const std::string name = event->len > 0 ? event->name : "the folder itself";
+            if (event->mask & IN_Q_OVERFLOW) seen.push_back("more than the watch could hold");
+            for (const ChangeKind& kind : changeKinds) {
+                if (event->mask & kind.mask) seen.push_back(std::string(kind.word) + " " + name);
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return seen;
 }
 
 void ProgramTest::SetUp() {

@@ -103,6 +103,23 @@ fs::path temporaryFolder(Program program);
 std::string readBytes(const fs::path& path);
 void writeBytes(const fs::path& path, const std::string& bytes);
 
+// Every change made inside a folder while the watch lives, as Linux reports it: an entry created
+// and removed at once shows here, though no listing taken afterwards could show it.
+class FolderWatch {
+public:
+    explicit FolderWatch(const fs::path& folder);
+    ~FolderWatch();
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // What was done since the watch began or since the last call, one "what name" line each
+    // ("created holidays.txt"); a line of its own when the watch itself failed.
+    std::vector<std::string> changes();
+
+private:
+    int descriptor_ = -1;
+};
+
 // A test suite run once per program; skips the Wine runs when brindlework.exe was not built.
 class ProgramTest : public testing::TestWithParam<Program> {
 protected:

@@ -1,6 +1,8 @@
 // The working week on the desktop as its user sees it: the window "工作日与午休" driven through the
 // keyboard and saved to the file, its lines kept by every other kind of save, the tray's
 // "今天休息" and "今天上班" written to holidays.txt and shown by the pet, and the window's scale.
+#include <sys/stat.h>
+
 #include <ctime>
 #include <map>
 #include <sstream>
@@ -248,6 +250,20 @@ TEST_F(WorkingWeekDesktop, TodayOffIsWrittenToHolidaysTxtAndThePetShowsTheRestLa
     chooseFromPetMenu(pet->geometry, workTodayItem);
     EXPECT_TRUE(waitUntil([&] { return fs::exists(holidays) && readBytes(holidays).empty(); }));
     EXPECT_TRUE(showsLabelOf(*amount));
+}
+
+// A FIFO as holidays.txt, which Wine opens as a pipe of size 0: it is no empty file of days. A
+// day marked from the tray is refused and leaves the FIFO, and the window says it cannot be read.
+TEST_F(WorkingWeekDesktop, AFifoAsHolidaysTxtIsUnreadableAndLeftAlone) {
+    const fs::path holidays = folder / "holidays.txt";
+    ASSERT_EQ(mkfifo(holidays.c_str(), 0644), 0);
+    const auto pet = startWithPet(settingsFile("farm"));
+    ASSERT_TRUE(pet);
+    chooseFromPetMenu(pet->geometry, restTodayItem);
+    EXPECT_TRUE(dismissMessageBox()) << "a mark that cannot be written is reported";
+    EXPECT_EQ(fs::symlink_status(holidays).type(), fs::file_type::fifo);
+    ASSERT_TRUE(openWorkingWeek(*pet));
+    EXPECT_EQ(controlText("week", skippedLinesBox), "无法读取此文件，其中的日期未生效。");
 }
 
 // Made at the scale of the desktop it starts on, and laid out anew when it is moved to a monitor

@@ -1,5 +1,7 @@
 // The preview of a settings file's working week, from both programs: the picture at a Beijing
 // time, its exit codes, and that the settings folder is only ever read.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 
@@ -47,11 +49,13 @@ protected:
         if (!holidays.empty()) writeBytes(week / "holidays.txt", holidays);
     }
 
-    // Runs a preview of the planted week into its own file; the exit code.
-    int runPreview(const fs::path& picture, const std::vector<std::string>& extra) {
+    // Runs a preview of the planted week into its own file; the exit code, or -1 when it did not
+    // end within `timeout`.
+    int runPreview(const fs::path& picture, const std::vector<std::string>& extra,
+                   std::chrono::milliseconds timeout = 60s) {
         std::vector<std::string> args = {"--preview", path(picture)};
         args.insert(args.end(), extra.begin(), extra.end());
-        return run(args);
+        return run(args, timeout);
     }
 
     // The picture at a Beijing time, or an empty one.
@@ -176,6 +180,38 @@ TEST_P(WeekPreview, ArgumentErrorsComeFirstThenAMissingOrBadFileAndNoPicture) {
     EXPECT_EQ(runPreview(picture, {"--settings", settings, "--at", "2026-10-01 10:00"}), 1)
         << "a day shift flagged overnight";
     EXPECT_FALSE(fs::exists(picture));
+}
+
+// Opened for reading, a FIFO holds the reader until a writer comes, and none comes here. As the
+// settings file it is refused as unreadable; as holidays.txt it is passed over as unreadable and
+// the picture is the week's own, with the calendar's holiday. The FIFO stays.
+TEST_P(WeekPreview, AFifoIsNeverWaitedFor) {
+    const fs::path picture = week.parent_path() / "pet.png";
+    const std::vector<std::string> nationalDay = {"--settings", path(week / "settings.ini"), "--at",
+                                                  "2026-10-01 10:00"};
+    constexpr auto longerThanAnyRun = 15s;
+    ASSERT_EQ(mkfifo((week / "settings.ini").c_str(), 0644), 0);
+    EXPECT_EQ(runPreview(picture, nationalDay, longerThanAnyRun), 1) << "a FIFO as the settings file";
+    EXPECT_FALSE(fs::exists(picture));
+
+    fs::remove(week / "settings.ini");
+    plant(officeWeek);
+    ASSERT_EQ(mkfifo((week / "holidays.txt").c_str(), 0644), 0);
+    EXPECT_EQ(runPreview(picture, nationalDay, longerThanAnyRun), 0) << "a FIFO as holidays.txt";
+    EXPECT_EQ(fs::symlink_status(week / "holidays.txt").type(), fs::file_type::fifo);
+    const auto drawn = readPng(picture);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(showsTheRestLabel(*drawn));
+}
+
+// Without holidays.txt the preview finds none and makes nothing in the folder, not even for a
+// moment: a watch on the folder would wake for it.
+TEST_P(WeekPreview, WithoutHolidaysTxtNothingIsMadeBesideTheSettingsEvenForAMoment) {
+    plant(officeWeek);
+    FolderWatch watch(week);
+    EXPECT_FALSE(at("2026-10-01 10:00").pixels.empty());
+    EXPECT_EQ(watch.changes(), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(week), std::set<std::string>{"settings.ini"});
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "model/file_io.h"
 #include "model/working_week.h"
@@ -184,6 +187,18 @@ TEST_F(UserDaysFile, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     EXPECT_FALSE(markUserDay(path, may6, false, true));
     EXPECT_EQ(scratch.bytes(u8"holidays.txt"), large);
 }
+
+#ifndef _WIN32
+// Opened for reading, a FIFO would hold the reader until some writer came. (Wine makes no FIFO;
+// the desktop tests plant one for the Windows program.)
+TEST_F(UserDaysFile, AFifoIsUnreadableAtOnceAndNeverReplaced) {
+    const std::filesystem::path fifo = scratch.folder / "holidays.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_TRUE(loadUserDays(path).unreadable);
+    EXPECT_FALSE(markUserDay(path, may6, false, true));
+    EXPECT_EQ(std::filesystem::symlink_status(fifo).type(), std::filesystem::file_type::fifo);
+}
+#endif
 
 TEST_F(UserDaysFile, MarkingWritesOnlyWhatTheWeekDoesNotSayAlready) {
     Settings weekdaysAndCalendar;
