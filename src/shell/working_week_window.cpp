@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr wchar_t title[] = L"工作日与午休";
 constexpr int wageLabel = 61;
 constexpr int calendarYearsNote = 62;
 constexpr int sundayBox = mondayBox + 6;
@@ -172,7 +171,7 @@ constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, c
 void showWorkingWeekWindow() {
     if (!shell.current) return;
     if (!shell.workingWeekWnd) {
-        shell.workingWeekWnd = createFormWindow(windowClass::workingWeek, title, clientWidth, clientHeight);
+        shell.workingWeekWnd = createFormWindow(windowClass::workingWeek, workingWeekTitle, clientWidth, clientHeight);
         if (!shell.workingWeekWnd) return;
     }
     const HWND window = shell.workingWeekWnd;

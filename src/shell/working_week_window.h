@@ -7,6 +7,9 @@
 
 #include "shell/form_window.h"
 
+// The window's title, which the program's notices name to send the user there.
+inline constexpr wchar_t workingWeekTitle[] = L"工作日与午休";
+
 LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Shows the window in front, filled with the configuration in force and the holidays.txt beside
