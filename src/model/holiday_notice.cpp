@@ -305,12 +305,16 @@ Text joined(const std::vector<Line>& lines) {
     return text;
 }
 
-std::optional<int> latestWrittenYear(const std::vector<Item>& items) {
+// The year the dates that write one point to. A notice writes the year only of a date outside its
+// own year, so a December written with its year is the December before the notice's year.
+std::optional<int> yearOfWrittenDates(const std::vector<Item>& items) {
     std::optional<int> latest;
     for (const Item& item : items) {
         for (const Clause& clause : item.clauses) {
             for (const WrittenDate& date : clause.dates) {
-                if (date.year && (!latest || *date.year > *latest)) latest = date.year;
+                if (!date.year) continue;
+                const int year = *date.year + (date.month == 12 ? 1 : 0);
+                if (!latest || year > *latest) latest = year;
             }
         }
     }
@@ -483,7 +487,7 @@ NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) 
     }
     const Text whole = joined(lines);
     auto noticeYear = titleYear(whole);
-    if (!noticeYear) noticeYear = latestWrittenYear(read.items);
+    if (!noticeYear) noticeYear = yearOfWrittenDates(read.items);
     if (!noticeYear) noticeYear = year;
     if (!noticeYear) {
         reading.problem = "无法判断是哪一年的安排：没有“关于YYYY年部分节假日安排”这样的标题。";

@@ -1,5 +1,6 @@
 #include "shell/form_window.h"
 
+#include <iterator>
 #include <string>
 
 #include "render/text.h"
@@ -24,6 +25,12 @@ void layOut(HWND child, const ControlLayout& item, UINT dpi, HFONT font) {
     SetWindowPos(child, nullptr, scaledToDpi(item.x, dpi), scaledToDpi(item.y, dpi), scaledToDpi(item.width, dpi),
                  scaledToDpi(item.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+bool isTextBox(HWND control) {
+    wchar_t className[8] = {};
+    GetClassNameW(control, className, static_cast<int>(std::size(className)));
+    return lstrcmpiW(className, L"Edit") == 0 && (GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE);
 }
 
 bool isPushButton(HWND control) {
@@ -134,6 +141,15 @@ bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next,
 bool formTakes(HWND form, MSG& message) {
     if (!form || !IsWindowVisible(form)) return false;
     if (message.hwnd != form && !IsChild(form, message.hwnd)) return false;
+    // A box of several lines would keep Tab as a character: Tab and Shift+Tab move on from it as
+    // from any field, and Enter breaks its line where the user may type.
+    if (message.message == WM_KEYDOWN && isTextBox(message.hwnd)) {
+        if (message.wParam == VK_TAB) {
+            SetFocus(GetNextDlgTabItem(form, message.hwnd, GetKeyState(VK_SHIFT) < 0));
+            return true;
+        }
+        if (message.wParam == VK_RETURN && !(GetWindowLongW(message.hwnd, GWL_STYLE) & ES_READONLY)) return false;
+    }
     if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
         SendMessageW(form, WM_COMMAND, message.wParam == VK_RETURN ? formSaveButton : formCancelButton, 0);
         return true;

@@ -16,6 +16,7 @@ inline constexpr wchar_t host[] = L"QuillmereHost";
 inline constexpr wchar_t pet[] = L"QuillmerePet";
 inline constexpr wchar_t settings[] = L"QuillmereSettings";
 inline constexpr wchar_t workingWeek[] = L"QuillmereWorkingWeek";
+inline constexpr wchar_t noticeImport[] = L"QuillmereNoticeImport";
 } // namespace windowClass
 
 // The single-instance mutex ("Local\" + this + key) and the host window's title (this + key).
@@ -37,6 +38,8 @@ inline constexpr WindowTimer captureTimer{3, 200};       // host, once
 inline constexpr WindowTimer launchReportTimer{4, 100};  // host, once
 inline constexpr UINT_PTR exitAfterTimerId = 5;          // host, once; its period comes from the command line
 inline constexpr WindowTimer hideKeyReleaseTimer{6, 50}; // host, under Wine, while the hide key is held
+inline constexpr WindowTimer dayFilesSettleTimer{7, 200}; // host, once after the settings folder changed
+inline constexpr WindowTimer dayFilesPollTimer{8, 2000};  // host, where the settings folder cannot be watched
 
 // The program menu's items, shared by the tray icon and the pet.
 enum MenuCommand : int {

@@ -19,8 +19,8 @@ struct ShellState {
     HINSTANCE instance = nullptr;
     std::wstring configPath;
     std::optional<Settings> current; // empty until the user has saved valid settings
-    std::vector<MarkedDay> userDays; // holidays.txt beside the settings file, as last read
-    ImportedCalendar calendar;       // calendar.txt beside it, as last read
+    UserDays userDays;         // holidays.txt beside the settings file, as last read
+    ImportedCalendar calendar; // calendar.txt beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
@@ -40,6 +40,7 @@ struct ShellState {
     HWND pet = nullptr;
     HWND settingsWnd = nullptr;
     HWND workingWeekWnd = nullptr;
+    HWND noticeImportWnd = nullptr;
 };
 
 extern ShellState shell;
@@ -53,17 +54,16 @@ bool interactiveDesktop();
 // changed, in memory or on disk; the caller tells the user.
 bool commitSettings(const Settings& next);
 
-// Reads holidays.txt beside the settings file into `userDays`, at start-up and after the
-// program itself changed it; what was read, the skipped lines included.
-UserDays reloadUserDays();
-
-// Reads calendar.txt beside the settings file into `calendar`.
+// Reads holidays.txt beside the settings file into `userDays`, and calendar.txt into `calendar`;
+// what was read, the skipped lines included.
+const UserDays& reloadUserDays();
 const ImportedCalendar& reloadImportedCalendar();
 
 // The day files in force, as the working week asks for them.
 KnownDays knownDays();
 
-// The settings or the working-week window, whichever is up (the settings window first).
+// The form that is up: the notice import above the working-week window it was opened from, the
+// settings window before the working-week window.
 HWND shownForm();
 
 // Every form that is up shows the configuration in force anew.

@@ -11,9 +11,11 @@
 #include "model/settings_file.h"
 #include "model/user_days.h"
 #include "shell/check_state.h"
+#include "shell/day_file_watch.h"
 #include "shell/entry.h"
 #include "shell/hide_key.h"
 #include "shell/instance_key.h"
+#include "shell/notice_import_window.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"
 #include "shell/settings_window.h"
@@ -48,6 +50,7 @@ void registerClasses() {
         {PetProc, windowClass::pet, nullptr},
         {SettingsProc, windowClass::settings, GetSysColorBrush(COLOR_BTNFACE)},
         {WorkingWeekProc, windowClass::workingWeek, GetSysColorBrush(COLOR_BTNFACE)},
+        {NoticeImportProc, windowClass::noticeImport, GetSysColorBrush(COLOR_BTNFACE)},
     };
     for (const auto& c : classes) {
         windowClass.lpfnWndProc = c.procedure;
@@ -99,12 +102,29 @@ void askToBeToldWhetherSeen() {
     shell.sessionNotified = WTSRegisterSessionNotification(shell.host, NOTIFY_FOR_THIS_SESSION) != FALSE;
 }
 
+void dispatch(MSG& message) {
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
+        if (formTakes(form, message)) return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+// The messages, and the settings folder's changes while it is watched.
 void runMessageLoop() {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (formTakes(shell.settingsWnd, message) || formTakes(shell.workingWeekWnd, message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    for (;;) {
+        HANDLE change = dayFolderChange();
+        const DWORD handles = change ? 1 : 0;
+        if (MsgWaitForMultipleObjectsEx(handles, &change, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+            WAIT_OBJECT_0 && change) {
+            onDayFolderChanged();
+            continue;
+        }
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) return;
+            dispatch(message);
+        }
     }
 }
 
@@ -120,10 +140,9 @@ bool commitSettings(const Settings& next) {
     return true;
 }
 
-UserDays reloadUserDays() {
-    UserDays read = loadUserDays(userDaysPath(shell.configPath));
-    shell.userDays = read.days;
-    return read;
+const UserDays& reloadUserDays() {
+    shell.userDays = loadUserDays(userDaysPath(shell.configPath));
+    return shell.userDays;
 }
 
 const ImportedCalendar& reloadImportedCalendar() {
@@ -131,10 +150,10 @@ const ImportedCalendar& reloadImportedCalendar() {
     return shell.calendar;
 }
 
-KnownDays knownDays() { return {shell.userDays, importsOf(shell.calendar)}; }
+KnownDays knownDays() { return {shell.userDays.days, importsOf(shell.calendar)}; }
 
 HWND shownForm() {
-    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
+    for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd}) {
         if (form && IsWindowVisible(form)) return form;
     }
     return nullptr;
@@ -147,7 +166,7 @@ void refreshForms() {
 
 void restoreWindowLevels() {
     restorePetLevel();
-    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd}) {
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
         if (form && IsWindowVisible(form)) enterTopmostBand(form);
     }
 }
@@ -164,10 +183,12 @@ void quit() {
     if (shell.quitting) return;
     shell.quitting = true;
     stopAnimation();
+    stopFollowingDayFiles();
     releaseHideKey();
     removeTrayIcon();
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
     if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
+    if (shell.noticeImportWnd) DestroyWindow(shell.noticeImportWnd);
     destroyPet();
     shell.displayNotification.reset();
     // Before the window goes, as the session notifications require.
@@ -205,8 +226,7 @@ int runDesktop(const DesktopLaunch& launch) {
     if (!shell.host) return exitNoDrawing;
 
     shell.current = loadSettings(shell.configPath);
-    reloadUserDays();
-    reloadImportedCalendar();
+    startFollowingDayFiles();
     askToBeToldWhetherSeen();
     addTrayIcon();
     applyHideKey();

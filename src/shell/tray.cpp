@@ -11,6 +11,7 @@
 #include "model/earnings.h"
 #include "model/report.h"
 #include "model/user_days.h"
+#include "shell/day_file_watch.h"
 #include "shell/hide_key.h"
 #include "shell/launch_report.h"
 #include "shell/pet_window.h"
@@ -44,7 +45,7 @@ void applyChoice(const Settings& next) {
 }
 
 // Today, Beijing time, becomes a day off or a working day in holidays.txt, which is then read
-// again; the pet shows the day as it is now.
+// again; the pet and the working-week window show the day as it is now.
 void markToday(bool working) {
     if (!shell.current) return;
     const CivilDate today = civilDate(beijingDay(fileTimeNow()));
@@ -53,8 +54,7 @@ void markToday(bool working) {
         showMenuSaveFailure();
         return;
     }
-    reloadUserDays();
-    drawPetFrame();
+    reloadDayFiles();
 }
 
 void toggleShown() {
@@ -204,6 +204,7 @@ void onTimer(HWND window, UINT_PTR id) {
         watchHideKeyRelease();
         return;
     }
+    if (onDayFilesTimer(id)) return;
     // The other timers fire once.
     KillTimer(window, id);
     if (id == captureTimer.id) {

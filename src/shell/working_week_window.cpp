@@ -6,16 +6,19 @@
 #include "model/cn_holidays.h"
 #include "model/decimal_text.h"
 #include "model/file_io.h"
+#include "model/imported_calendar.h"
 #include "model/settings.h"
+#include "model/unicode_text.h"
 #include "model/user_days.h"
+#include "shell/notice_import_window.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"
 #include "shell/shell_state.h"
+#include "shell/wall_clock.h"
 
 namespace {
 
 constexpr int wageLabel = 61;
-constexpr int calendarYearsNote = 62;
 constexpr int sundayBox = mondayBox + 6;
 constexpr DWORD checkBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD field = WS_TABSTOP | ES_AUTOHSCROLL;
@@ -43,21 +46,23 @@ constexpr ControlLayout layout[] = {
     {mondayBox + 4, L"BUTTON", L"周五", checkBox, 354, 180, 54, 26},
     {mondayBox + 5, L"BUTTON", L"周六", checkBox, 410, 180, 54, 26},
     {sundayBox, L"BUTTON", L"周日", checkBox, 466, 180, 54, 26},
-    {holidaysBox, L"BUTTON", L"按中国法定节假日休息，调休日上班", checkBox, 24, 218, 496, 26},
-    {calendarYearsNote, L"STATIC", L"", 0, 44, 246, 476, 24},
-    {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 276, 496, 26},
-    {70, L"STATIC", L"隐藏快捷键", 0, 24, 318, 100, 25},
-    {hotkeyField, L"EDIT", L"", field, 130, 314, 160, 30},
-    {71, L"STATIC", L"如 ctrl+alt+shift+b；留空即不用", 0, 300, 318, 220, 25},
-    {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 356, 496, 24},
-    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 382, 496, 90},
-    {weekErrorLine, L"STATIC", L"", 0, 24, 480, 496, 40},
-    {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 526, 82, 30},
-    {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 526, 82, 30},
+    {holidaysBox, L"BUTTON", L"按中国法定节假日休息，调休日上班", checkBox, 24, 218, 340, 26},
+    {importNoticeButton, L"BUTTON", L"导入放假通知\u2026", WS_TABSTOP, 384, 216, 136, 30},
+    {calendarYearsNote, L"STATIC", L"", SS_NOPREFIX, 44, 250, 476, 58},
+    {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 312, 496, 26},
+    {70, L"STATIC", L"隐藏快捷键", 0, 24, 354, 100, 25},
+    {hotkeyField, L"EDIT", L"", field, 130, 350, 160, 30},
+    {71, L"STATIC", L"如 ctrl+alt+shift+b；留空即不用", 0, 300, 354, 220, 25},
+    {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 392, 496, 24},
+    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 418, 496, 90},
+    {calendarFileNote, L"STATIC", L"", SS_NOPREFIX, 24, 514, 496, 40},
+    {weekErrorLine, L"STATIC", L"", 0, 24, 558, 496, 40},
+    {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 604, 82, 30},
+    {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 604, 82, 30},
 };
 
 constexpr int clientWidth = 544;
-constexpr int clientHeight = 576;
+constexpr int clientHeight = 654;
 constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField, hotkeyField};
 // The skipped lines shown under the report's first line: as many as the box holds; past that, the
 // last place says how many more there are. A line is cut where the box would cut it anyway.
@@ -75,21 +80,39 @@ void showPayBasis(HWND window, bool monthly) {
     SetDlgItemTextW(window, wageLabel, wageLabelText(monthly ? PayBasis::monthly : PayBasis::daily));
 }
 
-std::wstring calendarYearsText() {
+// Which years the calendar knows, and a second line when this year is none of them.
+std::wstring calendarYearsText(CalendarImports imports, int thisYear) {
     const CalendarYears years = officialCalendarYears();
-    return L"内置法定节假日：" + wideDecimal(years.first) + L"–" + wideDecimal(years.last) +
-        L" 年；其他年份只按所选工作日";
+    std::wstring text = L"内置法定节假日：" + wideDecimal(years.first) + L"–" + wideDecimal(years.last) + L" 年；";
+    if (!imports.years.empty()) {
+        text += L"已导入：";
+        for (std::size_t i = 0; i < imports.years.size(); ++i) text += (i ? L"、" : L"") + wideDecimal(imports.years[i]);
+        text += L" 年；";
+    }
+    text += L"其他年份只按所选工作日";
+    if (!calendarKnowsYear(imports, thisYear)) text += L"\r\n今年（" + wideDecimal(thisYear) + L" 年）的放假安排尚未内置或导入";
+    return text;
 }
 
 // A line of the file as the user wrote it, shortened; bytes that are not UTF-8 show as U+FFFD.
 std::wstring lineText(const std::string& bytes) {
-    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), 4 * shownCharacters));
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), size)));
-    if (text.size() > shownCharacters || bytes.size() > static_cast<std::size_t>(size)) {
+    const std::size_t cut = std::min<std::size_t>(bytes.size(), 4 * shownCharacters);
+    std::wstring text = wideOfUtf8(std::string_view(bytes).substr(0, cut));
+    if (text.size() > shownCharacters || bytes.size() > cut) {
         text.resize(std::min(text.size(), shownCharacters));
         text += L"…";
     }
+    return text;
+}
+
+// The skipped lines after a first line that counts them, as many as `room` lines hold; past that,
+// the last place says how many more there are.
+std::wstring skippedLinesText(std::wstring_view opening, const std::vector<BadLine>& lines, std::size_t room) {
+    const std::size_t count = lines.size();
+    std::wstring text = std::wstring(opening) + wideDecimal(count) + L" 行无法识别，已跳过：";
+    const std::size_t listed = count <= room ? count : room - 1;
+    for (std::size_t i = 0; i < listed; ++i) text += L"\r\n第 " + wideDecimal(lines[i].number) + L" 行：" + lineText(lines[i].text);
+    if (listed < count) text += L"\r\n…… 另有 " + wideDecimal(count - listed) + L" 行";
     return text;
 }
 
@@ -98,15 +121,25 @@ std::wstring userDaysReport(const UserDays& read, bool present) {
     if (read.unreadable) return L"无法读取此文件，其中的日期未生效。";
     if (!present) return L"尚无此文件；托盘菜单“今天休息”“今天上班”会写入它。";
     if (read.badLines.empty()) return L"每一行都已读入，没有跳过的行。";
-    const std::size_t count = read.badLines.size();
-    std::wstring text = L"以下 " + wideDecimal(count) + L" 行无法识别，已跳过：";
-    const std::size_t listed = count <= shownLines ? count : shownLines - 1;
-    for (std::size_t i = 0; i < listed; ++i) {
-        const BadLine& line = read.badLines[i];
-        text += L"\r\n第 " + wideDecimal(line.number) + L" 行：" + lineText(line.text);
-    }
-    if (listed < count) text += L"\r\n…… 另有 " + wideDecimal(count - listed) + L" 行";
-    return text;
+    return skippedLinesText(L"以下 ", read.badLines, shownLines);
+}
+
+// What became of calendar.txt, the imported notices: nothing to say while there is none.
+std::wstring calendarFileReport(const ImportedCalendar& read, bool present) {
+    if (read.unreadable) return L"calendar.txt 无法读取，其中导入的放假安排未生效。";
+    if (!present) return L"";
+    if (read.badLines.empty()) return L"导入的放假安排保存在 calendar.txt（与设置文件在同一文件夹）。";
+    return skippedLinesText(L"calendar.txt 中以下 ", read.badLines, 1);
+}
+
+// The calendar's years and both day files' reports, as last read.
+void showDayFiles(HWND window) {
+    const int thisYear = civilDate(beijingDay(wallClockNow())).year;
+    SetDlgItemTextW(window, calendarYearsNote, calendarYearsText(importsOf(shell.calendar), thisYear).c_str());
+    const bool userDaysPresent = entryKind(userDaysPath(shell.configPath)) != EntryKind::nothing;
+    SetDlgItemTextW(window, skippedLinesBox, userDaysReport(shell.userDays, userDaysPresent).c_str());
+    const bool calendarPresent = entryKind(importedCalendarPath(shell.configPath)) != EntryKind::nothing;
+    SetDlgItemTextW(window, calendarFileNote, calendarFileReport(shell.calendar, calendarPresent).c_str());
 }
 
 void fill(HWND window) {
@@ -122,10 +155,9 @@ void fill(HWND window) {
     for (int day = 1; day <= 7; ++day) setChecked(window, mondayBox + day - 1, settings.workdays.has(day));
     setChecked(window, holidaysBox, settings.holidays);
     setChecked(window, countdownBox, settings.countdown);
-    SetDlgItemTextW(window, calendarYearsNote, calendarYearsText().c_str());
-    const UserDays read = reloadUserDays();
-    const bool present = entryKind(userDaysPath(shell.configPath)) != EntryKind::nothing;
-    SetDlgItemTextW(window, skippedLinesBox, userDaysReport(read, present).c_str());
+    reloadUserDays();
+    reloadImportedCalendar();
+    showDayFiles(window);
     SetDlgItemTextW(window, weekErrorLine, L"");
 }
 
@@ -162,6 +194,7 @@ void close(HWND window) {
 
 void changed(HWND window, int control) {
     if (control == monthlyPayBox) showPayBasis(window, isChecked(window, monthlyPayBox));
+    if (control == importNoticeButton) showNoticeImportWindow();
 }
 
 constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, changed};
@@ -181,6 +214,14 @@ void showWorkingWeekWindow() {
 
 void refreshWorkingWeekWindow() {
     if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd) && shell.current) fill(shell.workingWeekWnd);
+}
+
+void returnToWorkingWeekWindow() {
+    if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd)) showForm(shell.workingWeekWnd, control(importNoticeButton));
+}
+
+void refreshWorkingWeekDayFiles() {
+    if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd)) showDayFiles(shell.workingWeekWnd);
 }
 
 LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

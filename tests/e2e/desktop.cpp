@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -334,6 +335,41 @@ void click(int x, int y, int button) {
     onDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click " +
               std::to_string(button));
 }
+
+std::optional<Image> weekPreview(const fs::path& settings, const fs::path& picture, const std::string& at) {
+    std::vector<std::string> args = {"--settings", programPath(Program::wine, settings), "--preview",
+                                     programPath(Program::wine, picture)};
+    if (!at.empty()) args.insert(args.end(), {"--at", at});
+    if (run(Program::wine, args) != 0) return std::nullopt;
+    return readPng(picture);
+}
+
+bool petShowsLabelOf(const Image& picture, const Geometry& pet, std::chrono::milliseconds timeout) {
+    return waitUntil(
+        [&] {
+            const LabelComparison label = compareLabel(picture, screenshot(), pet);
+            return label.compared > 800 && label.different == 0;
+        },
+        timeout);
+}
+
+std::map<int, Control> formControls(const std::string& form) {
+    std::istringstream lines(probe("controls " + form));
+    std::map<int, Control> controls;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream fields(line);
+        int id = 0;
+        Control control;
+        fields >> id >> control.at.x >> control.at.y >> control.at.width >> control.at.height >> control.check;
+        fields.get(); // the space before the text
+        std::getline(fields, control.text);
+        controls[id] = control;
+    }
+    return controls;
+}
+
+std::string controlText(const std::string& form, int id) { return formControls(form)[id].text; }
 
 std::optional<ScreenWindow> workingWeekWindow() {
     const auto windows = windowsTitled("工作日与午休");

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -90,6 +91,13 @@ struct LabelComparison {
 };
 LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet);
 
+// The pet as brindlework.exe's preview draws the settings file's week (at `at`, else now) into
+// `picture`; nothing when it could not.
+std::optional<Image> weekPreview(const fs::path& settings, const fs::path& picture, const std::string& at = "");
+
+// The pet on the screen comes to show the label of the picture, every compared pixel the same.
+bool petShowsLabelOf(const Image& picture, const Geometry& pet, std::chrono::milliseconds timeout = 10s);
+
 // "mousemove --sync" would wait forever when the pointer is already there.
 void click(int x, int y, int button);
 
@@ -108,6 +116,17 @@ inline constexpr int stillPaceItem = 11;
 inline constexpr int clickThroughItem = 12;
 inline constexpr int opacityItem = 13;
 inline constexpr int startWithWindowsItem = 14;
+
+// A control of a form as the probe reads it from outside the program.
+struct Control {
+    Geometry at; // in the form's client area
+    std::string check;
+    std::string text; // the lines of a multi-line text joined by " | "
+};
+
+// Every control of a form ("settings", "week" or "import"), by id.
+std::map<int, Control> formControls(const std::string& form);
+std::string controlText(const std::string& form, int id);
 
 // The working-week window, when it is on the screen.
 std::optional<ScreenWindow> workingWeekWindow();

@@ -29,31 +29,6 @@ std::string nightWeek(const std::string& style, int x, int y, const std::string&
     return settingsFile(style, x, y, wage, "22:00", "06:00") + weekLines;
 }
 
-// A control of a form as the probe reads it from outside the program.
-struct Control {
-    Geometry at; // in the form's client area
-    std::string check;
-    std::string text;
-};
-
-std::map<int, Control> formControls(const std::string& form) {
-    std::istringstream lines(probe("controls " + form));
-    std::map<int, Control> controls;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream fields(line);
-        int id = 0;
-        Control control;
-        fields >> id >> control.at.x >> control.at.y >> control.at.width >> control.at.height >> control.check;
-        fields.get(); // the space before the text
-        std::getline(fields, control.text);
-        controls[id] = control;
-    }
-    return controls;
-}
-
-std::string controlText(const std::string& form, int id) { return formControls(form)[id].text; }
-
 std::string focusedControl() { return probe("focus week"); }
 
 // The Beijing date of this moment as holidays.txt writes it, and whether the day is far enough
@@ -133,8 +108,9 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     typeText("02:00");
     pressKeys("Tab");
     typeText("02:30");
-    // Monday to Friday stay; Saturday and Sunday go; the calendar and the countdown come on.
-    pressKeys("Tab Tab Tab Tab Tab Tab space Tab space Tab space Tab space");
+    // Monday to Friday stay; Saturday and Sunday go; the calendar comes on and, past the notice
+    // import's button, the countdown.
+    pressKeys("Tab Tab Tab Tab Tab Tab space Tab space Tab space Tab Tab space");
     pressKeys("Tab"); // the hide key, read without regard to case
     typeText("Ctrl+Alt+Shift+B");
 
@@ -290,13 +266,13 @@ TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
     };
     auto controls = formControls("week");
     EXPECT_EQ(placed(controls[wageField]), at(144, 130, 20, 140, 30));
-    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 526, 82, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 604, 82, 30));
 
     probe("dpi-changed '" + programPath(Program::wine, settings) + "' week 96");
     ASSERT_TRUE(waitUntil([&] { return (window = workingWeekWindow()) && window->geometry.width < 600; }));
     controls = formControls("week");
     EXPECT_EQ(placed(controls[wageField]), at(96, 130, 20, 140, 30));
-    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 526, 82, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 604, 82, 30));
 }
 
 } // namespace

@@ -148,6 +148,7 @@ TEST(HolidayNotice, TellsTheYearOrSaysItCannot) {
         {"title wins over the year given", "关于2027年部分节假日安排\n" + item, 2030, 2027},
         {"opening sentence", "经国务院批准，现将2015年元旦、春节放假调休日期的具体安排通知如下。\n" + item, {}, 2015},
         {"a date's year", "一、元旦：2022年12月31日至2023年1月2日放假调休，共3天。\n", {}, 2023},
+        {"the December before", "一、元旦：1月1日至3日放假，共3天。2027年12月26日（周日）上班。\n", {}, 2028},
         {"the year given", item, 2028, 2028},
         {"nothing tells it", item, {}, {}},
         {"a signature's date is no title", item + "国务院办公厅\n2026年11月5日\n", {}, {}},

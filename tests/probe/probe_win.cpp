@@ -2,10 +2,12 @@
 // the running program what the system or a user's other programs would: read its controls'
 // state, restart the taskbar, change the display's DPI. It prints what it found and exits 0,
 // or names what it could not do and exits 1.
-//   probe.exe buttons [settings|week]      which buttons of a form are drawn as default
-//   probe.exe controls settings|week       every control of a form, one a line: its id, place and
+//   probe.exe buttons [settings|week|import] which buttons of a form are drawn as default
+//   probe.exe controls settings|week|import every control of a form, one a line: its id, place and
 //                                          size in the form's client area, check state and text
-//   probe.exe focus settings|week          the id of the form's control that has the keyboard focus
+//   probe.exe focus settings|week|import   the id of the form's control that has the keyboard focus
+//   probe.exe clipboard FILE               puts the UTF-8 text of the file on the clipboard, as a
+//                                          user's copy from a browser would
 //   probe.exe remove-tray-icon SETTINGS    what a taskbar that crashed does to the program's icon
 //   probe.exe taskbar-created              what a restarted taskbar broadcasts
 //   probe.exe dpi-changed SETTINGS pet|settings|week DPI
@@ -62,9 +64,10 @@ HWND visibleWindow(const wchar_t* className) {
     return nullptr;
 }
 
-// The settings window or the working-week window.
+// The settings window, the working-week window or the notice import.
 HWND form(const std::wstring& which) {
     if (which == L"week") return visibleWindow(windowClass::workingWeek);
+    if (which == L"import") return visibleWindow(windowClass::noticeImport);
     return which == L"settings" ? visibleWindow(windowClass::settings) : nullptr;
 }
 
@@ -78,7 +81,7 @@ void printUtf8(const std::wstring& text) {
 
 // Asked of the control itself: GetWindowTextW across processes gives only a window's caption.
 std::wstring textOf(HWND control) {
-    wchar_t text[1024] = {};
+    wchar_t text[4096] = {};
     DWORD_PTR copied = 0;
     SendMessageTimeoutW(control, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
                         &copied);
@@ -280,6 +283,29 @@ int printBalloons() {
     return 0;
 }
 
+// The file's text as CF_UNICODETEXT, owned by the clipboard once it is set.
+int putOnClipboard(const std::wstring& file) {
+    const UniqueKernelHandle opened =
+        ownFileHandle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!opened) return fail("the file cannot be read");
+    std::string bytes(GetFileSize(opened.get(), nullptr), '\0');
+    DWORD read = 0;
+    if (!ReadFile(opened.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return fail("the file cannot be read");
+    const int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(read), nullptr, 0);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
+    if (!memory) return fail("no memory");
+    auto* text = static_cast<wchar_t*>(GlobalLock(memory));
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(read), text, units);
+    text[units] = L'\0';
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) return fail("the clipboard is busy");
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set) GlobalFree(memory);
+    return set ? 0 : fail("the clipboard refused the text");
+}
+
 int number(const wchar_t* text) { return static_cast<int>(std::wcstol(text, nullptr, 10)); }
 
 // The window goes when its time is up; until then it takes its messages, as a program does.
@@ -349,7 +375,9 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"balloons") return printBalloons();
     if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
-    return fail("usage: probe buttons [settings|week] | controls settings|week | focus settings|week | "
+    if (verb == L"clipboard" && argc > 2) return putOnClipboard(argv[2]);
+    return fail("usage: probe buttons [settings|week|import] | controls settings|week|import | focus settings|week|import | "
+                "clipboard FILE | "
                 "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
                 "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
                 "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "

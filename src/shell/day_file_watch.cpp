@@ -1,0 +1,131 @@
+#include "shell/day_file_watch.h"
+
+#include <string>
+
+#include "model/decimal_text.h"
+#include "model/file_io.h"
+#include "shell/pet_window.h"
+#include "shell/program_ids.h"
+#include "shell/shell_state.h"
+#include "shell/tray.h"
+#include "shell/working_week_window.h"
+
+namespace {
+
+// A file's time stamp and size, as the folder's listing gives them.
+struct FileStamp {
+    bool present = false;
+    FILETIME written{};
+    ULONGLONG size = 0;
+    bool operator==(const FileStamp& other) const {
+        return present == other.present && CompareFileTime(&written, &other.written) == 0 && size == other.size;
+    }
+};
+
+struct Following {
+    HANDLE change = nullptr; // the folder's change notification
+    FileStamp holidays;      // the last stamps seen, while only polling
+    FileStamp calendar;
+};
+Following following;
+
+FileStamp stampOf(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
+    return {true, data.ftLastWriteTime, (ULONGLONG{data.nFileSizeHigh} << 32) | data.nFileSizeLow};
+}
+
+// The folder as the system names it to watch: the settings file's own, else the working folder.
+std::wstring watchedFolder() {
+    std::wstring folder = containingFolder(shell.configPath);
+    return folder.empty() ? L"." : folder;
+}
+
+void startPolling() {
+    following.holidays = stampOf(userDaysPath(shell.configPath));
+    following.calendar = stampOf(importedCalendarPath(shell.configPath));
+    SetTimer(shell.host, dayFilesPollTimer.id, dayFilesPollTimer.period, nullptr);
+}
+
+void stopWatching() {
+    if (following.change) FindCloseChangeNotification(following.change);
+    following.change = nullptr;
+}
+
+// What a file's change left unread, as a notice says it: "holidays.txt 中有 2 行无法识别，已跳过";
+// empty when it left nothing unread or said the same before.
+template <class File> std::wstring unreadPart(const wchar_t* name, const File& before, const File& after) {
+    if (before.unreadable == after.unreadable && before.badLines == after.badLines) return {};
+    if (after.unreadable) return std::wstring(name) + L" 无法读取，其中的日期未生效";
+    if (after.badLines.empty()) return {};
+    return std::wstring(name) + L" 中有 " + wideDecimal(after.badLines.size()) + L" 行无法识别，已跳过";
+}
+
+void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalendar& calendarBefore) {
+    std::wstring notice = unreadPart(L"holidays.txt", userDaysBefore, shell.userDays);
+    const std::wstring calendarPart = unreadPart(L"calendar.txt", calendarBefore, shell.calendar);
+    if (!notice.empty() && !calendarPart.empty()) notice += L"；";
+    notice += calendarPart;
+    if (notice.empty()) return;
+    showTrayNotice(notice + L"。可在“" + workingWeekTitle + L"”窗口中查看。");
+}
+
+} // namespace
+
+void startFollowingDayFiles() {
+    reloadUserDays();
+    reloadImportedCalendar();
+    following.change = FindFirstChangeNotificationW(
+        watchedFolder().c_str(), FALSE,
+        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
+    if (following.change == INVALID_HANDLE_VALUE) following.change = nullptr;
+    if (!following.change) startPolling();
+}
+
+void stopFollowingDayFiles() {
+    stopWatching();
+    KillTimer(shell.host, dayFilesPollTimer.id);
+    KillTimer(shell.host, dayFilesSettleTimer.id);
+}
+
+HANDLE dayFolderChange() { return following.change; }
+
+void onDayFolderChanged() {
+    // An editor may write a file in several steps: the files are read once the folder is quiet.
+    SetTimer(shell.host, dayFilesSettleTimer.id, dayFilesSettleTimer.period, nullptr);
+    if (!FindNextChangeNotification(following.change)) {
+        stopWatching();
+        startPolling();
+    }
+}
+
+bool onDayFilesTimer(UINT_PTR id) {
+    if (id == dayFilesSettleTimer.id) {
+        KillTimer(shell.host, id);
+        reloadDayFiles();
+        return true;
+    }
+    if (id != dayFilesPollTimer.id) return false;
+    const FileStamp holidays = stampOf(userDaysPath(shell.configPath));
+    const FileStamp calendar = stampOf(importedCalendarPath(shell.configPath));
+    if (holidays == following.holidays && calendar == following.calendar) return true;
+    following.holidays = holidays;
+    following.calendar = calendar;
+    reloadDayFiles();
+    return true;
+}
+
+void reloadDayFiles() {
+    const UserDays userDaysBefore = shell.userDays;
+    const ImportedCalendar calendarBefore = shell.calendar;
+    const UserDays& userDays = reloadUserDays();
+    const ImportedCalendar& calendar = reloadImportedCalendar();
+    const bool changed = userDays.days != userDaysBefore.days || calendar.days != calendarBefore.days ||
+        calendar.years != calendarBefore.years || userDays.badLines != userDaysBefore.badLines ||
+        calendar.badLines != calendarBefore.badLines || userDays.unreadable != userDaysBefore.unreadable ||
+        calendar.unreadable != calendarBefore.unreadable;
+    if (!changed) return;
+    drawPetFrame();
+    refreshWorkingWeekDayFiles();
+    tellWhatWasLeftUnread(userDaysBefore, calendarBefore);
+}

@@ -1,0 +1,125 @@
+#include "shell/notice_import_window.h"
+
+#include <string>
+
+#include "model/digits.h"
+#include "model/holiday_notice.h"
+#include "model/imported_calendar.h"
+#include "model/unicode_text.h"
+#include "shell/day_file_watch.h"
+#include "shell/program_ids.h"
+#include "shell/shell_state.h"
+#include "shell/working_week_window.h"
+
+namespace {
+
+constexpr wchar_t title[] = L"导入放假通知";
+constexpr DWORD textBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+
+// In creation order, which is also the Tab order.
+constexpr ControlLayout layout[] = {
+    {80, L"STATIC", L"把国务院办公厅的放假通知粘贴到下面：整页文字，或只含“一、元旦：……”等编号的各行。", SS_NOPREFIX, 24,
+     16, 512, 40},
+    {pasteBox, L"EDIT", L"", textBox, 24, 58, 512, 200},
+    {82, L"STATIC", L"年份", 0, 24, 276, 60, 25},
+    {noticeYearField, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED, 90, 272, 80, 30},
+    {84, L"STATIC", L"通知中看不出年份时才需填写", 0, 184, 276, 352, 25},
+    {85, L"STATIC", L"读到的安排（保存前请核对）", 0, 24, 314, 512, 24},
+    {readBackBox, L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 24, 340, 512, 150},
+    {importErrorLine, L"STATIC", L"", SS_NOPREFIX, 24, 498, 512, 40},
+    {importCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 362, 546, 82, 30},
+    {importSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 454, 546, 82, 30},
+};
+
+constexpr int clientWidth = 560;
+constexpr int clientHeight = 596;
+constexpr int textFields[] = {noticeYearField};
+// A paste is taken up to a character past the reader's limit, so that one over it is seen as such.
+constexpr WPARAM pasteLimit = largestNoticeText + 1;
+
+UniqueFont controlFont;
+
+HWND control(int id) { return GetDlgItem(shell.noticeImportWnd, id); }
+
+std::string pastedText() { return utf8OfWide(windowText(control(pasteBox))); }
+
+// The notice as the box and the year field now hold it.
+NoticeReading reading(const std::string& text) {
+    std::optional<int> year;
+    if (IsWindowEnabled(control(noticeYearField))) year = digitsValue(utf8OfWide(windowText(control(noticeYearField))));
+    return readHolidayNotice(text, year);
+}
+
+void say(HWND window, const std::wstring& message) { SetDlgItemTextW(window, importErrorLine, message.c_str()); }
+
+// Reads the box again and shows what was read, or what is wrong; Save only for a notice read whole.
+void readAgain(HWND window) {
+    const std::string text = pastedText();
+    if (text.size() > largestNoticeText) {
+        SetDlgItemTextW(window, pasteBox, L"");
+        say(window, L"粘贴的文字超过 1 MB，未读取。");
+        return;
+    }
+    const NoticeReading read = reading(text);
+    std::wstring summary;
+    if (read.notice) {
+        for (const std::string& line : noticeSummary(*read.notice)) summary += (summary.empty() ? L"" : L"\r\n") + wideOfUtf8(line);
+    }
+    SetDlgItemTextW(window, readBackBox, summary.c_str());
+    // Once the year was asked for, the field stays for the user to correct.
+    if (read.yearUnknown) EnableWindow(control(noticeYearField), TRUE);
+    EnableWindow(control(importSaveButton), read.notice.has_value());
+    if (text.empty()) return;
+    if (read.yearUnknown) {
+        say(window, L"看不出是哪一年的安排：请在“年份”中填写。");
+    } else if (!read.notice) {
+        say(window, wideOfUtf8(read.problem));
+    }
+}
+
+void save(HWND window) {
+    const NoticeReading read = reading(pastedText());
+    if (!read.notice) {
+        readAgain(window);
+        return;
+    }
+    if (!importNotice(importedCalendarPath(shell.configPath), *read.notice)) {
+        say(window, L"无法写入 calendar.txt，未作更改；请检查设置文件所在文件夹的权限。");
+        return;
+    }
+    ShowWindow(window, SW_HIDE);
+    reloadDayFiles();
+    returnToWorkingWeekWindow();
+}
+
+void close(HWND window) {
+    ShowWindow(window, SW_HIDE);
+    returnToWorkingWeekWindow();
+}
+
+void changed(HWND window, int id) {
+    if (id == pasteBox || id == noticeYearField) readAgain(window);
+}
+
+constexpr Form noticeImportForm{layout, textFields, importErrorLine, save, close, changed};
+
+} // namespace
+
+void showNoticeImportWindow() {
+    if (!shell.noticeImportWnd) {
+        shell.noticeImportWnd = createFormWindow(windowClass::noticeImport, title, clientWidth, clientHeight);
+        if (!shell.noticeImportWnd) return;
+        SendDlgItemMessageW(shell.noticeImportWnd, pasteBox, EM_SETLIMITTEXT, pasteLimit, 0);
+    }
+    const HWND window = shell.noticeImportWnd;
+    if (!IsWindowVisible(window)) {
+        for (const int id : {pasteBox, noticeYearField, readBackBox, importErrorLine}) SetDlgItemTextW(window, id, L"");
+        EnableWindow(control(noticeYearField), FALSE);
+        EnableWindow(control(importSaveButton), FALSE);
+    }
+    showForm(window, control(pasteBox));
+}
+
+LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return formProc(noticeImportForm, controlFont, window, message, wParam, lParam);
+}

@@ -1,0 +1,23 @@
+// The window "导入放假通知", opened from the working-week window: the user pastes the State
+// Council's holiday notice (a whole page or its numbered lines), sees what was read, each
+// holiday's days with their weekdays, and saves it into calendar.txt; Cancel keeps nothing. When
+// the text does not tell its year, the window asks for it.
+#pragma once
+#include <windows.h>
+
+#include "shell/form_window.h"
+
+LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Shows the window in front, empty, with the keyboard focus in the paste box.
+void showNoticeImportWindow();
+
+// The window's controls, in their Tab order.
+enum NoticeImportControl : int {
+    importSaveButton = formSaveButton,
+    importCancelButton = formCancelButton,
+    pasteBox = 81,
+    noticeYearField = 83,
+    readBackBox = 86,
+    importErrorLine = 87,
+};
