@@ -1,7 +1,7 @@
 #!/bin/sh
 # Redraws the README's pictures of the running program: the pet over a coloured desktop, the
-# settings window, the working-week window and the program menu, taken from the shared Wine
-# set-up's X server.
+# settings window, the working-week window and the notice import, and the program menu, taken from
+# the shared Wine set-up's X server.
 #   make-screenshots.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,11 +33,25 @@ mkdir "$scratch/week"
 printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\ncountdown=1\nhotkey=ctrl+alt+shift+b\n' \
   >"$scratch/week/settings.ini"
 printf '2026-10-09 rest\n2026-02-30 rest\n' >"$scratch/week/holidays.txt"
-"$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 6000 &
+printf '# 2028 国办发明电〔2027〕9号\n2028-01-01 rest # 元旦\n' >"$scratch/week/calendar.txt"
+"$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 12000 &
 sleep 2
 xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Return
 sleep 1.5
-import -window root -crop 570x621+675+229 "$docs/working-week-window.png"
+# The window as the X server places it, its frame included.
+week=$(xdotool search --name '^工作日与午休$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$week")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-window.png"
+# Its import button (five fields back from the first), and the notice pasted into the window it opens.
+xdotool windowfocus --sync "$week" key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+sleep 1
+notice=$(xdotool search --name '^导入放假通知$' | head -n 1)
+printf '国务院办公厅关于2028年部分节假日安排的通知\n一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n' >"$scratch/notice.txt"
+"$here/wine-run" "$build/win/tests/probe/probe.exe" clipboard "$(winepath -w "$scratch/notice.txt")"
+xdotool windowfocus --sync "$notice" key ctrl+v
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$notice")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/notice-import-window.png"
 wait
 
 # The program menu from the tray icon with the opacity submenu open. The program runs on the
@@ -65,4 +79,4 @@ wait
   "$here/wine-env.sh" stop-server "$build"
 )
 desktop black
-echo "wrote $docs/pet-on-desktop.png, settings-window.png, working-week-window.png and tray-menu.png"
+echo "wrote $docs/pet-on-desktop.png, settings-window.png, working-week-window.png, notice-import-window.png and tray-menu.png"
