@@ -20,6 +20,7 @@
 #include "shell/shell_state.h"
 #include "shell/tray.h"
 #include "shell/unseen.h"
+#include "shell/wall_clock.h"
 #include "shell/working_week_window.h"
 
 ShellState shell;
@@ -181,6 +182,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
     shell.testSettingsFile = launch.testSettingsFile;
+    if (launch.testClock) startWallClockAt(*launch.testClock);
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
     checks.previewSettings = launch.previewSettings;

@@ -8,7 +8,6 @@
 
 #include "model/calendar.h"
 #include "model/decimal_text.h"
-#include "model/earnings.h"
 #include "model/report.h"
 #include "model/user_days.h"
 #include "shell/hide_key.h"
@@ -19,6 +18,7 @@
 #include "shell/start_with_windows.h"
 #include "shell/ui_self_check.h"
 #include "shell/unseen.h"
+#include "shell/wall_clock.h"
 #include "shell/working_week_window.h"
 
 namespace {
@@ -47,7 +47,7 @@ void applyChoice(const Settings& next) {
 // again; the pet shows the day as it is now.
 void markToday(bool working) {
     if (!shell.current) return;
-    const CivilDate today = civilDate(beijingDay(fileTimeNow()));
+    const CivilDate today = civilDate(beijingDay(wallClockNow()));
     const bool weekSays = weekSaysWorking(*shell.current, importsOf(shell.calendar), today);
     if (!markUserDay(userDaysPath(shell.configPath), today, working, weekSays)) {
         showMenuSaveFailure();
