@@ -37,6 +37,8 @@ inline constexpr WindowTimer captureTimer{3, 200};       // host, once
 inline constexpr WindowTimer launchReportTimer{4, 100};  // host, once
 inline constexpr UINT_PTR exitAfterTimerId = 5;          // host, once; its period comes from the command line
 inline constexpr WindowTimer hideKeyReleaseTimer{6, 50}; // host, under Wine, while the hide key is held
+// Host, while a notification shows: its time on the screen before the next one waiting takes its place.
+inline constexpr WindowTimer noticeTimer{8, 6000};
 
 // The program menu's items, shared by the tray icon and the pet.
 enum MenuCommand : int {
