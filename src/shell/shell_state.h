@@ -49,15 +49,16 @@ extern ShellState shell;
 bool interactiveDesktop();
 
 // Writes `next` to the settings file and, only when that succeeded, makes it the configuration
-// in force, with the pet's opacity and click-through and the hide key it names. False: nothing
-// changed, in memory or on disk; the caller tells the user.
+// in force, with the pet's opacity and click-through and the hide key it names, and tells what its
+// calendar lacks. False: nothing changed, in memory or on disk; the caller tells the user.
 bool commitSettings(const Settings& next);
 
 // Reads holidays.txt beside the settings file into `userDays`, at start-up and after the
 // program itself changed it; what was read, the skipped lines included.
 UserDays reloadUserDays();
 
-// Reads calendar.txt beside the settings file into `calendar`.
+// Reads calendar.txt beside the settings file into `calendar`; a year it now knows or no longer
+// knows is told as at start-up.
 const ImportedCalendar& reloadImportedCalendar();
 
 // The day files in force, as the working week asks for them.

@@ -11,6 +11,7 @@
 #include "model/settings_file.h"
 #include "model/user_days.h"
 #include "shell/check_state.h"
+#include "shell/day_watch.h"
 #include "shell/entry.h"
 #include "shell/hide_key.h"
 #include "shell/instance_key.h"
@@ -118,6 +119,7 @@ bool commitSettings(const Settings& next) {
     shell.current = next;
     applyPetLook();
     applyHideKey();
+    tellCalendarNotices();
     return true;
 }
 
@@ -129,6 +131,7 @@ UserDays reloadUserDays() {
 
 const ImportedCalendar& reloadImportedCalendar() {
     shell.calendar = loadImportedCalendar(importedCalendarPath(shell.configPath));
+    tellCalendarNotices();
     return shell.calendar;
 }
 
@@ -212,6 +215,7 @@ int runDesktop(const DesktopLaunch& launch) {
     askToBeToldWhetherSeen();
     addTrayIcon();
     applyHideKey();
+    startDayWatch();
     showFirstWindow();
     armCheckTimers(launch);
 

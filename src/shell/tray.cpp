@@ -10,6 +10,7 @@
 #include "model/decimal_text.h"
 #include "model/report.h"
 #include "model/user_days.h"
+#include "shell/day_watch.h"
 #include "shell/hide_key.h"
 #include "shell/launch_report.h"
 #include "shell/notice_queue.h"
@@ -228,6 +229,10 @@ void onTimer(HWND window, UINT_PTR id) {
     }
     if (id == hideKeyReleaseTimer.id) {
         watchHideKeyRelease();
+        return;
+    }
+    if (id == dayWatchTimer.id) {
+        watchTheDay();
         return;
     }
     if (id == noticeTimer.id) {
