@@ -44,6 +44,13 @@ int runWeekPreview(const Args& args) {
     return exportPreviewShowing(arg(args, L"--preview"), *settings, *elapsed, shown, 1) ? 0 : 1;
 }
 
+// "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one
+// without it, or one that names no instant, stops the run before anything is read.
+bool testClockRefused(const Args& args) {
+    if (!has(args, L"--test-clock")) return false;
+    return !has(args, L"--test-configpath") || !previewInstant(arg(args, L"--test-clock"));
+}
+
 DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool testing, bool previewMode) {
     DesktopLaunch launch;
     launch.configPath = std::move(configPath);
@@ -54,6 +61,7 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
     if (has(args, L"--test-configpath") && has(args, L"--test-exit-after")) {
         launch.exitAfter = arg(args, L"--test-exit-after");
     }
+    if (has(args, L"--test-clock")) launch.testClock = previewInstant(arg(args, L"--test-clock"));
     if (has(args, L"--ui-self-test")) {
         launch.uiSelfTest = true;
         launch.testReport = arg(args, L"--ui-self-test");
@@ -71,6 +79,7 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
 } // namespace
 
 int runProgram(const Args& args) {
+    if (testClockRefused(args)) return exitBadSetup;
     // A working-week preview reads the settings file it is given and needs no path of its own.
     const RunMode mode = runMode(args);
     if (mode == RunMode::weekPreview) return runWeekPreview(args);

@@ -2,13 +2,14 @@
 // code. The Windows entry (entry_win.cpp) and its native twin (entry_posix.cpp) only build the
 // argument list and provide the platform's desktop start-up and drawing library.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "shell/command_line.h"
 
 // Process exit codes besides 0 (success) and 1 (a check failed or a file was not written).
-inline constexpr int exitBadSetup = 2;  // settings path, mutex, "--elapsed", "--at", "--test-exit-after"
+inline constexpr int exitBadSetup = 2; // settings path, mutex, "--elapsed", "--at", "--test-exit-after", "--test-clock"
 inline constexpr int exitNoDrawing = 3; // drawing library or host window missing
 
 // What the desktop start-up is asked to do besides running the pet.
@@ -20,6 +21,8 @@ struct DesktopLaunch {
     std::wstring launchReport;     // "--launch-report": write the launch report here once
     // "--test-exit-after" text, when that switch is given and honoured ("--test-configpath" is present).
     std::optional<std::wstring> exitAfter;
+    // "--test-clock": the system time at which the program's wall clock starts.
+    std::optional<std::uint64_t> testClock;
     bool uiSelfTest = false;      // "--ui-self-test"
     bool settingsCapture = false; // "--preview" with "--settings-preview"
     std::wstring testReport;      // report of the interface check, or the capture's status file

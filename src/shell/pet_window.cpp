@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/earnings.h"
 #include "model/pace.h"
 #include "model/wine.h"
 #include "model/working_week.h"
@@ -20,6 +19,7 @@
 #include "shell/shell_state.h"
 #include "shell/tray.h"
 #include "shell/unseen.h"
+#include "shell/wall_clock.h"
 
 namespace {
 
@@ -307,7 +307,7 @@ void drawPetFrame() {
     if (!shell.current || !shell.pet) return;
     if (!frameFits(scaled(petWidth), scaled(petHeight))) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
-    const PayShown shown = payShownAt(*shell.current, knownDays(), fileTimeNow());
+    const PayShown shown = payShownAt(*shell.current, knownDays(), wallClockNow());
     const double elapsed = sceneSeconds();
     drawnStep = paceStep(shell.current->pace, elapsed);
     frameCanvas.clear();

@@ -38,8 +38,11 @@ inline constexpr WindowTimer captureTimer{3, 200};       // host, once
 inline constexpr WindowTimer launchReportTimer{4, 100};  // host, once
 inline constexpr UINT_PTR exitAfterTimerId = 5;          // host, once; its period comes from the command line
 inline constexpr WindowTimer hideKeyReleaseTimer{6, 50}; // host, under Wine, while the hide key is held
-inline constexpr WindowTimer dayFilesSettleTimer{7, 200}; // host, once after the settings folder changed
-inline constexpr WindowTimer dayFilesPollTimer{8, 2000};  // host, where the settings folder cannot be watched
+inline constexpr WindowTimer dayWatchTimer{7, 1000};     // host, while a calendar notice may come: has the day changed?
+// Host, while a notification shows: its time on the screen before the next one waiting takes its place.
+inline constexpr WindowTimer noticeTimer{8, 6000};
+inline constexpr WindowTimer dayFilesSettleTimer{9, 200}; // host, once after the settings folder changed
+inline constexpr WindowTimer dayFilesPollTimer{10, 2000};  // host, where the settings folder cannot be watched
 
 // The program menu's items, shared by the tray icon and the pet.
 enum MenuCommand : int {

@@ -50,12 +50,13 @@ extern ShellState shell;
 bool interactiveDesktop();
 
 // Writes `next` to the settings file and, only when that succeeded, makes it the configuration
-// in force, with the pet's opacity and click-through and the hide key it names. False: nothing
-// changed, in memory or on disk; the caller tells the user.
+// in force, with the pet's opacity and click-through and the hide key it names, and tells what its
+// calendar lacks. False: nothing changed, in memory or on disk; the caller tells the user.
 bool commitSettings(const Settings& next);
 
 // Reads holidays.txt beside the settings file into `userDays`, and calendar.txt into `calendar`;
-// what was read, the skipped lines included.
+// what was read, the skipped lines included. A year the calendar now knows or no longer knows is
+// told as at start-up.
 const UserDays& reloadUserDays();
 const ImportedCalendar& reloadImportedCalendar();
 

@@ -12,6 +12,7 @@
 #include "model/user_days.h"
 #include "shell/check_state.h"
 #include "shell/day_file_watch.h"
+#include "shell/day_watch.h"
 #include "shell/entry.h"
 #include "shell/hide_key.h"
 #include "shell/instance_key.h"
@@ -22,6 +23,7 @@
 #include "shell/shell_state.h"
 #include "shell/tray.h"
 #include "shell/unseen.h"
+#include "shell/wall_clock.h"
 #include "shell/working_week_window.h"
 
 ShellState shell;
@@ -137,6 +139,7 @@ bool commitSettings(const Settings& next) {
     shell.current = next;
     applyPetLook();
     applyHideKey();
+    tellCalendarNotices();
     return true;
 }
 
@@ -147,6 +150,7 @@ const UserDays& reloadUserDays() {
 
 const ImportedCalendar& reloadImportedCalendar() {
     shell.calendar = loadImportedCalendar(importedCalendarPath(shell.configPath));
+    tellCalendarNotices();
     return shell.calendar;
 }
 
@@ -202,6 +206,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
     shell.testSettingsFile = launch.testSettingsFile;
+    if (launch.testClock) startWallClockAt(*launch.testClock);
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
     checks.previewSettings = launch.previewSettings;
@@ -230,6 +235,7 @@ int runDesktop(const DesktopLaunch& launch) {
     askToBeToldWhetherSeen();
     addTrayIcon();
     applyHideKey();
+    startDayWatch();
     showFirstWindow();
     armCheckTimers(launch);
 

@@ -8,21 +8,25 @@
 
 #include "model/calendar.h"
 #include "model/decimal_text.h"
-#include "model/earnings.h"
 #include "model/report.h"
 #include "model/user_days.h"
 #include "shell/day_file_watch.h"
+#include "shell/day_watch.h"
 #include "shell/hide_key.h"
 #include "shell/launch_report.h"
+#include "shell/notice_queue.h"
 #include "shell/pet_window.h"
 #include "shell/settings_window.h"
 #include "shell/shell_state.h"
 #include "shell/start_with_windows.h"
 #include "shell/ui_self_check.h"
 #include "shell/unseen.h"
+#include "shell/wall_clock.h"
 #include "shell/working_week_window.h"
 
 namespace {
+
+NoticeQueue notices;
 
 bool settingsShown() { return shell.settingsWnd && IsWindowVisible(shell.settingsWnd); }
 
@@ -48,7 +52,7 @@ void applyChoice(const Settings& next) {
 // again; the pet and the working-week window show the day as it is now.
 void markToday(bool working) {
     if (!shell.current) return;
-    const CivilDate today = civilDate(beijingDay(fileTimeNow()));
+    const CivilDate today = civilDate(beijingDay(wallClockNow()));
     const bool weekSays = weekSaysWorking(*shell.current, importsOf(shell.calendar), today);
     if (!markUserDay(userDaysPath(shell.configPath), today, working, weekSays)) {
         showMenuSaveFailure();
@@ -163,11 +167,34 @@ UniqueMenu buildMenu() {
     return popup;
 }
 
+// The notification on the screen, until its time is up and the next one waiting comes.
+void putUpNotice(const std::wstring& text) {
+    NOTIFYICONDATAW notice = shell.tray;
+    notice.uFlags = NIF_INFO;
+    notice.dwInfoFlags = NIIF_WARNING;
+    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
+    lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
+    Shell_NotifyIconW(NIM_MODIFY, &notice);
+    SetTimer(shell.host, noticeTimer.id, noticeTimer.period, nullptr);
+}
+
+void moveOnFromNotice(const std::optional<std::wstring>& next) {
+    if (next) {
+        putUpNotice(*next);
+    } else if (!notices.showing()) {
+        KillTimer(shell.host, noticeTimer.id);
+    }
+}
+
 void onTrayEvent(LPARAM event) {
     switch (LOWORD(event)) {
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU: showProgramMenu(); break;
     case WM_LBUTTONDBLCLK: runMenuCommand(showOrHide); break;
+    case NIN_BALLOONSHOW: notices.shown(); break;
+    case NIN_BALLOONHIDE:
+    case NIN_BALLOONTIMEOUT:
+    case NIN_BALLOONUSERCLICK: moveOnFromNotice(notices.ended()); break;
     }
 }
 
@@ -204,6 +231,14 @@ void onTimer(HWND window, UINT_PTR id) {
         watchHideKeyRelease();
         return;
     }
+    if (id == dayWatchTimer.id) {
+        watchTheDay();
+        return;
+    }
+    if (id == noticeTimer.id) {
+        moveOnFromNotice(notices.timeUp());
+        return;
+    }
     if (onDayFilesTimer(id)) return;
     // The other timers fire once.
     KillTimer(window, id);
@@ -233,12 +268,7 @@ void addTrayIcon() {
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
 
 void showTrayNotice(const std::wstring& text) {
-    NOTIFYICONDATAW notice = shell.tray;
-    notice.uFlags = NIF_INFO;
-    notice.dwInfoFlags = NIIF_WARNING;
-    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
-    lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
-    Shell_NotifyIconW(NIM_MODIFY, &notice);
+    if (const auto now = notices.ask(text)) putUpNotice(*now);
 }
 
 void showProgramMenu() {

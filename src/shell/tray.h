@@ -14,6 +14,7 @@ void addTrayIcon();
 void removeTrayIcon();
 
 // A notification of the tray icon (a balloon on Windows 7, a toast since): never a box to dismiss.
+// One that comes while another is showing waits its turn (see notice_queue.h).
 void showTrayNotice(const std::wstring& text);
 
 // Opens the program menu at the pointer; the chosen command runs once the menu is gone.

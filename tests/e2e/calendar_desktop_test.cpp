@@ -1,8 +1,6 @@
 // China's calendar on the desktop as its user keeps it right: the notice pasted into "导入放假通知"
 // from the working-week window, read back before it is kept and saved into calendar.txt, and the
 // day files changed by hand while the pet runs, picked up without a restart.
-#include <ctime>
-
 #include "desktop.h"
 
 namespace e2e {
@@ -72,12 +70,19 @@ protected:
     }
 };
 
+// On a Monday of 2028, which nothing knows yet, the pet goes by the weekdays; the notice imported,
+// the day is New Year's Day off, as the preview of the same files draws it.
 TEST_F(CalendarDesktop, ANoticePastedIsReadBackThenSavedIntoCalendarTxt) {
-    const auto pet = startWithPet(officeWeek);
+    const std::string instant = "2028-01-03 10:00";
+    const auto pet = startWithPet(officeWeek, {"--test-clock", instant});
     ASSERT_TRUE(pet);
+    const auto amount = weekPreview(settings, folder / "amount.png", instant);
+    ASSERT_TRUE(amount);
+    EXPECT_TRUE(petShowsLabelOf(*amount, pet->geometry)) << "a working Monday";
     const auto week = openWorkingWeek(*pet);
     ASSERT_TRUE(week);
-    EXPECT_EQ(controlText("week", calendarYearsNote), "内置法定节假日：2020–2027 年；其他年份只按所选工作日");
+    EXPECT_EQ(controlText("week", calendarYearsNote),
+              "内置法定节假日：2020–2027 年；其他年份只按所选工作日 | 今年（2028 年）的放假安排尚未内置或导入");
     EXPECT_EQ(controlText("week", calendarFileNote), "");
     const auto window = openImport(*week);
     ASSERT_TRUE(window);
@@ -97,6 +102,9 @@ TEST_F(CalendarDesktop, ANoticePastedIsReadBackThenSavedIntoCalendarTxt) {
     EXPECT_TRUE(waitUntil([&] { return readBytes(folder / "calendar.txt") == section2028; }))
         << readBytes(folder / "calendar.txt");
     EXPECT_TRUE(waitUntil([] { return !importWindow(); }));
+    const auto rest = weekPreview(settings, folder / "rest.png", instant);
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(petShowsLabelOf(*rest, pet->geometry)) << "New Year's Day off, from the imported notice";
     EXPECT_TRUE(waitUntil([] {
         return controlText("week", calendarYearsNote) == "内置法定节假日：2020–2027 年；已导入：2028 年；其他年份只按所选工作日";
     })) << controlText("week", calendarYearsNote);
@@ -139,27 +147,24 @@ TEST_F(CalendarDesktop, ItAsksForTheYearAndNamesALineThatFailsACheck) {
 // Edited by hand while the pet runs: the pet shows the change within two seconds; lines that
 // cannot be read are told once, in a notice, and listed in the working-week window.
 TEST_F(CalendarDesktop, AHandEditIsPickedUpWithoutARestart) {
-    const auto pet = startWithPet(settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
+    const std::string today = "2026-06-10";
+    const std::string instant = today + " 12:00";
+    const auto pet = startWithPet(settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"), {"--test-clock", instant});
     ASSERT_TRUE(pet);
-    const auto drawn = [&](const std::string& name) { return weekPreview(settings, folder / name); };
+    const auto drawn = [&](const std::string& name) { return weekPreview(settings, folder / name, instant); };
     const auto showsLabelOf = [&](const Image& picture) { return petShowsLabelOf(picture, pet->geometry, 2500ms); };
     const auto amount = drawn("amount.png");
     ASSERT_TRUE(amount);
     ASSERT_TRUE(showsLabelOf(*amount));
 
-    const std::time_t beijing = std::time(nullptr) + 8 * 3600;
-    std::tm parts{};
-    gmtime_r(&beijing, &parts);
-    char today[16];
-    std::strftime(today, sizeof today, "%Y-%m-%d", &parts);
     // Replaced as an editor saving atomically replaces it, then written over in place.
-    writeBytes(folder / "holidays.tmp", std::string(today) + " Rest # 请假\n");
+    writeBytes(folder / "holidays.tmp", today + " Rest # 请假\n");
     fs::rename(folder / "holidays.tmp", folder / "holidays.txt");
     const auto rest = drawn("rest.png");
     ASSERT_TRUE(rest);
     EXPECT_TRUE(showsLabelOf(*rest)) << "the day taken off, in any letter case";
 
-    writeBytes(folder / "holidays.txt", std::string(today) + " Rest # 请假\n2026-13-01 rest\n");
+    writeBytes(folder / "holidays.txt", today + " Rest # 请假\n2026-13-01 rest\n");
     std::string notice;
     EXPECT_TRUE(waitUntil([&] { return (notice = probe("balloons")).find("holidays.txt") != std::string::npos; }, 5s));
     EXPECT_NE(notice.find("holidays.txt 中有 1 行无法识别，已跳过。可在“工作日与午休”窗口中查看。"), std::string::npos) << notice;

@@ -497,9 +497,12 @@ std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, cons
     return std::make_unique<Running>(Program::wine, args);
 }
 
-std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file) {
+std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file,
+                                                         const std::vector<std::string>& extra) {
     writeBytes(settings, file);
-    program = start({"--test-exit-after", "60000"});
+    std::vector<std::string> args = {"--test-exit-after", "60000"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    program = start(args);
     return waitForPet();
 }
 

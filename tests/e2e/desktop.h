@@ -203,8 +203,8 @@ protected:
 // the next test does not meet its windows while the system takes them down.
 class PetDesktopTest : public DesktopTest {
 protected:
-    // The program on `file`, its pet on the screen.
-    std::optional<ScreenWindow> startWithPet(const std::string& file);
+    // The program on `file` with extra switches, its pet on the screen.
+    std::optional<ScreenWindow> startWithPet(const std::string& file, const std::vector<std::string>& extra = {});
     void TearDown() override;
     std::unique_ptr<Running> program;
 };

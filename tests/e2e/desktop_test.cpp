@@ -1,5 +1,7 @@
 // The desktop program as its user sees it: what comes up at start, one instance per settings
-// file, menu choices and drags saved before they are applied, placement, DPI, and the amount.
+// file, menu choices and drags saved before they are applied, placement, DPI, and the amount; and
+// the switches of its tests, refused or honoured before anything is read.
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,6 +236,87 @@ TEST_F(DesktopTest, ExitAfterIsClampedAndOnlyHonouredWithATestSettingsFile) {
     EXPECT_TRUE(clampedUp->running()) << "-1 waits the full minute";
     EXPECT_TRUE(noDelay->running()) << "a test settings file alone runs the program on it";
     EXPECT_TRUE(ignored.running()) << "without a test settings file the switch is ignored";
+}
+
+// Every opening of an entry named `name` in `folder` while it lives: a read begins with one.
+class OpenWatch {
+public:
+    OpenWatch(const fs::path& folder, std::string name)
+        : name_(std::move(name)), descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (descriptor_ >= 0 && inotify_add_watch(descriptor_, folder.c_str(), IN_OPEN) < 0) {
+            close(descriptor_);
+            descriptor_ = -1;
+        }
+    }
+    ~OpenWatch() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool watching() const { return descriptor_ >= 0; }
+    int openings() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(descriptor_, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name_ == event->name) ++count_;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count_;
+    }
+
+private:
+    std::string name_;
+    int descriptor_ = -1;
+    int count_ = 0;
+};
+
+// A FIFO stands for the settings file: a program that went on to read it would open it first.
+class TestClockRefused : public DesktopTest {
+protected:
+    void TearDown() override {
+        if (!userFile.empty()) fs::remove(userFile);
+    }
+    fs::path userFile;
+};
+
+TEST_F(TestClockRefused, WithoutATestSettingsFileOrAnInstantBeforeAnythingIsRead) {
+    // Without a test settings file the program would run on the user's own.
+    const fs::path userFolder = userSettingsFolder(Program::wine);
+    fs::create_directories(userFolder);
+    userFile = userFolder / "settings.ini";
+    ASSERT_EQ(mkfifo(userFile.c_str(), 0644), 0);
+    const fs::path fifo = folder / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    writeBytes(settings, settingsFile("farm"));
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        fs::path read; // the settings file it would read
+    };
+    const std::string onFile = programPath(Program::wine, settings);
+    const std::string onFifo = programPath(Program::wine, fifo);
+    const Case cases[] = {
+        {"without a test settings file", {"--test-clock", "2028-03-01 10:00"}, userFile},
+        {"not a real date", {"--test-configpath", onFile, "--test-clock", "2028-02-30 10:00"}, settings},
+        {"no time of day", {"--test-configpath", onFile, "--test-clock", "2028-03-01"}, settings},
+        {"an hour beyond the day", {"--test-configpath", onFile, "--test-clock", "2028-03-01 24:00"}, settings},
+        {"no value", {"--test-configpath", onFile, "--test-clock"}, settings},
+        {"on a FIFO, no time of day", {"--test-configpath", onFifo, "--test-clock", "2028-03-01"}, fifo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenWatch watch(c.read.parent_path(), c.read.filename().string());
+        ASSERT_TRUE(watch.watching());
+        Running refused(Program::wine, c.args);
+        EXPECT_EQ(refused.wait(30s), 2);
+        EXPECT_EQ(watch.openings(), 0);
+    }
+    EXPECT_EQ(readBytes(settings), settingsFile("farm"));
+    EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status(userFile).type(), fs::file_type::fifo);
 }
 
 TEST_F(DesktopTest, MenuChoiceIsSavedBeforeItIsApplied) {

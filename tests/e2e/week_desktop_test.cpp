@@ -3,7 +3,6 @@
 // "今天休息" and "今天上班" written to holidays.txt and shown by the pet, and the window's scale.
 #include <sys/stat.h>
 
-#include <ctime>
 #include <map>
 #include <sstream>
 
@@ -30,22 +29,6 @@ std::string nightWeek(const std::string& style, int x, int y, const std::string&
 }
 
 std::string focusedControl() { return probe("focus week"); }
-
-// The Beijing date of this moment as holidays.txt writes it, and whether the day is far enough
-// from its ends that a test does not see it change.
-std::string beijingToday() {
-    const std::time_t beijing = std::time(nullptr) + 8 * 3600;
-    std::tm parts{};
-    gmtime_r(&beijing, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return text;
-}
-
-bool nearBeijingMidnight() {
-    const long second = (std::time(nullptr) + 8 * 3600) % 86400;
-    return second < 180 || second > 86400 - 180;
-}
 
 class WorkingWeekDesktop : public PetDesktopTest {
 protected:
@@ -183,29 +166,21 @@ TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
 }
 
 // "今天休息" writes today's line and the pet shows the day-off label, as the preview of the same
-// files draws it; "今天上班" takes the line away again, as the week already works every day. A
-// mark that cannot be written is reported and changes nothing.
+// files draws it at the same instant; "今天上班" takes the line away again, as the week already
+// works every day. A mark that cannot be written is reported and changes nothing. The program runs
+// on a test clock, so that today cannot end under the test.
 TEST_F(WorkingWeekDesktop, TodayOffIsWrittenToHolidaysTxtAndThePetShowsTheRestLabel) {
-    if (nearBeijingMidnight()) GTEST_SKIP() << "too close to Beijing midnight";
+    const std::string today = "2026-06-10";
+    const std::string instant = today + " 12:00";
     const fs::path holidays = folder / "holidays.txt";
-    // A shift that ended before now: the whole wage, 175, is earned.
-    const auto pet = startWithPet(settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"));
+    // A shift that ended before then: the whole wage, 175, is earned.
+    const std::string paidBefore = settingsFile("farm", 100, 100, "175.00", "00:00", "00:01");
+    const auto pet = startWithPet(paidBefore, {"--test-clock", instant});
     ASSERT_TRUE(pet);
-    const std::vector<std::string> preview = {"--settings", programPath(Program::wine, settings), "--preview"};
-    const auto drawn = [&](const std::string& name) {
-        std::vector<std::string> args = preview;
-        args.push_back(programPath(Program::wine, folder / name));
-        EXPECT_EQ(run(Program::wine, args), 0);
-        return readPng(folder / name);
-    };
+    const auto drawn = [&](const std::string& name) { return weekPreview(settings, folder / name, instant); };
     const auto amount = drawn("amount.png");
     ASSERT_TRUE(amount);
-    const auto showsLabelOf = [&](const Image& picture) {
-        return waitUntil([&] {
-            const LabelComparison label = compareLabel(picture, screenshot(), pet->geometry);
-            return label.compared > 800 && label.different == 0;
-        });
-    };
+    const auto showsLabelOf = [&](const Image& picture) { return petShowsLabelOf(picture, pet->geometry); };
     ASSERT_TRUE(showsLabelOf(*amount));
 
     {
@@ -218,7 +193,7 @@ TEST_F(WorkingWeekDesktop, TodayOffIsWrittenToHolidaysTxtAndThePetShowsTheRestLa
     }
 
     chooseFromPetMenu(pet->geometry, restTodayItem);
-    EXPECT_TRUE(waitUntil([&] { return readBytes(holidays) == beijingToday() + " rest\n"; }));
+    EXPECT_TRUE(waitUntil([&] { return readBytes(holidays) == today + " rest\n"; }));
     const auto rest = drawn("rest.png");
     ASSERT_TRUE(rest);
     EXPECT_TRUE(showsLabelOf(*rest));

@@ -1,0 +1,38 @@
+#include "shell/calendar_notices.h"
+
+#include "model/calendar.h"
+#include "model/decimal_text.h"
+
+namespace {
+
+constexpr int december = 12;
+
+} // namespace
+
+bool calendarNoticesMayCome(const NoticeRun& run) {
+    return !run.checkOrPreview && (!run.testSettingsFile || run.testClock);
+}
+
+CalendarNoticesDue calendarNoticesDue(const CalendarSituation& now, const CalendarNoticesTold& told) {
+    CalendarNoticesDue due{{}, told};
+    if (!calendarNoticesMayCome(now.run) || !now.calendarOn) return due;
+    const CivilDate today = civilDate(now.today);
+    const auto tell = [&](CalendarNoticeKind kind, int year, std::optional<int>& toldYear) {
+        if (calendarKnowsYear(now.imports, year) || toldYear == year) return;
+        due.notices.push_back({kind, year});
+        toldYear = year;
+    };
+    tell(CalendarNoticeKind::yearUnknown, today.year, due.told.yearUnknown);
+    if (today.month == december) tell(CalendarNoticeKind::nextYearAwaited, today.year + 1, due.told.nextYearAwaited);
+    return due;
+}
+
+std::wstring calendarNoticeText(const CalendarNotice& notice, std::wstring_view importWindow) {
+    const std::wstring year = wideDecimal(notice.year);
+    const std::wstring window(importWindow);
+    if (notice.kind == CalendarNoticeKind::yearUnknown) {
+        return L"未内置 " + year + L" 年的法定节假日安排，暂按所选工作日计薪。可在“" + window +
+            L"”中导入国务院放假通知。";
+    }
+    return L"尚未导入 " + year + L" 年的法定节假日安排。国务院发布通知后，可在“" + window + L"”中导入。";
+}

@@ -1,0 +1,43 @@
+#include "shell/day_watch.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "model/calendar.h"
+#include "shell/calendar_notices.h"
+#include "shell/program_ids.h"
+#include "shell/shell_state.h"
+#include "shell/tray.h"
+#include "shell/wall_clock.h"
+#include "shell/working_week_window.h"
+
+namespace {
+
+bool started = false;
+std::int64_t watchedDay = 0; // the Beijing day at the last look
+CalendarNoticesTold told;
+
+NoticeRun thisRun() { return {shell.testing || shell.previewMode, shell.testSettingsFile, wallClockSet()}; }
+
+} // namespace
+
+void startDayWatch() {
+    started = true;
+    tellCalendarNotices();
+    if (calendarNoticesMayCome(thisRun())) SetTimer(shell.host, dayWatchTimer.id, dayWatchTimer.period, nullptr);
+}
+
+void watchTheDay() {
+    if (beijingDay(wallClockNow()) != watchedDay) tellCalendarNotices();
+}
+
+void tellCalendarNotices() {
+    if (!started) return;
+    watchedDay = beijingDay(wallClockNow());
+    const CalendarSituation now{thisRun(), shell.current && shell.current->holidays, watchedDay,
+                                importsOf(shell.calendar)};
+    const CalendarNoticesDue due = calendarNoticesDue(now, told);
+    told = due.told;
+    for (const CalendarNotice& notice : due.notices) showTrayNotice(calendarNoticeText(notice, workingWeekTitle));
+}
