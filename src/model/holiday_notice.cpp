@@ -210,7 +210,7 @@ std::optional<std::pair<Text, Text>> itemParts(TextView line) {
     const TextView name = trimmed(afterNumber.substr(0, colon));
     constexpr std::size_t longestName = 20;
     if (name.empty() || name.size() > longestName) return std::nullopt;
-    return std::pair{Text(name), Text(afterNumber.substr(colon + 1))};
+    return std::pair{Text(name), Text(trimmed(afterNumber.substr(colon + 1)))};
 }
 
 // The clauses of an item's text: cut at commas, full stops and semicolons outside brackets.
@@ -245,8 +245,9 @@ ItemsRead readItems(const std::vector<Line>& lines) {
         if (!parts) continue;
         Item item{lines[i].number, std::move(parts->first), {}};
         Text body = std::move(parts->second);
-        // A line broken in the copy goes on in the next, up to the full stop that ends an item.
-        while (!trimmed(body).ends_with(U'。') && i + 1 < lines.size() && !trimmed(lines[i + 1].text).empty() &&
+        // A line broken in the copy goes on in the next, up to the full stop that ends an item. The
+        // body and every line added to it are trimmed once, never again as it grows.
+        while (!body.ends_with(U'。') && i + 1 < lines.size() && !trimmed(lines[i + 1].text).empty() &&
                !itemParts(lines[i + 1].text)) {
             body += trimmed(lines[++i].text);
         }
