@@ -76,14 +76,9 @@ std::optional<HolidayNotice> readNotice(std::string_view text) {
     for (const std::string& line : noticeSummary(*reading.notice)) expect(isWellFormedUtf8(line), "the summary is UTF-8");
     const std::vector<NoticeDay> days = noticeDays(*reading.notice);
     expect(!days.empty(), "a notice has days");
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        expect(isRealDate(civilDateOfKey(days[i].day.date)), "every date of a notice is real");
-        if (i == 0) continue;
-        const MarkedDay before = days[i - 1].day;
-        expect(before.date <= days[i].day.date, "a notice's days are ascending");
-        expect(before.date != days[i].day.date || before.working == days[i].day.working,
-               "no date of a notice is both a rest day and a working day");
-    }
+    for (const NoticeDay& day : days) expect(isRealDate(civilDateOfKey(day.day.date)), "every date of a notice is real");
+    expect(strictlyAscending(days, [](const NoticeDay& day) { return day.day.date; }),
+           "a notice's dates are ascending, once each");
     return reading.notice;
 }
 
