@@ -1,5 +1,5 @@
 # The two commands of the README, and the steps they are made of.
-#   make test  installs what is missing, builds both builds and runs every test
+#   make test  installs what is missing, builds both builds and the fuzz build, runs every test
 #   make run   builds and starts brindlework.exe under Wine
 #   make demo  the same on a sample settings file under build/, so that the pet shows at once
 #   make dist  the release archive dist/brindlework-<version>-win64.zip, byte for byte the same from
@@ -7,9 +7,10 @@
 BUILD    ?= build
 NATIVE   := $(BUILD)/native
 WINDOWS  := $(BUILD)/win
+FUZZ     := $(BUILD)/fuzz
 JOBS     ?= $(shell nproc)
 
-.PHONY: all deps native windows build test run demo bench dist clean
+.PHONY: all deps native windows fuzz build test run demo bench dist clean
 
 all: build
 
@@ -26,9 +27,16 @@ windows: deps
 	    -DCMAKE_TOOLCHAIN_FILE=$(abspath tools/mingw-w64.cmake) >/dev/null
 	@cmake --build $(WINDOWS) -j $(JOBS)
 
+# The model alone under libFuzzer and the sanitizers, which only clang builds (tests/fuzz); no
+# build type, so that its compiler flags are the fuzz build's own (CMakeLists.txt).
+fuzz: deps
+	@cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	    -DBRINDLEWORK_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS)
+
 build: native windows
 
-test: build
+test: build fuzz
 	@tools/run-tests.sh $(BUILD)
 
 run: windows

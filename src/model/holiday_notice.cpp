@@ -210,7 +210,7 @@ std::optional<std::pair<Text, Text>> itemParts(TextView line) {
     const TextView name = trimmed(afterNumber.substr(0, colon));
     constexpr std::size_t longestName = 20;
     if (name.empty() || name.size() > longestName) return std::nullopt;
-    return std::pair{Text(name), Text(afterNumber.substr(colon + 1))};
+    return std::pair{Text(name), Text(trimmed(afterNumber.substr(colon + 1)))};
 }
 
 // The clauses of an item's text: cut at commas, full stops and semicolons outside brackets.
@@ -245,8 +245,9 @@ ItemsRead readItems(const std::vector<Line>& lines) {
         if (!parts) continue;
         Item item{lines[i].number, std::move(parts->first), {}};
         Text body = std::move(parts->second);
-        // A line broken in the copy goes on in the next, up to the full stop that ends an item.
-        while (!trimmed(body).ends_with(U'。') && i + 1 < lines.size() && !trimmed(lines[i + 1].text).empty() &&
+        // A line broken in the copy goes on in the next, up to the full stop that ends an item. The
+        // body and every line added to it are trimmed once, never again as it grows.
+        while (!body.ends_with(U'。') && i + 1 < lines.size() && !trimmed(lines[i + 1].text).empty() &&
                !itemParts(lines[i + 1].text)) {
             body += trimmed(lines[++i].text);
         }
@@ -344,19 +345,18 @@ std::optional<int> bracketWeekday(TextView bracket) {
 class NoticeDays {
 public:
     explicit NoticeDays(int year) : year_(year), first_(dayNumber({year - 1, 1, 1})), states_(static_cast<std::size_t>(dayNumber({year + 1, 1, 1}) - first_)) {}
+    enum class State : unsigned char { none, rest, work };
     bool covers(std::int64_t day) const { return day >= first_ && day - first_ < static_cast<std::int64_t>(states_.size()); }
-    // False when the day is already marked the other way.
-    bool mark(std::int64_t day, bool working) {
+    // What the day was before; it is marked only when it was nothing yet.
+    State mark(std::int64_t day, bool working) {
         auto& state = states_[static_cast<std::size_t>(day - first_)];
-        const State wanted = working ? State::work : State::rest;
-        if (state != State::none && state != wanted) return false;
-        state = wanted;
-        return true;
+        const State before = state;
+        if (before == State::none) state = working ? State::work : State::rest;
+        return before;
     }
     int year() const { return year_; }
 
 private:
-    enum class State : unsigned char { none, rest, work };
     int year_;
     std::int64_t first_;
     std::vector<State> states_;
@@ -380,10 +380,8 @@ public:
                 if (auto problem = checkClause(item.line, clause, holiday, lastRange); !problem.empty()) return problem;
             }
             if (holiday.restDays.empty()) return lineNote(item.line) + "“" + holiday.name + "”没有放假日期。";
-            for (auto* days : {&holiday.restDays, &holiday.workDays}) {
-                std::ranges::sort(*days);
-                days->erase(std::unique(days->begin(), days->end()), days->end());
-            }
+            std::ranges::sort(holiday.restDays);
+            std::ranges::sort(holiday.workDays);
             notice.holidays.push_back(std::move(holiday));
         }
         return {};
@@ -417,10 +415,17 @@ private:
         return {};
     }
 
+    // A day is given once. A notice pasted twice, or an item that repeats its days, is refused: it
+    // would otherwise list a day once for each time it is given, and in calendar.txt too, which a
+    // paste of many long ranges would take past the size it is read back at.
     std::string markDay(int line, CivilDate date, bool working, NoticeHoliday& holiday) {
-        if (!days_.mark(dayNumber(date), working)) return lineNote(line) + dateText(date, true) + "既是放假日又是上班日。";
-        (working ? holiday.workDays : holiday.restDays).push_back(dateKey(date));
-        return {};
+        const NoticeDays::State before = days_.mark(dayNumber(date), working);
+        if (before == NoticeDays::State::none) {
+            (working ? holiday.workDays : holiday.restDays).push_back(dateKey(date));
+            return {};
+        }
+        const bool givenTwice = (before == NoticeDays::State::work) == working;
+        return lineNote(line) + dateText(date, true) + (givenTwice ? "在通知中写了两次。" : "既是放假日又是上班日。");
     }
 
     std::string countProblem(int line, std::int64_t first, std::int64_t last, int count) const {

@@ -1,9 +1,10 @@
 // The State Council's yearly notice of the public holidays (国务院办公厅关于YYYY年部分节假日安排的通知),
 // read from the text a user pastes: the whole page as a browser copies it, or only its numbered
 // lines. What it reads is checked wherever the text gives what a check needs (a range against its
-// "共N天", a date against the weekday written beside it, every date real, no date both a rest day
-// and a working day), so that a half-copied line or a mistyped date is caught before anything is
-// kept. Pure: no file, no clock.
+// "共N天", a date against the weekday written beside it, every date real, no date given twice,
+// whether as a rest day and a working day or twice as either), so that a half-copied line, a
+// mistyped date or a notice pasted twice is caught before anything is kept. Pure: no file, no
+// clock.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -43,7 +44,7 @@ struct NoticeReading {
 // begun in the year before.
 NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year = std::nullopt);
 
-// Every date of the notice, ascending, with the name of its holiday.
+// Every date of the notice, once each, ascending, with the name of its holiday.
 struct NoticeDay {
     MarkedDay day;
     std::string holiday;

@@ -19,8 +19,9 @@ UniqueConversion openConversion(const char* to, const char* from) {
 std::optional<std::string> utf8OfGbk(std::string_view bytes) {
     const UniqueConversion conversion = openConversion("UTF-8", "GBK");
     if (!conversion) return std::nullopt;
-    // A GBK character takes one or two bytes and becomes at most three in UTF-8.
-    std::string text(bytes.size() * 3 / 2 + 4, '\0');
+    // A GBK character becomes at most three bytes in UTF-8, whether it took two or one: the single
+    // byte 0x80 is the euro sign, three bytes in UTF-8.
+    std::string text(bytes.size() * 3, '\0');
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     char* out = text.data();

@@ -219,6 +219,8 @@ TEST(HolidayNotice, ACheckThatFailsNamesTheLine) {
          "第 2 行：2027年2月6日既是放假日又是上班日。"},
         {"a day both off and worked, two items apart", "一、元旦：1月1日放假。\n二、春节：1月1日上班。",
          "第 3 行：2027年1月1日既是放假日又是上班日。"},
+        {"a day off given twice in one item", "一、元旦：1月1日至3日放假，1月2日补休。", "第 2 行：2027年1月2日在通知中写了两次。"},
+        {"the notice pasted twice", "一、元旦：1月1日放假。\n一、元旦：1月1日放假。", "第 3 行：2027年1月1日在通知中写了两次。"},
         {"a range that ends before it begins", "一、元旦：1月3日至1日放假。", "第 2 行：2027年1月1日早于2027年1月3日。"},
         {"a date of another year", "一、元旦：2030年1月1日放假。", "第 2 行：2030年1月1日不在 2027 年的安排之内。"},
         {"a half-copied line", "一、元旦：1月1日至", "第 2 行：无法识别“1月1日至”。"},
