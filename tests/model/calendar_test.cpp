@@ -62,7 +62,7 @@ TEST(CivilDate, RealDatesOnly) {
 TEST(OfficialCalendar, KnowsEveryYearFrom2020AndItsDatesInOrder) {
     const CalendarYears years = officialCalendarYears();
     EXPECT_EQ(years.first, 2020);
-    EXPECT_GE(years.last, 2026);
+    EXPECT_GE(years.last, 2027);
     const auto dates = officialDates();
     ASSERT_FALSE(dates.empty());
     for (std::size_t i = 1; i < dates.size(); ++i) EXPECT_LT(dates[i - 1].date, dates[i].date) << dates[i].date;
@@ -82,6 +82,14 @@ TEST(OfficialCalendar, RestDaysMakeUpDaysAndOrdinaryDays) {
         {20260104, true},                           // the Sunday worked after New Year
         {20191001, std::nullopt},                   // before the table
         {20991001, std::nullopt},                   // after it
+        // A few dates of every other year: the package's, and 2027 from its kept notice.
+        {20200201, false},        // 2020's Spring Festival, lengthened by a later notice
+        {20210220, true},  {20220130, true},  {20230101, false}, {20231007, true},
+        {20240209, std::nullopt}, // New Year's Eve 2024: the notice only encouraged a day off
+        {20250128, false}, {20251011, true},
+        {20270101, false}, {20270131, true},  {20270205, false}, {20270213, false}, {20270214, true},
+        {20270508, true},  {20270609, false}, {20270915, false}, {20270926, true},  {20271007, false},
+        {20271009, true},  {20271008, std::nullopt},
     };
     for (const auto& [key, working] : cases) EXPECT_EQ(officialWorkingDay(key), working) << key;
 }
