@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <string>
 
-#include "model/report.h"
+#include "base/json_report.h"
 #include "shell/check_state.h"
 #include "shell/entry.h"
 #include "shell/shell_state.h"

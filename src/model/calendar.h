@@ -5,11 +5,11 @@
 #include <compare>
 #include <cstdint>
 
+#include "base/system_clock.h"
+
 // System times are counted in 100-ns units since 1601-01-01 00:00 UTC.
-inline constexpr std::uint64_t fileTimeUnitsPerSecond = 10000000ULL;
 inline constexpr std::uint64_t fileTimeUnitsPerDay = 86400ULL * fileTimeUnitsPerSecond;
 inline constexpr std::uint64_t beijingOffset = 8ULL * 3600 * fileTimeUnitsPerSecond;
-inline constexpr std::uint64_t secondsFrom1601To1970 = 11644473600ULL;
 
 struct CivilDate {
     int year = 1970;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/digits.h"
-#include "model/file_io.h"
+#include "base/digits.h"
+#include "base/file_io.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
-// Beijing-time second of day, the earnings curve and the amount and time texts. Called on
-// every frame: nothing here allocates except the texts returned as strings, and nothing is
-// remembered. The texts are written digit by digit, never through a stream or a locale.
+// Beijing-time second of day and the earnings curve. Called on every frame: nothing here
+// allocates, and nothing is remembered.
 #include "model/earnings.h"
 
-#include <algorithm>
-#include <array>
-
+#include "base/system_clock.h"
 #include "model/calendar.h"
-#include "model/decimal_text.h"
 
 double shanghaiSecondsAtFileTime(std::uint64_t fileTime) {
     // The remainder is taken on the integer count so that the result stays exact to 100 ns.
@@ -23,25 +19,4 @@ double salaryAt(const Settings& settings, double secondOfDay) {
     return settings.wage * fraction;
 }
 
-std::wstring_view wageText(double amount, std::span<wchar_t, wageTextRoom> room) {
-    // The exact value's digits rounded to two decimals, half to even, and the same "inf" and
-    // "nan" as the C library's %.2f.
-    std::array<char, wageTextRoom> digits;
-    char* end = decimalFixed(digits.data(), digits.data() + digits.size(), amount, 2).ptr;
-    std::copy(digits.data(), end, room.begin());
-    return {room.data(), static_cast<std::size_t>(end - digits.data())};
-}
-
-std::wstring wageText(double amount) {
-    std::array<wchar_t, wageTextRoom> room;
-    return std::wstring(wageText(amount, room));
-}
-
-std::wstring timeText(int minutes) {
-    // Outside the day the text must not look like a time, so that a save refuses it.
-    if (minutes < 0 || minutes > 1439) return L"--:--";
-    const auto digit = [](int value) { return static_cast<wchar_t>(L'0' + value); };
-    const int hours = minutes / 60;
-    const int rest = minutes % 60;
-    return {digit(hours / 10), digit(hours % 10), L':', digit(rest / 10), digit(rest % 10)};
-}
+double shanghaiSecondsNow() { return shanghaiSecondsAtFileTime(fileTimeNow()); }

@@ -12,8 +12,8 @@
 #include <array>
 
 #include "model/calendar.h"
-#include "model/digits.h"
-#include "model/unicode_text.h"
+#include "base/digits.h"
+#include "base/unicode_text.h"
 
 namespace {
 

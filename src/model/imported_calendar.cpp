@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "model/cn_holidays.h"
-#include "model/digits.h"
-#include "model/file_io.h"
+#include "base/digits.h"
+#include "base/file_io.h"
 
 namespace {
 

@@ -1,15 +1,18 @@
 // The model self-check: thirty named checks of the earnings model and the animation clocks,
 // run in order until one fails, reported as one line of JSON. It works on its own scratch
 // settings file only, and removes that file whatever happened.
+#include "model/self_check.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/json_report.h"
+#include "base/system_clock.h"
 #include "model/animation.h"
 #include "model/earnings.h"
-#include "model/file_io.h"
-#include "model/report.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
 

@@ -10,7 +10,7 @@
 #include <exception>
 #include <string_view>
 
-#include "model/earnings.h"
+#include "model/amount_text.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <utility>
 
-#include "model/earnings.h"
-#include "model/file_io.h"
+#include "model/amount_text.h"
+#include "base/file_io.h"
 #include "model/hotkey.h"
 
 namespace {

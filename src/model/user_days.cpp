@@ -2,7 +2,7 @@
 // the one date being marked.
 #include "model/user_days.h"
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 UserDays parseUserDays(std::string_view bytes) {
     DayList read = readDayLines(bytes);

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "model/unique_handle.h"
+#include "base/unique_handle.h"
 
 using OwnedBitmap = Unique<Gdiplus::GpBitmap*, Gdiplus::DllExports::GdipDisposeImage>;
 using OwnedGraphics = Unique<Gdiplus::GpGraphics*, Gdiplus::DllExports::GdipDeleteGraphics>;

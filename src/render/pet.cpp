@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/earnings.h"
+#include "model/amount_text.h"
 
 namespace {
 

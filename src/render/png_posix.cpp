@@ -1,8 +1,8 @@
 // PNG files through cairo's writer, which takes premultiplied pixels in this very layout.
 #include <cairo.h>
 
-#include "model/unique_handle.h"
-#include "model/utf8.h"
+#include "base/unique_handle.h"
+#include "base/utf8.h"
 #include "render/png.h"
 
 bool savePng(const std::wstring& path, const std::uint32_t* pixels, int width, int height) {

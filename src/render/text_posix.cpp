@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "model/unique_handle.h"
-#include "model/utf8.h"
+#include "base/unique_handle.h"
+#include "base/utf8.h"
 #include "render/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/calendar_notices.h"
 
 #include "model/calendar.h"
-#include "model/decimal_text.h"
+#include "base/decimal_text.h"
 
 namespace {
 

@@ -9,6 +9,10 @@
 
 using Args = std::vector<std::wstring>;
 
+// Process exit codes besides 0 (success) and 1 (a check failed or a file was not written).
+inline constexpr int exitBadSetup = 2; // settings path, mutex, "--elapsed", "--at", "--test-exit-after", "--test-clock"
+inline constexpr int exitNoDrawing = 3; // drawing library or host window missing
+
 // True when any element, the program path included, equals `name` exactly.
 bool has(const Args& args, std::wstring_view name);
 

@@ -2,8 +2,8 @@
 
 #include <cwctype>
 
-#include "model/decimal_text.h"
-#include "model/file_io.h"
+#include "base/decimal_text.h"
+#include "base/file_io.h"
 #include "shell/platform_paths.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/decimal_text.h"
-#include "model/file_io.h"
+#include "base/decimal_text.h"
+#include "base/file_io.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"
 #include "shell/shell_state.h"

@@ -1,8 +1,9 @@
 #include "shell/entry.h"
 
+#include "base/system_clock.h"
 #include "model/earnings.h"
 #include "model/imported_calendar.h"
-#include "model/report.h"
+#include "model/self_check.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
 #include "model/user_days.h"

@@ -8,10 +8,6 @@
 
 #include "shell/command_line.h"
 
-// Process exit codes besides 0 (success) and 1 (a check failed or a file was not written).
-inline constexpr int exitBadSetup = 2; // settings path, mutex, "--elapsed", "--at", "--test-exit-after", "--test-clock"
-inline constexpr int exitNoDrawing = 3; // drawing library or host window missing
-
 // What the desktop start-up is asked to do besides running the pet.
 struct DesktopLaunch {
     std::wstring configPath;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/hotkey.h"
-#include "model/wine.h"
+#include "base/wine.h"
 #include "shell/hotkey_keys.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"

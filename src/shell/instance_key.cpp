@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/decimal_text.h"
+#include "base/decimal_text.h"
 
 namespace {
 

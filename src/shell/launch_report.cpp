@@ -1,6 +1,6 @@
 #include "shell/launch_report.h"
 
-#include "model/report.h"
+#include "base/json_report.h"
 #include "shell/check_state.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"

@@ -1,11 +1,10 @@
 #include "shell/notice_import.h"
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 #include "shell/console.h"
-#include "shell/entry.h"
 
 namespace {
 

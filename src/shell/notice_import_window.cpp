@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/digits.h"
+#include "base/digits.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 #include "shell/day_file_watch.h"
 #include "shell/program_ids.h"
 #include "shell/shell_state.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/utf8.h"
+#include "base/utf8.h"
 #include "shell/platform_paths.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include "model/kernel_handle_win.h"
+#include "base/kernel_handle_win.h"
 #include "shell/platform_paths.h"
 
 namespace {

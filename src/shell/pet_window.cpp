@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/pace.h"
-#include "model/wine.h"
+#include "base/wine.h"
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"

@@ -1,6 +1,6 @@
 #include "shell/settings_window.h"
 
-#include "model/earnings.h"
+#include "model/amount_text.h"
 #include "shell/form_window.h"
 #include "shell/pet_window.h"
 #include "shell/program_ids.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "model/kernel_handle_win.h"
+#include "base/kernel_handle_win.h"
 #include "model/settings_file.h"
 #include "model/user_days.h"
 #include "shell/check_state.h"

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "model/calendar.h"
-#include "model/decimal_text.h"
-#include "model/report.h"
+#include "base/decimal_text.h"
+#include "base/json_report.h"
 #include "model/user_days.h"
 #include "shell/day_file_watch.h"
 #include "shell/day_watch.h"

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/report.h"
+#include "base/file_io.h"
+#include "base/json_report.h"
 #include "model/settings_file.h"
-#include "model/wine.h"
+#include "base/wine.h"
 #include "render/png.h"
 #include "shell/check_state.h"
 #include "shell/pet_window.h"

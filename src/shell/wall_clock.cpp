@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "base/system_clock.h"
 #include "model/calendar.h"
-#include "model/earnings.h"
 
 namespace {
 

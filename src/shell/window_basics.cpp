@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/wine.h"
+#include "base/wine.h"
 #include "shell/program_ids.h"
 
 int scaledToDpi(int logical, UINT dpi) { return MulDiv(logical, static_cast<int>(dpi), 96); }

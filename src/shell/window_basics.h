@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "model/unique_handle.h"
+#include "base/unique_handle.h"
 
 // Deleters are named functions, not lambdas, so that these types are the same in every file.
 inline void destroyIcon(HICON icon) { DestroyIcon(icon); }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "model/cn_holidays.h"
-#include "model/decimal_text.h"
-#include "model/file_io.h"
+#include "base/decimal_text.h"
+#include "base/file_io.h"
 #include "model/imported_calendar.h"
 #include "model/settings.h"
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 #include "model/user_days.h"
 #include "shell/notice_import_window.h"
 #include "shell/pet_window.h"

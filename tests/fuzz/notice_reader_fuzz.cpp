@@ -13,7 +13,7 @@
 
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 #include "model/user_days.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "model/amount_text.h"
 #include "model/earnings.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <climits>
 #include <limits>
 #include <locale>
+
+#include "base/system_clock.h"
 
 namespace {
 

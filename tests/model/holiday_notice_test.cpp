@@ -7,7 +7,7 @@
 
 #include "embedded_files.h"
 #include "model/cn_holidays.h"
-#include "model/digits.h"
+#include "base/digits.h"
 
 std::span<const EmbeddedFile> keptNotices();
 std::span<const EmbeddedFile> noticeFixtures();

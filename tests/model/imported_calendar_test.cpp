@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "scratch_folder.h"
 
 namespace {

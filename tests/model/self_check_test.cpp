@@ -1,11 +1,11 @@
-#include "model/report.h"
+#include "model/self_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model_report.h"
 #include "scratch_folder.h"
 

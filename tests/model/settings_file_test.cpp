@@ -7,7 +7,7 @@
 #include <limits>
 #include <locale>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "model/earnings.h"
+#include "model/amount_text.h"
 
 namespace {
 

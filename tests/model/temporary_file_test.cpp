@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/settings_file.h"
 #include "scratch_folder.h"
 

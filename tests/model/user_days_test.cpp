@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/working_week.h"
 #include "scratch_folder.h"
 

@@ -42,7 +42,7 @@
 #include <utility>
 
 #include "model/hotkey.h"
-#include "model/kernel_handle_win.h"
+#include "base/kernel_handle_win.h"
 #include "probe_messages.h"
 #include "shell/hotkey_keys.h"
 #include "shell/instance_key.h"

@@ -1,5 +1,4 @@
-// Reports: the one writer of report files, the JSON object every report is, and the model
-// self-check.
+// Reports: the one writer of report files, and the JSON object every report is.
 #pragma once
 #include <string>
 #include <string_view>
@@ -26,8 +25,3 @@ private:
     void key(std::string_view name);
     std::string text_ = "{";
 };
-
-// Runs the model's thirty named checks on the scratch settings file `configPath`, deletes
-// that file and writes the JSON report to `reportPath`. 0 when all passed and the report was
-// written, else 1.
-int runModelTests(const std::wstring& configPath, const std::wstring& reportPath);

@@ -1,11 +1,10 @@
 // The system clock and the calendar conversion on POSIX systems, in the 100-ns units since
 // 1601-01-01 UTC that the earnings clock works on.
-#include "model/calendar.h"
-#include "model/earnings.h"
-#include "model/utc_calendar.h"
-
 #include <chrono>
 #include <ctime>
+
+#include "base/system_clock.h"
+#include "base/utc_calendar.h"
 
 std::uint64_t fileTimeNow() {
     timespec now{};
@@ -13,8 +12,6 @@ std::uint64_t fileTimeNow() {
     return (static_cast<std::uint64_t>(now.tv_sec) + secondsFrom1601To1970) * 10000000ULL +
         static_cast<std::uint64_t>(now.tv_nsec) / 100;
 }
-
-double shanghaiSecondsNow() { return shanghaiSecondsAtFileTime(fileTimeNow()); }
 
 std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     using namespace std::chrono;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/kernel_handle_win.h"
-#include "model/wine.h"
+#include "base/file_io.h"
+#include "base/kernel_handle_win.h"
+#include "base/wine.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // GBK through the C library's iconv, which every glibc system carries with its GBK module.
 #include <iconv.h>
 
-#include "model/unicode_text.h"
-#include "model/unique_handle.h"
+#include "base/unicode_text.h"
+#include "base/unique_handle.h"
 
 namespace {
 

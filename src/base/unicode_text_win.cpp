@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "model/unique_handle.h"
+#include "base/unique_handle.h"
 
 inline void closeKernelHandle(HANDLE handle) { CloseHandle(handle); }
 using UniqueKernelHandle = Unique<HANDLE, closeKernelHandle>;

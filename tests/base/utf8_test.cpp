@@ -1,6 +1,6 @@
 // The POSIX build's UTF-8 conversions, which every argument, folder variable and file name of
 // the native program passes through.
-#include "model/utf8.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // 1601-01-01 UTC).
 #include <windows.h>
 
-#include "model/earnings.h"
-#include "model/utc_calendar.h"
+#include "base/system_clock.h"
+#include "base/utc_calendar.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ std::uint64_t fileTimeNow() {
     GetSystemTimeAsFileTime(&now);
     return fileTimeValue(now);
 }
-
-double shanghaiSecondsNow() { return shanghaiSecondsAtFileTime(fileTimeNow()); }
 
 std::uint64_t fileTimeFromUtc(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     if (!isUtcCalendarTime(year, month, day, hour, minute, second, millisecond)) return 0;

@@ -1,4 +1,4 @@
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 
 namespace {
 

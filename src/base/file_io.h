@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/temporary_name.h"
+#include "base/temporary_name.h"
 
 // What separates a folder from the name below it in a path, and every character after which a
 // name in the same folder may follow (Windows also takes "/" and a drive's "C:").

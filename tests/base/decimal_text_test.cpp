@@ -1,6 +1,6 @@
 // The program's decimal text against the standard library's: the same characters for every
 // double, in both formats and at every precision it is used with.
-#include "model/decimal_text.h"
+#include "base/decimal_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <random>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 namespace {
 

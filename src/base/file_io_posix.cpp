@@ -1,7 +1,7 @@
 // The model's file operations on POSIX systems, with the guarantees of the Win32 twin: a
 // replacing write goes through a temporary file that is synced, renamed over the target and
 // then made durable by syncing the folder; on failure the target is untouched.
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,8 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "model/unique_handle.h"
-#include "model/utf8.h"
+#include "base/unique_handle.h"
+#include "base/utf8.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The strict conversions of the POSIX build, on the shared UTF-8 code: a file name or label never
 // holds a NUL or a value that is no code point, so either refuses the whole text.
-#include "model/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 
-#include "model/unicode_text.h"
+#include "base/unicode_text.h"
 
 static_assert(sizeof(wchar_t) == 4, "wide text is UTF-32 here");
 

@@ -1,10 +1,10 @@
 // The one writer of report files: the text goes to disk byte for byte in a single write,
 // with nothing added, replacing whatever was there.
-#include "model/report.h"
+#include "base/json_report.h"
 
 
-#include "model/decimal_text.h"
-#include "model/file_io.h"
+#include "base/decimal_text.h"
+#include "base/file_io.h"
 
 namespace {
 

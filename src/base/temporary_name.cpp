@@ -1,6 +1,6 @@
-#include "model/temporary_name.h"
+#include "base/temporary_name.h"
 
-#include "model/decimal_text.h"
+#include "base/decimal_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "model/report.h"
+#include "base/json_report.h"
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "model/wine.h"
+#include "base/wine.h"
 
 bool runningUnderWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
