@@ -9,9 +9,9 @@
 #include <string>
 
 #include "base/json_report.h"
-#include "shell/check_state.h"
+#include "shell/win/check_state.h"
 #include "shell/entry.h"
-#include "shell/shell_state.h"
+#include "shell/win/shell_state.h"
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring duration = argc > 1 ? argv[1] : L"19500";

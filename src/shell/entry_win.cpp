@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "shell/entry.h"
-#include "shell/shell_state.h"
+#include "shell/win/shell_state.h"
 
 namespace {
 

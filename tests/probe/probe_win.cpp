@@ -44,10 +44,10 @@
 #include "model/hotkey.h"
 #include "base/kernel_handle_win.h"
 #include "probe_messages.h"
-#include "shell/hotkey_keys.h"
+#include "shell/win/hotkey_keys.h"
 #include "shell/instance_key.h"
-#include "shell/program_ids.h"
-#include "shell/window_basics.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/window_basics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/hide_key.h"
+#include "shell/win/hide_key.h"
 
 #include <windows.h>
 
@@ -8,11 +8,11 @@
 
 #include "model/hotkey.h"
 #include "base/wine.h"
-#include "shell/hotkey_keys.h"
-#include "shell/pet_window.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
-#include "shell/tray.h"
+#include "shell/win/hotkey_keys.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/tray.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/start_with_windows.h"
+#include "shell/win/start_with_windows.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/shell_state.h"
+#include "shell/win/shell_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "shell/form_window.h"
+#include "shell/win/form_window.h"
 
 LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

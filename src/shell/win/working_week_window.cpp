@@ -1,4 +1,4 @@
-#include "shell/working_week_window.h"
+#include "shell/win/working_week_window.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +10,11 @@
 #include "model/settings.h"
 #include "base/unicode_text.h"
 #include "model/user_days.h"
-#include "shell/notice_import_window.h"
-#include "shell/pet_window.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
-#include "shell/wall_clock.h"
+#include "shell/win/notice_import_window.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/wall_clock.h"
 
 namespace {
 

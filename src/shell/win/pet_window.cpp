@@ -1,4 +1,4 @@
-#include "shell/pet_window.h"
+#include "shell/win/pet_window.h"
 
 #include <dwmapi.h>
 #include <shellscalingapi.h>
@@ -13,13 +13,13 @@
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"
-#include "shell/check_state.h"
+#include "shell/win/check_state.h"
 #include "shell/pet_placement.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
-#include "shell/tray.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/tray.h"
 #include "shell/unseen.h"
-#include "shell/wall_clock.h"
+#include "shell/win/wall_clock.h"
 
 namespace {
 

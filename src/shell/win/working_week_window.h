@@ -6,7 +6,7 @@
 #pragma once
 #include <windows.h>
 
-#include "shell/form_window.h"
+#include "shell/win/form_window.h"
 
 // The window's title, which the program's notices name to send the user there.
 inline constexpr wchar_t workingWeekTitle[] = L"工作日与午休";

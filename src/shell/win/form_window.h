@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/settings.h"
-#include "shell/window_basics.h"
+#include "shell/win/window_basics.h"
 
 // The two buttons of every form: Enter presses Save, Escape presses Cancel.
 inline constexpr int formSaveButton = IDOK;

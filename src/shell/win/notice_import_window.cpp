@@ -1,4 +1,4 @@
-#include "shell/notice_import_window.h"
+#include "shell/win/notice_import_window.h"
 
 #include <string>
 
@@ -6,10 +6,10 @@
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
 #include "base/unicode_text.h"
-#include "shell/day_file_watch.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
-#include "shell/working_week_window.h"
+#include "shell/win/day_file_watch.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/working_week_window.h"
 
 namespace {
 

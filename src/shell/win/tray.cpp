@@ -1,4 +1,4 @@
-#include "shell/tray.h"
+#include "shell/win/tray.h"
 
 #include <windows.h>
 
@@ -10,19 +10,19 @@
 #include "base/decimal_text.h"
 #include "base/json_report.h"
 #include "model/user_days.h"
-#include "shell/day_file_watch.h"
-#include "shell/day_watch.h"
-#include "shell/hide_key.h"
-#include "shell/launch_report.h"
+#include "shell/win/day_file_watch.h"
+#include "shell/win/day_watch.h"
+#include "shell/win/hide_key.h"
+#include "shell/win/launch_report.h"
 #include "shell/notice_queue.h"
-#include "shell/pet_window.h"
-#include "shell/settings_window.h"
-#include "shell/shell_state.h"
-#include "shell/start_with_windows.h"
-#include "shell/ui_self_check.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/settings_window.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/start_with_windows.h"
+#include "shell/win/ui_self_check.h"
 #include "shell/unseen.h"
-#include "shell/wall_clock.h"
-#include "shell/working_week_window.h"
+#include "shell/win/wall_clock.h"
+#include "shell/win/working_week_window.h"
 
 namespace {
 

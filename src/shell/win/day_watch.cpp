@@ -1,4 +1,4 @@
-#include "shell/day_watch.h"
+#include "shell/win/day_watch.h"
 
 #include <windows.h>
 
@@ -6,11 +6,11 @@
 
 #include "model/calendar.h"
 #include "shell/calendar_notices.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
-#include "shell/tray.h"
-#include "shell/wall_clock.h"
-#include "shell/working_week_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/tray.h"
+#include "shell/win/wall_clock.h"
+#include "shell/win/working_week_window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
-#include "shell/window_basics.h"
+#include "shell/win/window_basics.h"
 
 struct ShellState {
     HINSTANCE instance = nullptr;

@@ -1,10 +1,10 @@
-#include "shell/form_window.h"
+#include "shell/win/form_window.h"
 
 #include <iterator>
 #include <string>
 
 #include "render/text.h"
-#include "shell/shell_state.h"
+#include "shell/win/shell_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ui_self_check.h"
+#include "shell/win/ui_self_check.h"
 
 #include <stdexcept>
 #include <vector>
@@ -8,12 +8,12 @@
 #include "model/settings_file.h"
 #include "base/wine.h"
 #include "render/png.h"
-#include "shell/check_state.h"
-#include "shell/pet_window.h"
-#include "shell/program_ids.h"
-#include "shell/settings_window.h"
-#include "shell/shell_state.h"
-#include "shell/tray.h"
+#include "shell/win/check_state.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/settings_window.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/tray.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/program_ids.h"
+#include "shell/win/program_ids.h"
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,9 +1,9 @@
-#include "shell/window_basics.h"
+#include "shell/win/window_basics.h"
 
 #include <algorithm>
 
 #include "base/wine.h"
-#include "shell/program_ids.h"
+#include "shell/win/program_ids.h"
 
 int scaledToDpi(int logical, UINT dpi) { return MulDiv(logical, static_cast<int>(dpi), 96); }
 

@@ -1,14 +1,14 @@
-#include "shell/day_file_watch.h"
+#include "shell/win/day_file_watch.h"
 
 #include <string>
 
 #include "base/decimal_text.h"
 #include "base/file_io.h"
-#include "shell/pet_window.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
-#include "shell/tray.h"
-#include "shell/working_week_window.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
+#include "shell/win/tray.h"
+#include "shell/win/working_week_window.h"
 
 namespace {
 

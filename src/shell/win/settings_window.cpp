@@ -1,10 +1,10 @@
-#include "shell/settings_window.h"
+#include "shell/win/settings_window.h"
 
 #include "model/amount_text.h"
-#include "shell/form_window.h"
-#include "shell/pet_window.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
+#include "shell/win/form_window.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
 
 namespace {
 

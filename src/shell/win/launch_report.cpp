@@ -1,10 +1,10 @@
-#include "shell/launch_report.h"
+#include "shell/win/launch_report.h"
 
 #include "base/json_report.h"
-#include "shell/check_state.h"
-#include "shell/pet_window.h"
-#include "shell/program_ids.h"
-#include "shell/shell_state.h"
+#include "shell/win/check_state.h"
+#include "shell/win/pet_window.h"
+#include "shell/win/program_ids.h"
+#include "shell/win/shell_state.h"
 
 namespace {
 

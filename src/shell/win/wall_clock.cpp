@@ -1,4 +1,4 @@
-#include "shell/wall_clock.h"
+#include "shell/win/wall_clock.h"
 
 #include <windows.h>
 
