@@ -1,14 +1,13 @@
 #include "shell/win/day_file_watch.h"
 
 #include <string>
+#include <vector>
 
 #include "base/decimal_text.h"
 #include "base/file_io.h"
-#include "shell/win/pet_window.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/tray.h"
-#include "shell/win/working_week_window.h"
 
 namespace {
 
@@ -28,6 +27,7 @@ struct Following {
     FileStamp calendar;
 };
 Following following;
+std::vector<DayFilesFollower> followers;
 
 FileStamp stampOf(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -71,6 +71,8 @@ void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalenda
 }
 
 } // namespace
+
+void followDayFiles(DayFilesFollower follower) { followers.push_back(follower); }
 
 void startFollowingDayFiles() {
     reloadUserDays();
@@ -125,7 +127,6 @@ void reloadDayFiles() {
         calendar.badLines != calendarBefore.badLines || userDays.unreadable != userDaysBefore.unreadable ||
         calendar.unreadable != calendarBefore.unreadable;
     if (!changed) return;
-    drawPetFrame();
-    refreshWorkingWeekDayFiles();
+    for (const DayFilesFollower follow : followers) follow();
     tellWhatWasLeftUnread(userDaysBefore, calendarBefore);
 }

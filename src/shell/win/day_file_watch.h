@@ -6,6 +6,12 @@
 #pragma once
 #include <windows.h>
 
+using DayFilesFollower = void (*)();
+
+// Adds a part of the program that shows what the day files say (the pet, the working-week window,
+// the calendar's notices), told after a change in the order named; at start-up.
+void followDayFiles(DayFilesFollower follower);
+
 // Reads both files and starts following them.
 void startFollowingDayFiles();
 void stopFollowingDayFiles();

@@ -8,9 +8,8 @@
 #include "shell/calendar_notices.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/tray.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/wall_clock.h"
-#include "shell/win/working_week_window.h"
 
 namespace {
 

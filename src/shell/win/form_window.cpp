@@ -3,7 +3,10 @@
 #include <iterator>
 #include <string>
 
+#include <vector>
+
 #include "render/text.h"
+#include "shell/win/settings_in_force.h"
 #include "shell/win/shell_state.h"
 
 namespace {
@@ -12,6 +15,16 @@ constexpr int fontHeight = 15;
 constexpr DWORD windowStyle = WS_CAPTION | WS_SYSMENU;
 constexpr DWORD windowExStyle = WS_EX_TOPMOST;
 constexpr COLORREF errorColour = RGB(175, 30, 30);
+
+// Every form's parts, in the order they were made, so that a save can have each show the new
+// configuration.
+std::vector<const Form*> forms;
+
+void refreshForms() {
+    for (const Form* form : forms) {
+        if (form->refresh) form->refresh();
+    }
+}
 
 UniqueFont interfaceFont(UINT dpi) {
     static const std::wstring face{textFamily(fontFamilyInstalled)};
@@ -161,11 +174,17 @@ bool formTakes(HWND form, MSG& message) {
 
 LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: createControls(window, parts, font); return 0;
+    case WM_CREATE:
+        forms.push_back(&parts);
+        createControls(window, parts, font);
+        return 0;
     case WM_COMMAND: return onCommand(parts, window, wParam, lParam);
     case WM_CLOSE: parts.close(window); return 0;
     case WM_DPICHANGED: relayForDpi(window, parts.layout, font, wParam, lParam); return 0;
-    case WM_NCDESTROY: font.reset(); break; // the controls are gone with their font
+    case WM_NCDESTROY:
+        std::erase(forms, &parts);
+        font.reset(); // the controls are gone with their font
+        break;
     case WM_CTLCOLORSTATIC:
         if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != parts.errorLine) break;
         return errorLineColours(reinterpret_cast<HDC>(wParam));

@@ -33,8 +33,8 @@ HWND createFormWindow(const wchar_t* className, const wchar_t* title, int client
 // Shows the form in front, above a pinned pet, with the keyboard focus in `focus`.
 void showForm(HWND form, HWND focus);
 
-// A form's Save of `next`: once it is written and in force, the form is hidden, the other forms
-// that are up show it, and true; the caller then shows the pet and restores the window levels. Else the form's
+// A form's Save of `next`: once it is written and in force, the form is hidden, every form shows
+// it anew, and true; the caller then shows the pet and restores the window levels. Else the form's
 // `errorLine` shows `error`, what to correct, or when there is nothing to correct, that the save failed.
 bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next, const std::wstring& error);
 
@@ -53,6 +53,7 @@ struct Form {
     void (*save)(HWND form);
     void (*close)(HWND form);
     void (*changed)(HWND form, int control); // after any other control was edited or clicked; may be null
+    void (*refresh)();                       // shows the configuration in force anew when up; may be null
 };
 
 // The window procedure of every form; `font` is the form's own, made with its controls and

@@ -11,8 +11,8 @@
 #include "shell/win/hotkey_keys.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/tray.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void onHideKey() {
         return;
     }
     if (hiddenByKey.empty()) {
-        runMenuCommand(showOrHide);
+        runAtHost(showOrHide);
         return;
     }
     showAgain(hiddenByKey);

@@ -9,7 +9,6 @@
 #include "shell/win/day_file_watch.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/working_week_window.h"
 
 namespace {
 
@@ -38,6 +37,14 @@ constexpr int textFields[] = {noticeYearField};
 constexpr WPARAM pasteLimit = largestNoticeText + 1;
 
 UniqueFont controlFont;
+
+// The window the import was opened from, and its control that had the focus.
+HWND opener = nullptr;
+int openerControl = 0;
+
+void returnToOpener() {
+    if (opener && IsWindowVisible(opener)) showForm(opener, GetDlgItem(opener, openerControl));
+}
 
 HWND control(int id) { return GetDlgItem(shell.noticeImportWnd, id); }
 
@@ -89,23 +96,25 @@ void save(HWND window) {
     }
     ShowWindow(window, SW_HIDE);
     reloadDayFiles();
-    returnToWorkingWeekWindow();
+    returnToOpener();
 }
 
 void close(HWND window) {
     ShowWindow(window, SW_HIDE);
-    returnToWorkingWeekWindow();
+    returnToOpener();
 }
 
 void changed(HWND window, int id) {
     if (id == pasteBox || id == noticeYearField) readAgain(window);
 }
 
-constexpr Form noticeImportForm{layout, textFields, importErrorLine, save, close, changed};
+constexpr Form noticeImportForm{layout, textFields, importErrorLine, save, close, changed, nullptr};
 
 } // namespace
 
-void showNoticeImportWindow() {
+void showNoticeImportWindow(HWND openedFrom, int focusThere) {
+    opener = openedFrom;
+    openerControl = focusThere;
     if (!shell.noticeImportWnd) {
         shell.noticeImportWnd = createFormWindow(windowClass::noticeImport, title, clientWidth, clientHeight);
         if (!shell.noticeImportWnd) return;

@@ -9,8 +9,9 @@
 
 LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Shows the window in front, empty, with the keyboard focus in the paste box.
-void showNoticeImportWindow();
+// Shows the window in front, empty, with the keyboard focus in the paste box. When it closes, saved
+// or not, the window `opener` comes back in front with the focus on its control `openerControl`.
+void showNoticeImportWindow(HWND opener, int openerControl);
 
 // The window's controls, in their Tab order.
 enum NoticeImportControl : int {

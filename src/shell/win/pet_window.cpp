@@ -16,8 +16,8 @@
 #include "shell/win/check_state.h"
 #include "shell/pet_placement.h"
 #include "shell/win/program_ids.h"
+#include "shell/win/settings_in_force.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/tray.h"
 #include "shell/unseen.h"
 #include "shell/win/wall_clock.h"
 
@@ -290,6 +290,13 @@ void restorePetLevel() {
     }
 }
 
+void restoreWindowLevels() {
+    restorePetLevel();
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
+        if (form && IsWindowVisible(form)) enterTopmostBand(form);
+    }
+}
+
 void applyPetLook() {
     if (!shell.pet) return;
     const DWORD exStyle = petExStyle();
@@ -399,7 +406,7 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         dragging = false;
         savePosition(window);
         return 0;
-    case WM_RBUTTONUP: showProgramMenu(); return 0;
+    case WM_RBUTTONUP: askHost(HostRequest::showMenu); return 0;
     case WM_TIMER:
         if (wParam != animationTimer.id) break;
         onAnimationTick(window);
@@ -415,7 +422,7 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) keepOnScreen(window);
         break;
-    case WM_CLOSE: runMenuCommand(showOrHide); return 0;
+    case WM_CLOSE: runAtHost(showOrHide); return 0;
     case WM_DESTROY:
         stopAnimation();
         releaseFrame();

@@ -24,6 +24,16 @@ inline constexpr wchar_t instanceNamePrefix[] = L"Quillmere-";
 
 inline constexpr UINT trayCallbackMessage = WM_APP + 1;
 inline constexpr UINT activationRequest = WM_APP + 2; // from a second launch
+inline constexpr UINT hostRequestMessage = WM_APP + 3; // a window's request of the host (HostRequest)
+
+// What a window below the host asks of it.
+enum class HostRequest : WPARAM {
+    showMenu, // the program menu at the pointer
+    quit,     // the orderly end of the program
+};
+
+// The working-week window's title, which the program's notices name to send the user there.
+inline constexpr wchar_t workingWeekTitle[] = L"工作日与午休";
 inline constexpr UINT trayIconId = 1;
 inline constexpr int hideKeyId = 1; // the host's one global hotkey
 

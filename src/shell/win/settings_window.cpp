@@ -90,10 +90,10 @@ void close(HWND window) {
     ShowWindow(window, SW_HIDE);
     restoreWindowLevels();
     // Leaving first use without saving ends the program; no settings are written.
-    if (!shell.current && !shell.quitting) quit();
+    if (!shell.current && !shell.quitting) askHost(HostRequest::quit);
 }
 
-constexpr Form settingsForm{layout, fields, errorLine, save, close, nullptr};
+constexpr Form settingsForm{layout, fields, errorLine, save, close, nullptr, refreshSettingsWindow};
 
 } // namespace
 
@@ -105,6 +105,14 @@ void showSettingsWindow() {
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     showForm(window, settingsControl(wageField));
+}
+
+void showFirstWindow() {
+    if (shell.current) {
+        showPet();
+    } else {
+        showSettingsWindow();
+    }
 }
 
 void refreshSettingsWindow() {

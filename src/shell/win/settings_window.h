@@ -24,3 +24,6 @@ HWND settingsControl(SettingsControl id);
 
 // Fills the window anew from the configuration in force, when it is up.
 void refreshSettingsWindow();
+
+// The pet when settings are in force, else this window in its first-use state.
+void showFirstWindow();

@@ -1,5 +1,5 @@
 // The desktop program's own state: one set of variables, touched only on the user-interface
-// thread, and the one road by which a changed configuration comes into force.
+// thread, and what every window may ask of it. Nothing here calls into a window.
 #pragma once
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
 struct ShellState {
@@ -49,14 +50,8 @@ extern ShellState shell;
 // preview. Only here is the hide key registered.
 bool interactiveDesktop();
 
-// Writes `next` to the settings file and, only when that succeeded, makes it the configuration
-// in force, with the pet's opacity and click-through and the hide key it names, and tells what its
-// calendar lacks. False: nothing changed, in memory or on disk; the caller tells the user.
-bool commitSettings(const Settings& next);
-
 // Reads holidays.txt beside the settings file into `userDays`, and calendar.txt into `calendar`;
-// what was read, the skipped lines included. A year the calendar now knows or no longer knows is
-// told as at start-up.
+// what was read, the skipped lines included.
 const UserDays& reloadUserDays();
 const ImportedCalendar& reloadImportedCalendar();
 
@@ -67,14 +62,7 @@ KnownDays knownDays();
 // settings window before the working-week window.
 HWND shownForm();
 
-// Every form that is up shows the configuration in force anew.
-void refreshForms();
-
-// The pet back at its level, and any form that is up above a pinned pet again.
-void restoreWindowLevels();
-
-// The pet when settings are in force, else the settings window in its first-use state.
-void showFirstWindow();
-
-// The one orderly shutdown; calling it again does nothing.
-void quit();
+// What a window below asks of the host window, the program's top (host_window.cpp), and what a
+// window does as the program menu would: both are sent, so that they are done when the call returns.
+void askHost(HostRequest request);
+void runAtHost(MenuCommand command);

@@ -9,25 +9,23 @@
 
 #include "base/kernel_handle_win.h"
 #include "model/settings_file.h"
-#include "model/user_days.h"
+#include "shell/entry.h"
+#include "shell/instance_key.h"
+#include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/day_watch.h"
-#include "shell/entry.h"
 #include "shell/win/hide_key.h"
-#include "shell/instance_key.h"
+#include "shell/win/host_window.h"
 #include "shell/win/notice_import_window.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
+#include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/tray.h"
-#include "shell/unseen.h"
 #include "shell/win/wall_clock.h"
 #include "shell/win/working_week_window.h"
-
-ShellState shell;
-CheckState checks;
 
 namespace {
 
@@ -104,6 +102,16 @@ void askToBeToldWhetherSeen() {
     shell.sessionNotified = WTSRegisterSessionNotification(shell.host, NOTIFY_FOR_THIS_SESSION) != FALSE;
 }
 
+// What follows the configuration and the day files in force, in the order they are told of a change.
+void followWhatIsInForce() {
+    followSettings(applyPetLook);
+    followSettings(applyHideKey);
+    followSettings(tellCalendarNotices);
+    followDayFiles(tellCalendarNotices);
+    followDayFiles(drawPetFrame);
+    followDayFiles(refreshWorkingWeekDayFiles);
+}
+
 void dispatch(MSG& message) {
     for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
         if (formTakes(form, message)) return;
@@ -131,75 +139,6 @@ void runMessageLoop() {
 }
 
 } // namespace
-
-bool interactiveDesktop() { return !shell.testing && !shell.previewMode; }
-
-bool commitSettings(const Settings& next) {
-    if (!saveSettings(shell.configPath, next)) return false;
-    shell.current = next;
-    applyPetLook();
-    applyHideKey();
-    tellCalendarNotices();
-    return true;
-}
-
-const UserDays& reloadUserDays() {
-    shell.userDays = loadUserDays(userDaysPath(shell.configPath));
-    return shell.userDays;
-}
-
-const ImportedCalendar& reloadImportedCalendar() {
-    shell.calendar = loadImportedCalendar(importedCalendarPath(shell.configPath));
-    tellCalendarNotices();
-    return shell.calendar;
-}
-
-KnownDays knownDays() { return {shell.userDays.days, importsOf(shell.calendar)}; }
-
-HWND shownForm() {
-    for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd}) {
-        if (form && IsWindowVisible(form)) return form;
-    }
-    return nullptr;
-}
-
-void refreshForms() {
-    refreshSettingsWindow();
-    refreshWorkingWeekWindow();
-}
-
-void restoreWindowLevels() {
-    restorePetLevel();
-    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
-        if (form && IsWindowVisible(form)) enterTopmostBand(form);
-    }
-}
-
-void showFirstWindow() {
-    if (shell.current) {
-        showPet();
-    } else {
-        showSettingsWindow();
-    }
-}
-
-void quit() {
-    if (shell.quitting) return;
-    shell.quitting = true;
-    stopAnimation();
-    stopFollowingDayFiles();
-    releaseHideKey();
-    removeTrayIcon();
-    if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
-    if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
-    if (shell.noticeImportWnd) DestroyWindow(shell.noticeImportWnd);
-    destroyPet();
-    shell.displayNotification.reset();
-    // Before the window goes, as the session notifications require.
-    if (shell.sessionNotified) WTSUnRegisterSessionNotification(shell.host);
-    shell.sessionNotified = false;
-    if (shell.host) DestroyWindow(shell.host);
-}
 
 int runDesktop(const DesktopLaunch& launch) {
     shell.configPath = launch.configPath;
@@ -230,6 +169,7 @@ int runDesktop(const DesktopLaunch& launch) {
                                  nullptr, shell.instance, nullptr);
     if (!shell.host) return exitNoDrawing;
 
+    followWhatIsInForce();
     shell.current = loadSettings(shell.configPath);
     startFollowingDayFiles();
     askToBeToldWhetherSeen();

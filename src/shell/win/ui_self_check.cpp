@@ -13,7 +13,6 @@
 #include "shell/win/program_ids.h"
 #include "shell/win/settings_window.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/tray.h"
 
 namespace {
 
@@ -110,13 +109,13 @@ void afterEscape() {
     ck(!IsWindowVisible(shell.settingsWnd) && currentWage(800) && savedWage(800),
        "native Escape cancels edit leaves salary unchanged");
     ck(topmost(shell.pet), "cancel restores pinned pet band");
-    runMenuCommand(fishingScene);
+    runAtHost(fishingScene);
     const auto file = saved();
     ck(shell.current && shell.current->style == "fishing" && file && file->style == "fishing",
        "style menu persists fishing");
-    runMenuCommand(showOrHide);
+    runAtHost(showOrHide);
     ck(!petVisible() && !animationRunning(), "hide releases timer");
-    runMenuCommand(showOrHide);
+    runAtHost(showOrHide);
     const int starts = checks.timerStarts;
     startAnimation();
     ck(animationRunning() && petVisible() && checks.timerStarts == starts, "show only one timer");
@@ -127,7 +126,7 @@ void afterEscape() {
 void afterRestart() {
     ck(currentWage(800) && shell.current->style == "fishing" && animationRunning(),
        "restart simulation persisted salary style");
-    runMenuCommand(farmScene);
+    runAtHost(farmScene);
     ck(shell.current->style == "farm" && sceneSeconds() < 0.2, "style switch resets elapsed");
     showSettingsWindow();
     setField(wageField, L"0");
@@ -180,7 +179,7 @@ void finishUiCheck(const std::string& failure) {
     KillTimer(shell.host, uiCheckTimer.id);
     if (!writeReport(checks.testReport, reportText(failure))) shell.applicationExit = 1;
     deleteFile(shell.configPath);
-    quit();
+    askHost(HostRequest::quit);
 }
 
 } // namespace
@@ -224,5 +223,5 @@ bool captureSettingsWindow(const std::wstring& path) {
 void captureSettingsAndQuit() {
     const bool captured = captureSettingsWindow(checks.previewSettings);
     writeReport(checks.testReport, JsonObject().add("status", captured ? "PASS" : "FAIL").text());
-    quit();
+    askHost(HostRequest::quit);
 }

@@ -194,10 +194,10 @@ void close(HWND window) {
 
 void changed(HWND window, int control) {
     if (control == monthlyPayBox) showPayBasis(window, isChecked(window, monthlyPayBox));
-    if (control == importNoticeButton) showNoticeImportWindow();
+    if (control == importNoticeButton) showNoticeImportWindow(window, importNoticeButton);
 }
 
-constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, changed};
+constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, changed, refreshWorkingWeekWindow};
 
 } // namespace
 
@@ -214,10 +214,6 @@ void showWorkingWeekWindow() {
 
 void refreshWorkingWeekWindow() {
     if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd) && shell.current) fill(shell.workingWeekWnd);
-}
-
-void returnToWorkingWeekWindow() {
-    if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd)) showForm(shell.workingWeekWnd, control(importNoticeButton));
 }
 
 void refreshWorkingWeekDayFiles() {

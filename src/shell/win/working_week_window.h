@@ -8,9 +8,6 @@
 
 #include "shell/win/form_window.h"
 
-// The window's title, which the program's notices name to send the user there.
-inline constexpr wchar_t workingWeekTitle[] = L"工作日与午休";
-
 LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Shows the window in front, filled with the configuration in force and the holidays.txt beside
@@ -19,9 +16,6 @@ void showWorkingWeekWindow();
 
 // Fills the window anew from the configuration in force, when it is up.
 void refreshWorkingWeekWindow();
-
-// Brings the window back in front, when it is up, with the focus on its import button.
-void returnToWorkingWeekWindow();
 
 // Shows the day files as last read, when the window is up; the fields keep what is typed in them.
 void refreshWorkingWeekDayFiles();

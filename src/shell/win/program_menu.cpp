@@ -1,34 +1,23 @@
-#include "shell/win/tray.h"
+// The program menu, the same from the tray icon and from the pet: built anew each time it opens,
+// so that its marks show the configuration in force, and its commands.
+#include "shell/win/program_menu.h"
 
-#include <windows.h>
-
-#include <algorithm>
 #include <iterator>
-#include <span>
 
-#include "model/calendar.h"
 #include "base/decimal_text.h"
-#include "base/json_report.h"
+#include "model/calendar.h"
 #include "model/user_days.h"
+#include "model/working_week.h"
 #include "shell/win/day_file_watch.h"
-#include "shell/win/day_watch.h"
-#include "shell/win/hide_key.h"
-#include "shell/win/launch_report.h"
-#include "shell/notice_queue.h"
 #include "shell/win/pet_window.h"
+#include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"
 #include "shell/win/shell_state.h"
 #include "shell/win/start_with_windows.h"
-#include "shell/win/ui_self_check.h"
-#include "shell/unseen.h"
 #include "shell/win/wall_clock.h"
 #include "shell/win/working_week_window.h"
 
 namespace {
-
-NoticeQueue notices;
-
-bool settingsShown() { return shell.settingsWnd && IsWindowVisible(shell.settingsWnd); }
 
 // What the user is told when a menu choice could not be saved; nothing of it was applied.
 void showMenuSaveFailure() {
@@ -167,109 +156,7 @@ UniqueMenu buildMenu() {
     return popup;
 }
 
-// The notification on the screen, until its time is up and the next one waiting comes.
-void putUpNotice(const std::wstring& text) {
-    NOTIFYICONDATAW notice = shell.tray;
-    notice.uFlags = NIF_INFO;
-    notice.dwInfoFlags = NIIF_WARNING;
-    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
-    lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
-    Shell_NotifyIconW(NIM_MODIFY, &notice);
-    SetTimer(shell.host, noticeTimer.id, noticeTimer.period, nullptr);
-}
-
-void moveOnFromNotice(const std::optional<std::wstring>& next) {
-    if (next) {
-        putUpNotice(*next);
-    } else if (!notices.showing()) {
-        KillTimer(shell.host, noticeTimer.id);
-    }
-}
-
-void onTrayEvent(LPARAM event) {
-    switch (LOWORD(event)) {
-    case WM_RBUTTONUP:
-    case WM_CONTEXTMENU: showProgramMenu(); break;
-    case WM_LBUTTONDBLCLK: runMenuCommand(showOrHide); break;
-    case NIN_BALLOONSHOW: notices.shown(); break;
-    case NIN_BALLOONHIDE:
-    case NIN_BALLOONTIMEOUT:
-    case NIN_BALLOONUSERCLICK: moveOnFromNotice(notices.ended()); break;
-    }
-}
-
-// A second launch asked this instance to come forward.
-void onActivationRequest() {
-    if (settingsShown() || !shell.pet) {
-        showSettingsWindow();
-        return;
-    }
-    if (!petVisible()) runMenuCommand(showOrHide);
-    SetForegroundWindow(shell.pet);
-}
-
-void onSessionChange(WPARAM change) {
-    if (const auto seen = sessionChangeOf(static_cast<std::uint32_t>(change))) changeSession(*seen);
-}
-
-void onPowerBroadcast(WPARAM event, LPARAM lParam) {
-    if (event != PBT_POWERSETTINGCHANGE) return;
-    const auto* change = reinterpret_cast<const POWERBROADCAST_SETTING*>(lParam);
-    const GUID& id = change->PowerSetting;
-    PowerSettingId setting{id.Data1, id.Data2, id.Data3, {}};
-    std::copy(std::begin(id.Data4), std::end(id.Data4), setting.data4.begin());
-    const std::span<const std::uint8_t> data(change->Data, change->DataLength);
-    if (const auto off = displayOffAfter(setting, data)) setDisplayOff(*off);
-}
-
-void onTimer(HWND window, UINT_PTR id) {
-    if (id == uiCheckTimer.id) {
-        runUiCheckStage();
-        return;
-    }
-    if (id == hideKeyReleaseTimer.id) {
-        watchHideKeyRelease();
-        return;
-    }
-    if (id == dayWatchTimer.id) {
-        watchTheDay();
-        return;
-    }
-    if (id == noticeTimer.id) {
-        moveOnFromNotice(notices.timeUp());
-        return;
-    }
-    if (onDayFilesTimer(id)) return;
-    // The other timers fire once.
-    KillTimer(window, id);
-    if (id == captureTimer.id) {
-        captureSettingsAndQuit();
-    } else if (id == launchReportTimer.id) {
-        writeLaunchReport();
-    } else if (id == exitAfterTimerId) {
-        quit();
-    }
-}
-
 } // namespace
-
-void addTrayIcon() {
-    shell.tray = {};
-    shell.tray.cbSize = sizeof shell.tray;
-    shell.tray.hWnd = shell.host;
-    shell.tray.uID = trayIconId;
-    shell.tray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    shell.tray.uCallbackMessage = trayCallbackMessage;
-    shell.tray.hIcon = shell.iconSmall.get();
-    lstrcpynW(shell.tray.szTip, displayName, ARRAYSIZE(shell.tray.szTip));
-    Shell_NotifyIconW(NIM_ADD, &shell.tray);
-}
-
-void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
-
-void showTrayNotice(const std::wstring& text) {
-    if (const auto now = notices.ask(text)) putUpNotice(*now);
-}
 
 void showProgramMenu() {
     int chosen = 0;
@@ -302,31 +189,7 @@ void runMenuCommand(MenuCommand command) {
     case smoothPace:
     case ecoPace:
     case stillPace: choosePace(command); break;
-    case exitProgram: quit(); break;
+    case exitProgram: askHost(HostRequest::quit); break;
     default: chooseOpacity(command); break;
     }
-}
-
-LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == shell.taskbarCreated && message != 0) {
-        addTrayIcon();
-        return 0;
-    }
-    switch (message) {
-    case WM_COMMAND: runMenuCommand(static_cast<MenuCommand>(LOWORD(wParam))); return 0;
-    case WM_QUERYENDSESSION: return TRUE; // never object to the end of the session
-    case WM_ENDSESSION:
-        if (wParam) quit();
-        return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_TIMER: onTimer(window, wParam); return 0;
-    case trayCallbackMessage: onTrayEvent(lParam); return 0;
-    case activationRequest: onActivationRequest(); return 0;
-    case WM_HOTKEY:
-        if (static_cast<int>(wParam) == hideKeyId) onHideKey();
-        return 0;
-    case WM_WTSSESSION_CHANGE: onSessionChange(wParam); return 0;
-    case WM_POWERBROADCAST: onPowerBroadcast(wParam, lParam); return TRUE;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -1,0 +1,10 @@
+// The program menu, opened from the notification-area icon and from the pet: showing and hiding,
+// the pin, the scene, the two settings windows, today off or worked, the pace, click-through,
+// opacity, start with Windows and the end of the program.
+#pragma once
+#include "shell/win/program_ids.h"
+
+// Opens the menu at the pointer; the chosen command runs once the menu is gone.
+void showProgramMenu();
+
+void runMenuCommand(MenuCommand command);

@@ -1,0 +1,3 @@
+#include "shell/menu.h"
+
+#include "shell/tray.h"
