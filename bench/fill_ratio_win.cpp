@@ -103,7 +103,7 @@ int main() {
         double amount = wage / 2;
         const double newLabelTime = microseconds([&] {
             canvas.clear();
-            renderPet(canvas, styled("farm"), 0.3, amount);
+            renderPet(canvas, Scene::farm, 0.3, amount);
             ours(canvas.displayList(), 1, frame);
             amount += newLabelStep(wage);
         });

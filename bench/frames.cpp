@@ -6,15 +6,9 @@
 
 #include "render/pet.h"
 
-Settings styled(const std::string& style) {
-    Settings settings;
-    settings.style = style;
-    return settings;
-}
-
 DisplayList frameList(const std::string& style, double elapsed) {
     Canvas canvas;
-    renderPet(canvas, styled(style), elapsed, 175);
+    renderPet(canvas, sceneNamed(style), elapsed, 175);
     return canvas.displayList();
 }
 

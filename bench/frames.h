@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "model/settings.h"
 #include "render/canvas.h"
 
 // The default preview's moment of the farm: hoe in the soil, flying soil, the "+1" rising.
 inline constexpr double busyFarm = 0.54;
 
-Settings styled(const std::string& style);
 
 // The pet's display list for `style` at `elapsed`, with 175 yuan earned.
 DisplayList frameList(const std::string& style, double elapsed);

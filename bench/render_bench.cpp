@@ -15,11 +15,11 @@ namespace {
 
 // Describing the picture: the label text, the clocks, a hundred-odd operations.
 void buildFarmList(benchmark::State& state) {
-    const Settings settings = styled("farm");
+    const Scene scene = Scene::farm;
     Canvas canvas;
     for (auto _ : state) {
         canvas.clear();
-        renderPet(canvas, settings, busyFarm, 175);
+        renderPet(canvas, scene, busyFarm, 175);
         benchmark::DoNotOptimize(canvas.displayList().data());
     }
     state.counters["operations"] = static_cast<double>(canvas.displayList().size());
@@ -29,18 +29,18 @@ BENCHMARK(buildFarmList);
 // What the window pays for a tick that changes nothing: build the list, compare it with the
 // last, with the allocations that costs.
 void recogniseUnchangedFrame(benchmark::State& state) {
-    const Settings settings = styled(state.range(0) ? "fishing" : "farm");
+    const Scene scene = state.range(0) ? Scene::fishing : Scene::farm;
     Canvas last;
-    renderPet(last, settings, 0.01, 175);
+    renderPet(last, scene, 0.01, 175);
     // The tick before, which left its memory to this one.
     Canvas next;
-    renderPet(next, settings, 0.02, 175);
+    renderPet(next, scene, 0.02, 175);
     next.clear();
-    renderPet(next, settings, 0.02, 175);
+    renderPet(next, scene, 0.02, 175);
     const std::uint64_t before = allocationsSoFar();
     for (auto _ : state) {
         next.clear();
-        renderPet(next, settings, 0.02, 175);
+        renderPet(next, scene, 0.02, 175);
         benchmark::DoNotOptimize(next.displayList() == last.displayList());
     }
     state.counters["allocations per tick"] =
@@ -52,13 +52,13 @@ BENCHMARK(recogniseUnchangedFrame)->ArgName("fishing")->Arg(0)->Arg(1);
 void frameWithNewLabel(benchmark::State& state) {
     const double wage = static_cast<double>(state.range(0));
     const double step = newLabelStep(wage);
-    const Settings settings = styled("farm");
+    const Scene scene = Scene::farm;
     Canvas canvas;
     Frame frame = frameAt(1);
     double amount = wage / 2;
     for (auto _ : state) {
         canvas.clear();
-        renderPet(canvas, settings, 0.3, amount);
+        renderPet(canvas, scene, 0.3, amount);
         std::fill(frame.pixels.begin(), frame.pixels.end(), 0u);
         rasterize(canvas.displayList(), 1, frame.pixels.data(), frame.width, frame.height);
         benchmark::DoNotOptimize(frame.pixels.data());
@@ -97,13 +97,13 @@ BENCHMARK(rasterizeFarmFills)->ArgName("scale%")->Arg(100)->Arg(150);
 // A whole frame as the window draws it while the farmer hoes: the moment advances by one
 // 33-ms tick per frame, so the "+1" rises and fades and its faded layers are rendered anew.
 void wholeFarmFrame(benchmark::State& state) {
-    const Settings settings = styled("farm");
+    const Scene scene = Scene::farm;
     Canvas canvas;
     Frame frame = frameAt(1);
     double elapsed = 0;
     for (auto _ : state) {
         canvas.clear();
-        renderPet(canvas, settings, elapsed, 175);
+        renderPet(canvas, scene, elapsed, 175);
         std::fill(frame.pixels.begin(), frame.pixels.end(), 0u);
         rasterize(canvas.displayList(), 1, frame.pixels.data(), frame.width, frame.height);
         benchmark::DoNotOptimize(frame.pixels.data());
@@ -117,7 +117,7 @@ BENCHMARK(wholeFarmFrame);
 // with the frame on the screen, whose changed pixels are copied into it.
 void farmFrameForTheScreen(benchmark::State& state) {
     const bool onlyWhereChanged = state.range(0) != 0;
-    const Settings settings = styled("farm");
+    const Scene scene = Scene::farm;
     Canvas canvas;
     Frame next = frameAt(1);
     Frame screen = frameAt(1);
@@ -126,7 +126,7 @@ void farmFrameForTheScreen(benchmark::State& state) {
     double elapsed = 0;
     for (auto _ : state) {
         canvas.clear();
-        renderPet(canvas, settings, elapsed, 175);
+        renderPet(canvas, scene, elapsed, 175);
         const DisplayList& picture = canvas.displayList();
         const auto area = onlyWhereChanged ? changedArea(shown, picture, 1, next.width, next.height) : whole;
         if (area) {

@@ -18,11 +18,19 @@ inline constexpr wchar_t pathSeparator = L'/';
 inline constexpr std::wstring_view folderEnds = L"/";
 #endif
 
-// The folder part of `path`, with its final separator; empty for a bare name.
-inline std::wstring containingFolder(const std::wstring& path) {
+// A path cut where its folder ends: the folder with its final separator (empty for a bare name),
+// and the name after it. The one place a path is taken apart.
+struct PathParts {
+    std::wstring folder;
+    std::wstring name;
+};
+inline PathParts splitPath(std::wstring_view path) {
     const std::size_t folderEnd = path.find_last_of(folderEnds);
-    return folderEnd == std::wstring::npos ? std::wstring{} : path.substr(0, folderEnd + 1);
+    const std::size_t nameStart = folderEnd == std::wstring_view::npos ? 0 : folderEnd + 1;
+    return {std::wstring(path.substr(0, nameStart)), std::wstring(path.substr(nameStart))};
 }
+
+inline std::wstring containingFolder(const std::wstring& path) { return splitPath(path).folder; }
 
 // The file called `name` in the folder of `path`.
 inline std::wstring pathBeside(const std::wstring& path, std::wstring_view name) {

@@ -57,10 +57,10 @@ bool writeAll(int descriptor, std::string_view bytes) {
 // A failing close can be the first report of a failed write, so it counts.
 bool closeReported(UniqueDescriptor& descriptor) { return ::close(descriptor.release()) == 0; }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// The folder of a path as a system call takes it: the working folder for a bare name.
+std::string folderOf(const std::wstring& path) {
+    const std::wstring folder = splitPath(path).folder;
+    return folder.empty() ? "." : utf8(folder).value_or(".");
 }
 
 using UniqueListing = Unique<DIR*, [](DIR* listing) { ::closedir(listing); }>;
@@ -120,7 +120,7 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     }
     // The rename is done and cannot be taken back; syncing the folder makes it durable. Some
     // file systems refuse to sync a folder, which changes nothing about the new content.
-    const UniqueDescriptor folder = openDescriptor(folderOf(*target), O_RDONLY | O_DIRECTORY);
+    const UniqueDescriptor folder = openDescriptor(folderOf(path), O_RDONLY | O_DIRECTORY);
     if (folder) ::fsync(folder.get());
     return true;
 }
@@ -156,8 +156,8 @@ unsigned long currentProcessId() { return static_cast<unsigned long>(::getpid())
 void removeAbandonedTemporaryFiles(const std::wstring& path) {
     const auto target = utf8(path);
     if (!target) return;
-    const std::wstring fileName = path.substr(path.rfind(L'/') + 1);
-    const UniqueListing listing(::opendir(folderOf(*target).c_str()));
+    const std::wstring fileName = splitPath(path).name;
+    const UniqueListing listing(::opendir(folderOf(path).c_str()));
     if (!listing) return;
     std::vector<std::string> abandoned;
     while (const dirent* entry = ::readdir(listing.get())) {

@@ -59,15 +59,15 @@ std::optional<std::wstring> finalPathOf(HANDLE file) {
 bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
     const auto full = fullPathName(path);
     if (!full) return false;
-    const std::size_t separator = full->rfind(L'\\');
-    if (separator == std::wstring::npos) return false;
-    const UniqueKernelHandle folder = openForQuery(full->substr(0, separator + 1));
+    const PathParts parts = splitPath(*full);
+    if (parts.folder.empty()) return false;
+    const UniqueKernelHandle folder = openForQuery(parts.folder);
     const auto folderPath = folder ? finalPathOf(folder.get()) : std::nullopt;
     const auto filePath = finalPathOf(file);
     if (!folderPath || !filePath) return false;
     std::wstring expected = *folderPath;
     if (!expected.ends_with(L'\\')) expected += L'\\';
-    expected += full->substr(separator + 1);
+    expected += parts.name;
     return CompareStringOrdinal(filePath->c_str(), -1, expected.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
@@ -178,9 +178,7 @@ void deleteFile(const std::wstring& path) { DeleteFileW(path.c_str()); }
 unsigned long currentProcessId() { return GetCurrentProcessId(); }
 
 void removeAbandonedTemporaryFiles(const std::wstring& path) {
-    const std::size_t separator = path.find_last_of(folderEnds);
-    const std::wstring folder = separator == std::wstring::npos ? L"" : path.substr(0, separator + 1);
-    const std::wstring fileName = path.substr(folder.size());
+    const auto [folder, fileName] = splitPath(path);
     std::vector<std::wstring> abandoned;
     WIN32_FIND_DATAW found{};
     const UniqueSearch search = findFirst(folder + L"*", found);

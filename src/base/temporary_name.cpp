@@ -1,5 +1,6 @@
 #include "base/temporary_name.h"
 
+#include "base/ascii_text.h"
 #include "base/decimal_text.h"
 
 namespace {
@@ -17,12 +18,8 @@ std::optional<std::uint32_t> temporaryFileOwner(std::wstring_view name, std::wst
     name.remove_prefix(fileName.size());
     if (!name.starts_with(infix)) return std::nullopt;
     name.remove_prefix(infix.size());
-    if (name.empty() || name.front() == L'0') return std::nullopt;
-    std::uint64_t id = 0;
-    for (const wchar_t digit : name) {
-        if (digit < L'0' || digit > L'9') return std::nullopt;
-        id = id * 10 + static_cast<std::uint64_t>(digit - L'0');
-        if (id > UINT32_MAX) return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(id);
+    if (name.starts_with(L'0')) return std::nullopt;
+    const auto id = digitsValue(name, UINT32_MAX);
+    if (!id) return std::nullopt;
+    return static_cast<std::uint32_t>(*id);
 }

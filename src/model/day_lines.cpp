@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/digits.h"
+#include "base/ascii_text.h"
 #include "base/file_io.h"
 
 namespace {
@@ -14,16 +14,10 @@ namespace {
 constexpr std::string_view restWord = "rest";
 constexpr std::string_view workWord = "work";
 
-// A stray carriage return is a blank too: a line that ends in two of them means what it says.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// A byte-order mark opens a file, and opens a line where two files were joined.
+// A byte-order mark opens a file, and opens a line where two files were joined. (Blanks around a
+// line are those of ascii_text.h, stray carriage returns among them: a line that ends in two of them
+// means what it says.)
 std::string_view withoutLeadingMarks(std::string_view line) {
     while (line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
     return line;
@@ -38,9 +32,9 @@ bool equalIgnoringCase(std::string_view text, std::string_view lowercase) {
 // A real "YYYY-MM-DD".
 std::optional<CivilDate> dateOf(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    const auto year = digitsValue(text.substr(0, 4));
-    const auto month = digitsValue(text.substr(5, 2));
-    const auto day = digitsValue(text.substr(8, 2));
+    const auto year = smallDigitsValue(text.substr(0, 4));
+    const auto month = smallDigitsValue(text.substr(5, 2));
+    const auto day = smallDigitsValue(text.substr(8, 2));
     if (!year || !month || !day) return std::nullopt;
     const CivilDate date{*year, *month, *day};
     if (!isRealDate(date)) return std::nullopt;

@@ -12,7 +12,7 @@
 #include <array>
 
 #include "model/calendar.h"
-#include "base/digits.h"
+#include "base/ascii_text.h"
 #include "base/unicode_text.h"
 
 namespace {
@@ -49,12 +49,6 @@ std::vector<Line> foldedLines(std::string_view bytes) {
     return lines;
 }
 
-TextView trimmed(TextView text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 Text withoutSpaces(TextView text) {
     Text result;
     for (const char32_t c : text) {
@@ -62,8 +56,6 @@ Text withoutSpaces(TextView text) {
     }
     return result;
 }
-
-bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 // Reads a clause from left to right.
 class Cursor {
@@ -77,11 +69,11 @@ public:
     }
     // One to four ASCII digits.
     std::optional<int> number() {
-        std::size_t length = 0;
-        int value = 0;
-        while (length < rest_.size() && length < 4 && isDigit(rest_[length])) value = value * 10 + static_cast<int>(rest_[length++] - '0');
-        if (length == 0 || (length < rest_.size() && isDigit(rest_[length]))) return std::nullopt;
-        rest_.remove_prefix(length);
+        constexpr std::size_t mostDigits = 4;
+        const std::size_t length = leadingDigits(rest_);
+        if (length > mostDigits) return std::nullopt;
+        const auto value = smallDigitsValue(rest_.substr(0, length));
+        if (value) rest_.remove_prefix(length);
         return value;
     }
     // What the brackets at the cursor hold; nothing when none open here or they never close.
@@ -157,7 +149,7 @@ ClauseRead readClause(const Text& text, Clause& clause) {
         clause.count = dayCount(cursor);
         return clause.count && cursor.atEnd() ? ClauseRead::clause : ClauseRead::unreadable;
     }
-    if (text.empty() || !isDigit(text.front())) return ClauseRead::passedOver;
+    if (text.empty() || !isAsciiDigit(text.front())) return ClauseRead::passedOver;
     const auto first = writtenDate(cursor, true);
     if (!first) return ClauseRead::unreadable;
     clause.dates.push_back(*first);
@@ -247,9 +239,9 @@ ItemsRead readItems(const std::vector<Line>& lines) {
         Text body = std::move(parts->second);
         // A line broken in the copy goes on in the next, up to the full stop that ends an item. The
         // body and every line added to it are trimmed once, never again as it grows.
-        while (!body.ends_with(U'。') && i + 1 < lines.size() && !trimmed(lines[i + 1].text).empty() &&
+        while (!body.ends_with(U'。') && i + 1 < lines.size() && !trimmed(TextView(lines[i + 1].text)).empty() &&
                !itemParts(lines[i + 1].text)) {
-            body += trimmed(lines[++i].text);
+            body += trimmed(TextView(lines[++i].text));
         }
         for (const Text& text : clauseTexts(body)) {
             Clause clause;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "base/ascii_text.h"
+
 namespace {
 
 struct ModifierName {
@@ -31,16 +33,12 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || isAsciiDigit(c); }
 
 // "f1" to "f24" without a leading zero: its number, or 0.
 int functionKeyNumber(std::string_view name) {
     if (name.size() < 2 || name.size() > 3 || lowered(name[0]) != 'f' || name[1] == '0') return 0;
-    int number = 0;
-    for (const char digit : name.substr(1)) {
-        if (digit < '0' || digit > '9') return 0;
-        number = number * 10 + (digit - '0');
-    }
+    const int number = smallDigitsValue(name.substr(1)).value_or(0);
     return number <= lastFunctionKey ? number : 0;
 }
 

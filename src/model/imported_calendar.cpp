@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "model/cn_holidays.h"
-#include "base/digits.h"
+#include "base/ascii_text.h"
 #include "base/file_io.h"
 
 namespace {
@@ -18,7 +18,7 @@ std::optional<int> sectionYear(std::string_view line) {
     line.remove_prefix(1);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (line.size() > 4 && line[4] != ' ' && line[4] != '\t' && line[4] != '\r') return std::nullopt;
-    return digitsValue(line.substr(0, 4));
+    return smallDigitsValue(line.substr(0, 4));
 }
 
 std::string sectionHeading(const HolidayNotice& notice) {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <string_view>
 
+#include "base/ascii_text.h"
 #include "model/amount_text.h"
 
 namespace {
@@ -35,35 +36,26 @@ constexpr Weekdays mondayToFriday{0x1F};
 // The largest finite double divided by 100: a wage above it could not be scaled to cents.
 constexpr double largestWage = 1.7976931348623156e306;
 
-bool isBlank(wchar_t c) { return c == L' ' || c == L'\r' || c == L'\n' || c == L'\t'; }
 
-// Only the ASCII digits: full-width and other script digits are not part of the grammar.
-bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-std::wstring_view trimmedView(std::wstring_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// Whole-text match of [0-9]+(\.[0-9]{1,2})?
+// Whole-text match of [0-9]+(\.[0-9]{1,2})?, only the ASCII digits: full-width and other script
+// digits are not part of the grammar.
 bool matchesWageGrammar(std::wstring_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isDigit(text[i])) ++i;
+    while (i < text.size() && isAsciiDigit(text[i])) ++i;
     if (i == 0) return false;
     if (i == text.size()) return true;
     if (text[i] != L'.') return false;
     const std::size_t decimals = text.size() - i - 1;
     if (decimals < 1 || decimals > 2) return false;
     for (std::size_t k = i + 1; k < text.size(); ++k) {
-        if (!isDigit(text[k])) return false;
+        if (!isAsciiDigit(text[k])) return false;
     }
     return true;
 }
 
 // The wage in yuan, rounded to cents, or nothing when the text is not an acceptable wage.
 std::optional<double> wageValue(const std::wstring& wage) {
-    const std::wstring_view w = trimmedView(wage);
+    const std::wstring_view w = trimmed(std::wstring_view(wage));
     if (!matchesWageGrammar(w)) return std::nullopt;
     const std::string narrow(w.begin(), w.end()); // ASCII digits and a full stop only
     char* stop = nullptr;
@@ -73,8 +65,6 @@ std::optional<double> wageValue(const std::wstring& wage) {
     if (!std::isfinite(value) || value < 0 || value > largestWage) return std::nullopt;
     return std::round(value * 100) / 100;
 }
-
-int digitValue(wchar_t c) { return static_cast<int>(c - L'0'); }
 
 bool isMinuteOfDay(int minutes) { return minutes >= 0 && minutes < minutesPerDay; }
 
@@ -94,7 +84,7 @@ const wchar_t* breakProblem(const Settings& settings) {
 // The combination typed in a form: nothing for blank text, else the text read as the file reads
 // it. False when the text names no combination.
 bool typedHotkey(const std::wstring& text, std::optional<Hotkey>& hotkey) {
-    const std::wstring_view typed = trimmedView(text);
+    const std::wstring_view typed = trimmed(std::wstring_view(text));
     hotkey.reset();
     if (typed.empty()) return true;
     std::string ascii;
@@ -108,15 +98,13 @@ bool typedHotkey(const std::wstring& text, std::optional<Hotkey>& hotkey) {
 
 } // namespace
 
-std::wstring trim(const std::wstring& text) { return std::wstring(trimmedView(text)); }
-
 int minute(const std::wstring& text) {
-    const std::wstring_view t = trimmedView(text);
-    if (t.size() != 5 || !isDigit(t[0]) || !isDigit(t[1]) || t[2] != L':' || !isDigit(t[3]) || !isDigit(t[4])) {
+    const std::wstring_view t = trimmed(std::wstring_view(text));
+    if (t.size() != 5 || !isAsciiDigit(t[0]) || !isAsciiDigit(t[1]) || t[2] != L':' || !isAsciiDigit(t[3]) || !isAsciiDigit(t[4])) {
         return -1;
     }
-    const int hours = 10 * digitValue(t[0]) + digitValue(t[1]);
-    const int minutes = 10 * digitValue(t[3]) + digitValue(t[4]);
+    const int hours = *smallDigitsValue(t.substr(0, 2));
+    const int minutes = *smallDigitsValue(t.substr(3, 2));
     if (hours > 23 || minutes > 59) return -1;
     return hours * 60 + minutes;
 }
@@ -239,8 +227,8 @@ std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Se
     next.holidays = entry.holidays;
     next.countdown = entry.countdown;
     next.lunch.reset();
-    const bool noBreakStart = trimmedView(entry.breakStart).empty();
-    const bool noBreakEnd = trimmedView(entry.breakEnd).empty();
+    const bool noBreakStart = trimmed(std::wstring_view(entry.breakStart)).empty();
+    const bool noBreakEnd = trimmed(std::wstring_view(entry.breakEnd)).empty();
     if (noBreakStart != noBreakEnd) {
         error = breakIncompleteMessage;
         return std::nullopt;

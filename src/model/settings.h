@@ -67,9 +67,6 @@ inline constexpr int opacityChoices[] = {Settings::fullOpacity, 80, 60, 40};
 // A new configuration's working week, saved at first use: Monday to Friday with China's calendar.
 Settings withFirstUseWeek(Settings settings);
 
-// Removes leading and trailing spaces, carriage returns, line feeds and tabs (nothing else).
-std::wstring trim(const std::wstring& text);
-
 // Minutes after midnight of a strict "HH:mm" text (blanks around it allowed), or -1.
 int minute(const std::wstring& text);
 

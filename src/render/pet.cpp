@@ -65,8 +65,8 @@ void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
     label.appendDigits(seconds % 60, 2);
 }
 
-void scene(Canvas& canvas, const Settings& settings, double elapsed) {
-    if (settings.style == "fishing")
+void drawScene(Canvas& canvas, Scene scene, double elapsed) {
+    if (scene == Scene::fishing)
         fishing(canvas, elapsed);
     else
         farm(canvas, elapsed);
@@ -74,11 +74,13 @@ void scene(Canvas& canvas, const Settings& settings, double elapsed) {
 
 } // namespace
 
-void renderPet(Canvas& canvas, const Settings& settings, double elapsed, double amount) {
-    renderPetShowing(canvas, settings, elapsed, PayShown{amount, {}});
+Scene sceneNamed(std::string_view style) { return style == "fishing" ? Scene::fishing : Scene::farm; }
+
+void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount) {
+    renderPetShowing(canvas, scene, elapsed, PayShown{amount, {}});
 }
 
-void renderPetShowing(Canvas& canvas, const Settings& settings, double elapsed, const PayShown& shown) {
+void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown) {
     if (shown.amount) {
         AmountLabel label;
         writeAmountLabel(label, *shown.amount);
@@ -92,7 +94,7 @@ void renderPetShowing(Canvas& canvas, const Settings& settings, double elapsed, 
         writeCountdown(countdown, *shown.secondsLeft);
         canvas.text(countdown.view(), countdownBox, countdownSize, 1, true);
     }
-    scene(canvas, settings, elapsed);
+    drawScene(canvas, scene, elapsed);
 }
 
 std::wstring countdownText(std::int64_t secondsLeft) {

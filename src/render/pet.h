@@ -5,19 +5,25 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "model/settings.h"
 #include "model/working_week.h"
 #include "render/canvas.h"
 
-// Describes the picture for `settings.style` ("fishing" is the pond; anything else the farm)
-// `elapsed` seconds after the pet was shown, with `amount` yuan earned.
-void renderPet(Canvas& canvas, const Settings& settings, double elapsed, double amount);
+// The scenes below the label: a farmer hoeing, and an angler at a pond.
+enum class Scene { farm, fishing };
+
+// The scene a settings file's style names: "fishing" is the pond; anything else the farm.
+Scene sceneNamed(std::string_view style);
+
+// Describes the picture of `scene` `elapsed` seconds after the pet was shown, with `amount` yuan
+// earned.
+void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount);
 
 // The same picture for what the working week shows: the amount, or "今日休息" in the amount's
 // place on a day off, and "距下班 H:MM:SS" on a smaller line under it while the countdown runs.
 // With an amount and no countdown it is exactly renderPet's picture.
-void renderPetShowing(Canvas& canvas, const Settings& settings, double elapsed, const PayShown& shown);
+void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown);
 
 // "距下班 H:MM:SS", hours not zero-padded.
 std::wstring countdownText(std::int64_t secondsLeft);

@@ -11,12 +11,11 @@
 #include "render/png.h"
 #include "render/raster.h"
 
-bool exportPreview(const std::wstring& path, const Settings& settings, double elapsed, double amount, int scale) {
-    return exportPreviewShowing(path, settings, elapsed, PayShown{amount, {}}, scale);
+bool exportPreview(const std::wstring& path, Scene scene, double elapsed, double amount, int scale) {
+    return exportPreviewShowing(path, scene, elapsed, PayShown{amount, {}}, scale);
 }
 
-bool exportPreviewShowing(const std::wstring& path, const Settings& settings, double elapsed, const PayShown& shown,
-                          int scale) {
+bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown, int scale) {
     // Rows are addressed with int strides of four bytes a pixel.
     if (scale < 1 || static_cast<std::int64_t>(petWidth) * scale * petHeight * scale > INT_MAX / 4) return false;
     const int width = petWidth * scale;
@@ -28,7 +27,7 @@ bool exportPreviewShowing(const std::wstring& path, const Settings& settings, do
         return false;
     }
     Canvas canvas;
-    renderPetShowing(canvas, settings, elapsed, shown);
+    renderPetShowing(canvas, scene, elapsed, shown);
     rasterize(canvas.displayList(), scale, pixels.data(), width, height);
     return savePng(path, pixels.data(), width, height);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "render/canvas.h"
-#include "render/pixel_rect.h"
+#include "base/pixel_rect.h"
 
 // Draws `list` source-over onto existing top-down pixels (stride = width), without clearing
 // them first; whatever falls outside the buffer is clipped.

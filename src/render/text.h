@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "render/canvas.h"
-#include "render/pixel_rect.h"
+#include "base/pixel_rect.h"
 
 // Outline and fill of every label.
 inline constexpr std::uint32_t textOutline = 0x3B2412;

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "base/ascii_text.h"
 #include "model/calendar.h"
 
 namespace {
@@ -15,12 +16,7 @@ constexpr int lastPreviewYear = 9999;
 
 // The value of the ASCII digits text[from, from + count), or -1 when any of them is not one.
 int digitsAt(const std::wstring& text, std::size_t from, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        if (text[i] < L'0' || text[i] > L'9') return -1;
-        value = value * 10 + (text[i] - L'0');
-    }
-    return value;
+    return smallDigitsValue(std::wstring_view(text).substr(from, count)).value_or(-1);
 }
 
 } // namespace
@@ -73,14 +69,10 @@ std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text) {
     while (i < text.size() && std::iswspace(static_cast<std::wint_t>(text[i]))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
-    const std::size_t firstDigit = i;
-    std::uint64_t value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        value = value * 10 + static_cast<std::uint64_t>(text[i] - L'0');
-        if (value > largest) return std::nullopt;
-    }
-    if (i == firstDigit) return std::nullopt;
-    auto delay = static_cast<std::uint32_t>(negative ? (largest + 1 - value) & largest : value);
+    const std::wstring_view digits = std::wstring_view(text).substr(i, leadingDigits(std::wstring_view(text).substr(i)));
+    const auto value = digitsValue(digits, largest);
+    if (!value) return std::nullopt;
+    auto delay = static_cast<std::uint32_t>(negative ? (largest + 1 - *value) & largest : *value);
     return std::clamp<std::uint32_t>(delay, 100, 60000);
 }
 

@@ -19,9 +19,13 @@ bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
     return true;
 }
 
-std::wstring folderOf(const std::wstring& fullPath) { return fullPath.substr(0, fullPath.rfind(pathSeparator)); }
+// A full path's folder, without its final separator.
+std::wstring folderOf(const std::wstring& fullPath) {
+    const std::wstring folder = splitPath(fullPath).folder;
+    return folder.substr(0, folder.empty() ? 0 : folder.size() - 1);
+}
 
-std::wstring nameOf(const std::wstring& fullPath) { return fullPath.substr(fullPath.rfind(pathSeparator) + 1); }
+std::wstring nameOf(const std::wstring& fullPath) { return splitPath(fullPath).name; }
 
 // A test path may never name the user's real settings file: a check run deletes its file. Besides
 // the spelling, the file itself and, before it exists, its folder are compared, so that another

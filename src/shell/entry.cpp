@@ -15,11 +15,10 @@
 namespace {
 
 int runPreviewExport(const Args& args) {
-    Settings settings;
-    settings.style = arg(args, L"--style") == L"fishing" ? "fishing" : "farm";
+    const Scene scene = arg(args, L"--style") == L"fishing" ? Scene::fishing : Scene::farm;
     const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
     if (!elapsed) return exitBadSetup;
-    return exportPreview(arg(args, L"--preview"), settings, *elapsed, 175.0, 1) ? 0 : 1;
+    return exportPreview(arg(args, L"--preview"), scene, *elapsed, 175.0, 1) ? 0 : 1;
 }
 
 // The pet as a settings file's working week shows it at an instant. Every argument is judged
@@ -42,7 +41,7 @@ int runWeekPreview(const Args& args) {
     const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
     const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
     const PayShown shown = payShownAt(*settings, {userDays.days, importsOf(calendar)}, instant ? *instant : fileTimeNow());
-    return exportPreviewShowing(arg(args, L"--preview"), *settings, *elapsed, shown, 1) ? 0 : 1;
+    return exportPreviewShowing(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, 1) ? 0 : 1;
 }
 
 // "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one

@@ -9,22 +9,12 @@ namespace {
 // A length in 96-dpi units at `dpi`, rounded as the windows round it.
 int scaled(int logical, unsigned dpi) { return static_cast<int>((static_cast<std::int64_t>(logical) * dpi + 48) / 96); }
 
-ScreenRect petAt(ScreenPoint corner, int width, int height, unsigned dpi) {
+PixelRect petAt(ScreenPoint corner, int width, int height, unsigned dpi) {
     return {corner.x, corner.y, corner.x + scaled(width, dpi), corner.y + scaled(height, dpi)};
 }
 
-bool inside(const ScreenRect& pet, const ScreenRect& area) {
-    return pet.left >= area.left && pet.top >= area.top && pet.right <= area.right && pet.bottom <= area.bottom;
-}
-
-std::int64_t overlap(const ScreenRect& a, const ScreenRect& b) {
-    const std::int64_t width = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const std::int64_t height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
 // Squared distance from the pet's centre to the nearest point of the area.
-std::int64_t distance(const ScreenRect& pet, const ScreenRect& area) {
+std::int64_t distance(const PixelRect& pet, const PixelRect& area) {
     const std::int64_t x = (static_cast<std::int64_t>(pet.left) + pet.right) / 2;
     const std::int64_t y = (static_cast<std::int64_t>(pet.top) + pet.bottom) / 2;
     const std::int64_t dx = x < area.left ? area.left - x : (x > area.right ? x - area.right : 0);
@@ -33,7 +23,7 @@ std::int64_t distance(const ScreenRect& pet, const ScreenRect& area) {
 }
 
 // The monitor the pet covers most, or the nearest when it covers none; the first of equals.
-const MonitorArea& closestMonitor(std::span<const MonitorArea> monitors, const ScreenRect& pet) {
+const MonitorArea& closestMonitor(std::span<const MonitorArea> monitors, const PixelRect& pet) {
     const MonitorArea* best = &monitors.front();
     std::int64_t bestOverlap = -1;
     std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
@@ -51,21 +41,21 @@ const MonitorArea& closestMonitor(std::span<const MonitorArea> monitors, const S
 
 bool fitsOnAMonitor(std::span<const MonitorArea> monitors, ScreenPoint corner, int width, int height) {
     return std::ranges::any_of(monitors, [&](const MonitorArea& monitor) {
-        return inside(petAt(corner, width, height, monitor.dpi), monitor.work);
+        return contains(monitor.work, petAt(corner, width, height, monitor.dpi));
     });
 }
 
 } // namespace
 
 ScreenPoint petPlacement(std::span<const MonitorArea> monitors, ScreenPoint home, int width, int height,
-                         const std::optional<ScreenRect>& shown) {
+                         const std::optional<PixelRect>& shown) {
     if (monitors.empty() || fitsOnAMonitor(monitors, home, width, height)) return home;
-    const ScreenRect now = shown ? *shown : petAt(home, width, height, 96);
-    if (shown && std::ranges::any_of(monitors, [&](const MonitorArea& m) { return inside(now, m.work); })) {
+    const PixelRect now = shown ? *shown : petAt(home, width, height, 96);
+    if (shown && std::ranges::any_of(monitors, [&](const MonitorArea& m) { return contains(m.work, now); })) {
         return {now.left, now.top};
     }
     const MonitorArea& target = closestMonitor(monitors, now);
-    const ScreenRect& area = target.work;
+    const PixelRect& area = target.work;
     const int targetWidth = scaled(width, target.dpi);
     const int targetHeight = scaled(height, target.dpi);
     return {std::clamp(now.left, area.left, std::max(area.left, area.right - targetWidth)),

@@ -5,11 +5,11 @@
 #include <optional>
 #include <span>
 
-#include "shell/screen_rect.h"
+#include "base/pixel_rect.h"
 
 // A monitor's work area (the screen less the taskbar and docked bars) and its scale.
 struct MonitorArea {
-    ScreenRect work;
+    PixelRect work;
     unsigned dpi = 96;
 };
 
@@ -26,4 +26,4 @@ struct ScreenPoint {
 // the pet is first shown `shown` is empty and home stands for it. `width` and `height` are the
 // pet's size at 96 dpi; with no monitor at all the pet stays home.
 ScreenPoint petPlacement(std::span<const MonitorArea> monitors, ScreenPoint home, int width, int height,
-                         const std::optional<ScreenRect>& shown);
+                         const std::optional<PixelRect>& shown);

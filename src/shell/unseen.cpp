@@ -4,12 +4,7 @@
 
 namespace {
 
-bool contains(const ScreenRect& outer, const ScreenRect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-        outer.bottom >= inner.bottom;
-}
-
-bool coversWhole(const TopLevelWindow& window, const ScreenRect& monitor) {
+bool coversWhole(const TopLevelWindow& window, const PixelRect& monitor) {
     if (!window.visible || window.minimized || window.ofThisProgram || window.desktop || window.cloaked ||
         window.seeThrough) {
         return false;
@@ -29,7 +24,7 @@ constexpr std::uint32_t sessionUnlock = 0x8;
 
 } // namespace
 
-bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows) {
+bool fullScreenWindowOn(const PixelRect& monitor, std::span<const TopLevelWindow> windows) {
     if (monitor.left >= monitor.right || monitor.top >= monitor.bottom) return false;
     const auto pet =
         std::find_if(windows.begin(), windows.end(), [](const TopLevelWindow& window) { return window.pet; });

@@ -8,11 +8,11 @@
 #include <optional>
 #include <span>
 
-#include "shell/screen_rect.h"
+#include "base/pixel_rect.h"
 
 // A top-level window, as the system describes it.
 struct TopLevelWindow {
-    ScreenRect bounds;
+    PixelRect bounds;
     bool visible = true;
     bool minimized = false;
     bool ofThisProgram = false;
@@ -26,7 +26,7 @@ struct TopLevelWindow {
 // above the pet, covers the whole of the pet's monitor. `windows` are in stacking order, the top
 // one first; those after the pet lie below it, so a pinned pet over a full-screen video is still
 // seen. Without the pet among them, every window counts.
-bool fullScreenWindowOn(const ScreenRect& monitor, std::span<const TopLevelWindow> windows);
+bool fullScreenWindowOn(const PixelRect& monitor, std::span<const TopLevelWindow> windows);
 
 // A power setting's identifier, laid out as the system's GUID.
 struct PowerSettingId {

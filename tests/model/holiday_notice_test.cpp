@@ -7,7 +7,7 @@
 
 #include "embedded_files.h"
 #include "model/cn_holidays.h"
-#include "base/digits.h"
+#include "base/ascii_text.h"
 
 std::span<const EmbeddedFile> keptNotices();
 std::span<const EmbeddedFile> noticeFixtures();
@@ -50,7 +50,7 @@ std::vector<MarkedDay> tableDays(int year, const std::vector<MarkedDay>& notice)
 std::vector<int> dayList(int year, std::string_view text) {
     std::vector<int> days;
     const auto key = [&](std::string_view digits, int yearOfIt) {
-        return digits.size() == 8 ? *digitsValue(digits) : yearOfIt * 10000 + *digitsValue(digits);
+        return digits.size() == 8 ? *smallDigitsValue(digits) : yearOfIt * 10000 + *smallDigitsValue(digits);
     };
     while (!text.empty()) {
         const std::size_t space = std::min(text.find(' '), text.size());
@@ -92,7 +92,7 @@ TEST(HolidayNotice, TheKeptNoticesGiveTheBuiltInTableOfTheirYears) {
 // which starts in 2020); the older ones the days they state.
 TEST(HolidayNotice, ReadsTheNoticesOfEveryYearInTheFormsTheyComeIn) {
     for (const EmbeddedFile& file : noticeFixtures()) {
-        const int year = *digitsValue(file.name.substr(0, 4));
+        const int year = *smallDigitsValue(file.name.substr(0, 4));
         if (file.name.find("extension") != std::string_view::npos || file.name.find("amendment") != std::string_view::npos)
             continue;
         // A page names its year; the numbered lines alone do only where a date carries it.

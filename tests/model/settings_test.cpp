@@ -26,19 +26,6 @@ Parsed parse(const std::wstring& wage, const std::wstring& start, const std::wst
     return parsed;
 }
 
-TEST(Trim, RemovesOnlySpaceTabCarriageReturnAndLineFeedAtTheEnds) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {L"", L""},
-        {L" \t\r\n", L""},
-        {L" \t12.5\r\n", L"12.5"},
-        {L"a b", L"a b"},
-        {L"\u300012\u3000", L"\u300012\u3000"}, // ideographic space is not blank
-        {L"\u00a012\u00a0", L"\u00a012\u00a0"}, // nor the no-break space
-        {L"\v12\f", L"\v12\f"},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(trim(text), expected) << text;
-}
-
 TEST(Minute, AcceptsOnlyStrictTwentyFourHourTimes) {
     const std::pair<std::wstring, int> cases[] = {
         {L"00:00", 0},           {L"09:00", 540},    {L"23:59", 1439},

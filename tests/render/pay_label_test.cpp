@@ -10,10 +10,8 @@
 namespace {
 
 DisplayList showing(const std::string& style, double elapsed, const PayShown& shown) {
-    Settings settings;
-    settings.style = style;
     Canvas canvas;
-    renderPetShowing(canvas, settings, elapsed, shown);
+    renderPetShowing(canvas, sceneNamed(style), elapsed, shown);
     return canvas.displayList();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/settings.h"
 #include "render/pet.h"
 #include "render/raster.h"
 
@@ -16,10 +15,8 @@ Picture rasterized(const DisplayList& list, double scale) {
 }
 
 DisplayList petList(const std::string& style, double elapsed, double amount) {
-    Settings settings;
-    settings.style = style;
     Canvas canvas;
-    renderPet(canvas, settings, elapsed, amount);
+    renderPet(canvas, sceneNamed(style), elapsed, amount);
     return canvas.displayList();
 }
 

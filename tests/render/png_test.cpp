@@ -30,11 +30,7 @@ protected:
 
     std::wstring file(const char* name) const { return (folder / name).wstring(); }
 
-    static Settings style(const char* name) {
-        Settings settings;
-        settings.style = name;
-        return settings;
-    }
+    static Scene style(const char* name) { return sceneNamed(name); }
 
     DecodedPng preview(const char* styleName, double elapsed, int scale = 1) const {
         const std::wstring path = file("preview.png");

@@ -16,7 +16,7 @@ const MonitorArea right{{1920, 0, 3840, 1080}, 96};
 const MonitorArea left{{-1920, 0, 0, 1080}, 96};
 const MonitorArea rightScaled{{1920, 0, 4800, 1620}, 144};
 
-ScreenRect petAt(int x, int y, unsigned dpi = 96) {
+PixelRect petAt(int x, int y, unsigned dpi = 96) {
     return {x, y, x + petWidth * static_cast<int>(dpi) / 96, y + petHeight * static_cast<int>(dpi) / 96};
 }
 
@@ -25,7 +25,7 @@ TEST(PetPlacement, FollowsTheMonitorsThatComeAndGo) {
         const char* what;
         std::vector<MonitorArea> monitors;
         ScreenPoint home;
-        std::optional<ScreenRect> shown;
+        std::optional<PixelRect> shown;
         ScreenPoint expected;
     };
     const Case cases[] = {

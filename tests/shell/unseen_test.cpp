@@ -7,9 +7,9 @@
 namespace {
 
 // A monitor right of the primary one, which is where a wrong sign or origin shows.
-constexpr ScreenRect monitor{1920, 0, 3840, 1080};
+constexpr PixelRect monitor{1920, 0, 3840, 1080};
 
-TopLevelWindow windowAt(ScreenRect bounds) { return TopLevelWindow{bounds}; }
+TopLevelWindow windowAt(PixelRect bounds) { return TopLevelWindow{bounds}; }
 
 const TopLevelWindow thePet = [] {
     TopLevelWindow pet = windowAt({2000, 100, 2260, 350});
@@ -56,8 +56,8 @@ TEST(FullScreenWindowOn, OnlyAnOpaqueWindowOfAnotherProgramOverTheWholeMonitorAb
 
 TEST(FullScreenWindowOn, AnEmptyMonitorHasNone) {
     const std::vector<TopLevelWindow> everything{windowAt({-100000, -100000, 100000, 100000})};
-    EXPECT_FALSE(fullScreenWindowOn(ScreenRect{}, everything));
-    EXPECT_FALSE(fullScreenWindowOn(ScreenRect{10, 10, 10, 500}, everything));
+    EXPECT_FALSE(fullScreenWindowOn(PixelRect{}, everything));
+    EXPECT_FALSE(fullScreenWindowOn(PixelRect{10, 10, 10, 500}, everything));
 }
 
 std::vector<std::uint8_t> value(std::uint32_t v) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/digits.h"
+#include "base/ascii_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
 #include "base/unicode_text.h"
@@ -53,7 +53,7 @@ std::string pastedText() { return utf8OfWide(windowText(control(pasteBox))); }
 // The notice as the box and the year field now hold it.
 NoticeReading reading(const std::string& text) {
     std::optional<int> year;
-    if (IsWindowEnabled(control(noticeYearField))) year = digitsValue(utf8OfWide(windowText(control(noticeYearField))));
+    if (IsWindowEnabled(control(noticeYearField))) year = smallDigitsValue<char>(utf8OfWide(windowText(control(noticeYearField))));
     return readHolidayNotice(text, year);
 }
 

@@ -145,7 +145,7 @@ BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
     RECT bounds{};
     GetWindowRect(window, &bounds);
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    TopLevelWindow seen{ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom}};
+    TopLevelWindow seen{PixelRect{bounds.left, bounds.top, bounds.right, bounds.bottom}};
     seen.minimized = IsIconic(window) != FALSE;
     seen.ofThisProgram = process == GetCurrentProcessId();
     seen.desktop = shellProcess != 0 && process == static_cast<DWORD>(shellProcess);
@@ -164,7 +164,7 @@ bool coveredByFullScreen() {
     topLevelWindows.clear();
     EnumWindows(collectTopLevelWindow, static_cast<LPARAM>(shellProcess));
     const RECT m = monitor.rcMonitor;
-    return fullScreenWindowOn(ScreenRect{m.left, m.top, m.right, m.bottom}, topLevelWindows);
+    return fullScreenWindowOn(PixelRect{m.left, m.top, m.right, m.bottom}, topLevelWindows);
 }
 
 // Nobody sees the pet: it is locked away, dark, or behind a full-screen program, which is looked
@@ -236,7 +236,7 @@ void keepOnScreen(HWND window) {
     RECT bounds{};
     GetWindowRect(window, &bounds);
     const ScreenPoint place = petPlacement(monitorAreas(), home, petWidth, petHeight,
-                                           ScreenRect{bounds.left, bounds.top, bounds.right, bounds.bottom});
+                                           PixelRect{bounds.left, bounds.top, bounds.right, bounds.bottom});
     if (place == ScreenPoint{bounds.left, bounds.top}) return;
     SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -318,7 +318,7 @@ void drawPetFrame() {
     const double elapsed = sceneSeconds();
     drawnStep = paceStep(shell.current->pace, elapsed);
     frameCanvas.clear();
-    renderPetShowing(frameCanvas, *shell.current, paceSceneTime(shell.current->pace, elapsed), shown);
+    renderPetShowing(frameCanvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown);
     const DisplayList& picture = frameCanvas.displayList();
     if (shownFrame == picture) return; // the window already shows this picture
 
