@@ -9,7 +9,6 @@
 // The default preview's moment of the farm: hoe in the soil, flying soil, the "+1" rising.
 inline constexpr double busyFarm = 0.54;
 
-
 // The pet's display list for `style` at `elapsed`, with 175 yuan earned.
 DisplayList frameList(const std::string& style, double elapsed);
 

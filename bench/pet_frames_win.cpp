@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/json_report.h"
-#include "shell/win/check_state.h"
 #include "shell/entry.h"
+#include "shell/win/check_state.h"
 #include "shell/win/shell_state.h"
 
 int wmain(int argc, wchar_t** argv) {

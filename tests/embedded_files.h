@@ -4,6 +4,6 @@
 #include <string_view>
 
 struct EmbeddedFile {
-    std::string_view name;  // the file's name, without its folder
+    std::string_view name; // the file's name, without its folder
     std::string_view bytes;
 };

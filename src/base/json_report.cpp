@@ -2,7 +2,6 @@
 // with nothing added, replacing whatever was there.
 #include "base/json_report.h"
 
-
 #include "base/decimal_text.h"
 #include "base/file_io.h"
 

@@ -14,7 +14,11 @@ bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 std::pair<char32_t, std::size_t> utf8Sequence(std::string_view bytes, std::size_t at) {
     static constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(bytes[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    const std::size_t length = lead < 0x80 ? 1
+        : (lead >> 5) == 6                 ? 2
+        : (lead >> 4) == 14                ? 3
+        : (lead >> 3) == 30                ? 4
+                                           : 0;
     if (length == 0 || at + length > bytes.size()) return {replacement, 0};
     char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t k = 1; k < length; ++k) {

@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view restWord = "rest";
 constexpr std::string_view workWord = "work";
 
-
 // A byte-order mark opens a file, and opens a line where two files were joined. (Blanks around a
 // line are those of ascii_text.h, stray carriage returns among them: a line that ends in two of them
 // means what it says.)

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <array>
 
-#include "model/calendar.h"
 #include "base/ascii_text.h"
 #include "base/unicode_text.h"
+#include "model/calendar.h"
 
 namespace {
 
@@ -223,7 +223,9 @@ std::vector<Text> clauseTexts(TextView body) {
 
 std::string lineNote(int line) { return "第 " + paddedDigits(line) + " 行："; }
 
-std::string clauseNote(int line, const Text& clause) { return lineNote(line) + "无法识别“" + utf8OfCodePoints(clause) + "”。"; }
+std::string clauseNote(int line, const Text& clause) {
+    return lineNote(line) + "无法识别“" + utf8OfCodePoints(clause) + "”。";
+}
 
 struct ItemsRead {
     std::vector<Item> items;
@@ -287,7 +289,8 @@ std::string documentNumber(TextView text) {
         bool closed = false;
         for (const char32_t c : closing) closed = closed || cursor.take(TextView(&c, 1));
         const auto number = closed ? cursor.number() : std::nullopt;
-        if (number && cursor.take(U"号")) return "国办发明电〔" + paddedDigits(*year) + "〕" + paddedDigits(*number) + "号";
+        if (number && cursor.take(U"号"))
+            return "国办发明电〔" + paddedDigits(*year) + "〕" + paddedDigits(*number) + "号";
     }
     return {};
 }
@@ -336,9 +339,13 @@ std::optional<int> bracketWeekday(TextView bracket) {
 // Days of the notice's year and the year before, the only ones a notice speaks of.
 class NoticeDays {
 public:
-    explicit NoticeDays(int year) : year_(year), first_(dayNumber({year - 1, 1, 1})), states_(static_cast<std::size_t>(dayNumber({year + 1, 1, 1}) - first_)) {}
+    explicit NoticeDays(int year)
+        : year_(year), first_(dayNumber({year - 1, 1, 1})),
+          states_(static_cast<std::size_t>(dayNumber({year + 1, 1, 1}) - first_)) {}
     enum class State : unsigned char { none, rest, work };
-    bool covers(std::int64_t day) const { return day >= first_ && day - first_ < static_cast<std::int64_t>(states_.size()); }
+    bool covers(std::int64_t day) const {
+        return day >= first_ && day - first_ < static_cast<std::int64_t>(states_.size());
+    }
     // What the day was before; it is marked only when it was nothing yet.
     State mark(std::int64_t day, bool working) {
         auto& state = states_[static_cast<std::size_t>(day - first_)];
@@ -401,8 +408,9 @@ private:
         const auto weekday = bracketWeekday(written.bracket);
         const int actual = isoWeekday(dayNumber(date));
         if (weekday && *weekday != actual) {
-            return lineNote(line) + dateText(date, true) + "是" + std::string(weekdayNames[static_cast<std::size_t>(actual)]) +
-                "，括号中写的是" + std::string(weekdayNames[static_cast<std::size_t>(*weekday)]) + "。";
+            return lineNote(line) + dateText(date, true) + "是" +
+                std::string(weekdayNames[static_cast<std::size_t>(actual)]) + "，括号中写的是" +
+                std::string(weekdayNames[static_cast<std::size_t>(*weekday)]) + "。";
         }
         return {};
     }
@@ -427,7 +435,8 @@ private:
             paddedDigits(static_cast<int>(length)) + " 天，与“共" + paddedDigits(count) + "天”不符。";
     }
 
-    std::string checkClause(int line, const Clause& clause, NoticeHoliday& holiday, std::optional<DayRange>& lastRange) {
+    std::string checkClause(int line, const Clause& clause, NoticeHoliday& holiday,
+                            std::optional<DayRange>& lastRange) {
         if (clause.kind == ClauseKind::count) {
             if (!lastRange) return clauseNote(line, clause.text);
             return countProblem(line, lastRange->first, lastRange->last, *clause.count);
@@ -447,7 +456,8 @@ private:
         }
         const std::int64_t first = dayNumber(dates.front());
         const std::int64_t last = dayNumber(dates.back());
-        if (last < first) return lineNote(line) + dateText(dates.back(), true) + "早于" + dateText(dates.front(), true) + "。";
+        if (last < first)
+            return lineNote(line) + dateText(dates.back(), true) + "早于" + dateText(dates.front(), true) + "。";
         for (std::int64_t day = first; day <= last; ++day) {
             if (auto problem = markDay(line, civilDate(day), false, holiday); !problem.empty()) return problem;
         }

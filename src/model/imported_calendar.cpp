@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "model/cn_holidays.h"
 #include "base/ascii_text.h"
 #include "base/file_io.h"
+#include "model/cn_holidays.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ ImportedCalendar parseImportedCalendar(std::string_view bytes) {
     return calendar;
 }
 
-std::wstring importedCalendarPath(const std::wstring& settingsPath) { return pathBeside(settingsPath, L"calendar.txt"); }
+std::wstring importedCalendarPath(const std::wstring& settingsPath) {
+    return pathBeside(settingsPath, L"calendar.txt");
+}
 
 ImportedCalendar loadImportedCalendar(const std::wstring& path) {
     const DayFileBytes file = readDayFile(path);

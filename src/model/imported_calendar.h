@@ -1,8 +1,8 @@
 // calendar.txt beside the settings file: the notices the user imported, one section a year, each
 // opened by a comment line "# YYYY 国办发明电〔…〕N号" and holding that notice's days as day lines
-// (day_lines.h), each with its holiday's name as a comment. Together with the built-in table it is China's official calendar as the program
-// knows it: for a year it has a section of, it takes the table's place; a line of another year in a
-// section (a make-up day in the December before) overrides the table for that date only.
+// (day_lines.h), each with its holiday's name as a comment. Together with the built-in table it is China's official
+// calendar as the program knows it: for a year it has a section of, it takes the table's place; a line of another year
+// in a section (a make-up day in the December before) overrides the table for that date only.
 #pragma once
 #include <optional>
 #include <span>

@@ -36,7 +36,6 @@ constexpr Weekdays mondayToFriday{0x1F};
 // The largest finite double divided by 100: a wage above it could not be scaled to cents.
 constexpr double largestWage = 1.7976931348623156e306;
 
-
 // Whole-text match of [0-9]+(\.[0-9]{1,2})?, only the ASCII digits: full-width and other script
 // digits are not part of the grammar.
 bool matchesWageGrammar(std::wstring_view text) {
@@ -100,7 +99,8 @@ bool typedHotkey(const std::wstring& text, std::optional<Hotkey>& hotkey) {
 
 int minute(const std::wstring& text) {
     const std::wstring_view t = trimmed(std::wstring_view(text));
-    if (t.size() != 5 || !isAsciiDigit(t[0]) || !isAsciiDigit(t[1]) || t[2] != L':' || !isAsciiDigit(t[3]) || !isAsciiDigit(t[4])) {
+    if (t.size() != 5 || !isAsciiDigit(t[0]) || !isAsciiDigit(t[1]) || t[2] != L':' || !isAsciiDigit(t[3]) ||
+        !isAsciiDigit(t[4])) {
         return -1;
     }
     const int hours = *smallDigitsValue(t.substr(0, 2));

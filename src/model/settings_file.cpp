@@ -11,8 +11,8 @@
 #include <map>
 #include <utility>
 
-#include "model/amount_text.h"
 #include "base/file_io.h"
+#include "model/amount_text.h"
 #include "model/hotkey.h"
 
 namespace {

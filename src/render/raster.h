@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "render/canvas.h"
 #include "base/pixel_rect.h"
+#include "render/canvas.h"
 
 // Draws `list` source-over onto existing top-down pixels (stride = width), without clearing
 // them first; whatever falls outside the buffer is clipped.

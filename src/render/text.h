@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "render/canvas.h"
 #include "base/pixel_rect.h"
+#include "render/canvas.h"
 
 // Outline and fill of every label.
 inline constexpr std::uint32_t textOutline = 0x3B2412;

@@ -1,7 +1,7 @@
 #include "shell/calendar_notices.h"
 
-#include "model/calendar.h"
 #include "base/decimal_text.h"
+#include "model/calendar.h"
 
 namespace {
 

@@ -69,7 +69,8 @@ std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text) {
     while (i < text.size() && std::iswspace(static_cast<std::wint_t>(text[i]))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
-    const std::wstring_view digits = std::wstring_view(text).substr(i, leadingDigits(std::wstring_view(text).substr(i)));
+    const std::wstring_view digits =
+        std::wstring_view(text).substr(i, leadingDigits(std::wstring_view(text).substr(i)));
     const auto value = digitsValue(digits, largest);
     if (!value) return std::nullopt;
     auto delay = static_cast<std::uint32_t>(negative ? (largest + 1 - *value) & largest : *value);

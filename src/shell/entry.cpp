@@ -40,7 +40,8 @@ int runWeekPreview(const Args& args) {
     if (!settings) return 1;
     const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
     const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
-    const PayShown shown = payShownAt(*settings, {userDays.days, importsOf(calendar)}, instant ? *instant : fileTimeNow());
+    const PayShown shown =
+        payShownAt(*settings, {userDays.days, importsOf(calendar)}, instant ? *instant : fileTimeNow());
     return exportPreviewShowing(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, 1) ? 0 : 1;
 }
 

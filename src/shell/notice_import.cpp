@@ -1,9 +1,9 @@
 #include "shell/notice_import.h"
 
 #include "base/file_io.h"
+#include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
-#include "base/unicode_text.h"
 #include "shell/console.h"
 
 namespace {

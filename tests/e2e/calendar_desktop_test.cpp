@@ -18,15 +18,17 @@ constexpr int saveButton = 1;
 
 // Monday to Friday with the calendar, every day's shift ended at one past midnight: a working day
 // shows its whole pay, 175 yuan, a day off the rest label.
-const std::string officeWeek = settingsFile("farm", 100, 100, "175.00", "00:00", "00:01") + "workdays=12345\nholidays=cn\n";
+const std::string officeWeek =
+    settingsFile("farm", 100, 100, "175.00", "00:00", "00:01") + "workdays=12345\nholidays=cn\n";
 
 // The notice of 2028 as a page copies from a browser: title, number, greeting, items, signature.
-const std::string notice2028 = "国务院办公厅关于2028年部分节假日安排的通知\n"
-                               "国办发明电〔2027〕9号\n"
-                               "各省、自治区、直辖市人民政府，国务院各部委、各直属机构：\n"
-                               "\u3000\u3000一、元旦：1月1日（周六）至3日（周一）放假，共3天。2027年12月26日（周日）上班。\n"
-                               "\u3000\u3000二、春节：1月25日（周二）放假，共1天。1月29日（周六）上班。\n"
-                               "国务院办公厅\n2027年11月1日\n";
+const std::string notice2028 =
+    "国务院办公厅关于2028年部分节假日安排的通知\n"
+    "国办发明电〔2027〕9号\n"
+    "各省、自治区、直辖市人民政府，国务院各部委、各直属机构：\n"
+    "\u3000\u3000一、元旦：1月1日（周六）至3日（周一）放假，共3天。2027年12月26日（周日）上班。\n"
+    "\u3000\u3000二、春节：1月25日（周二）放假，共1天。1月29日（周六）上班。\n"
+    "国务院办公厅\n2027年11月1日\n";
 
 const std::string section2028 = "# 2028 国办发明电〔2027〕9号\n"
                                 "2027-12-26 work # 元旦\n"
@@ -106,7 +108,8 @@ TEST_F(CalendarDesktop, ANoticePastedIsReadBackThenSavedIntoCalendarTxt) {
     ASSERT_TRUE(rest);
     EXPECT_TRUE(petShowsLabelOf(*rest, pet->geometry)) << "New Year's Day off, from the imported notice";
     EXPECT_TRUE(waitUntil([] {
-        return controlText("week", calendarYearsNote) == "内置法定节假日：2020–2027 年；已导入：2028 年；其他年份只按所选工作日";
+        return controlText("week", calendarYearsNote) ==
+            "内置法定节假日：2020–2027 年；已导入：2028 年；其他年份只按所选工作日";
     })) << controlText("week", calendarYearsNote);
     EXPECT_EQ(controlText("week", calendarFileNote), "导入的放假安排保存在 calendar.txt（与设置文件在同一文件夹）。");
     EXPECT_EQ(readBytes(settings), officeWeek) << "the settings file is not touched";
@@ -122,9 +125,12 @@ TEST_F(CalendarDesktop, ItAsksForTheYearAndNamesALineThatFailsACheck) {
     const auto window = openImport(*week);
     ASSERT_TRUE(window);
 
-    paste(*window, "一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n二、春节：1月25日（周二）放假，共1天。1月29日（周六）上班。");
-    EXPECT_TRUE(waitUntil([] { return controlText("import", importErrorLine) == "看不出是哪一年的安排：请在“年份”中填写。"; }))
-        << controlText("import", importErrorLine);
+    paste(*window,
+          "一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n二、春节：1月25日（周二）放假，共1天。1月29日（周六）上"
+          "班。");
+    EXPECT_TRUE(waitUntil([] {
+        return controlText("import", importErrorLine) == "看不出是哪一年的安排：请在“年份”中填写。";
+    })) << controlText("import", importErrorLine);
     EXPECT_EQ(controlText("import", readBackBox), "");
     pressKeys("Tab");
     EXPECT_EQ(probe("focus import"), std::to_string(yearField)) << "the year field is open now";
@@ -149,7 +155,8 @@ TEST_F(CalendarDesktop, ItAsksForTheYearAndNamesALineThatFailsACheck) {
 TEST_F(CalendarDesktop, AHandEditIsPickedUpWithoutARestart) {
     const std::string today = "2026-06-10";
     const std::string instant = today + " 12:00";
-    const auto pet = startWithPet(settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"), {"--test-clock", instant});
+    const auto pet =
+        startWithPet(settingsFile("farm", 100, 100, "175.00", "00:00", "00:01"), {"--test-clock", instant});
     ASSERT_TRUE(pet);
     const auto drawn = [&](const std::string& name) { return weekPreview(settings, folder / name, instant); };
     const auto showsLabelOf = [&](const Image& picture) { return petShowsLabelOf(picture, pet->geometry, 2500ms); };
@@ -167,7 +174,8 @@ TEST_F(CalendarDesktop, AHandEditIsPickedUpWithoutARestart) {
     writeBytes(folder / "holidays.txt", today + " Rest # 请假\n2026-13-01 rest\n");
     std::string notice;
     EXPECT_TRUE(waitUntil([&] { return (notice = probe("balloons")).find("holidays.txt") != std::string::npos; }, 5s));
-    EXPECT_NE(notice.find("holidays.txt 中有 1 行无法识别，已跳过。可在“工作日与午休”窗口中查看。"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("holidays.txt 中有 1 行无法识别，已跳过。可在“工作日与午休”窗口中查看。"), std::string::npos)
+        << notice;
     EXPECT_TRUE(showsLabelOf(*rest)) << "the readable line still counts";
 
     fs::remove(folder / "holidays.txt");

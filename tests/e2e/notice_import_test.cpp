@@ -22,7 +22,8 @@ const std::string section2027 = "# 2027 国办发明电〔2026〕10号\n"
                                 "2027-10-04 rest # 国庆节\n2027-10-05 rest # 国庆节\n2027-10-06 rest # 国庆节\n"
                                 "2027-10-07 rest # 国庆节\n2027-10-09 work # 国庆节\n";
 
-const std::string settingsBytes = "version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\n";
+const std::string settingsBytes =
+    "version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\n";
 
 // The text in another encoding, through the C library's converter.
 std::string converted(const std::string& text, const char* encoding) {
@@ -101,7 +102,8 @@ TEST_P(NoticeImport, WhatCannotBeImportedIsSaidAndNothingIsWritten) {
         {"a weekday that is not the date's",
          "关于2027年部分节假日安排\n一、元旦：1月1日（周四）至3日（周日）放假，共3天。\n",
          "第 2 行：2027年1月1日是周五，括号中写的是周四。"},
-        {"a count that does not fit", "关于2027年部分节假日安排\n一、元旦：1月1日至3日放假，共4天。\n", "与“共4天”不符"},
+        {"a count that does not fit", "关于2027年部分节假日安排\n一、元旦：1月1日至3日放假，共4天。\n",
+         "与“共4天”不符"},
         {"neither UTF-8, UTF-16 nor GBK", "关于2027年\xFF\xFF", "编码无法识别"},
         {"over 1 MB of text", notice2027 + std::string(1 << 20, ' '), "超过 1 MB"},
     };
@@ -143,9 +145,10 @@ TEST_P(NoticeImport, ASettingsFileMustBeNamedBeforeAnythingIsRead) {
 TEST_P(NoticeImport, TheFirstOfARepeatedSwitchCounts) {
     fs::create_directories(folder / "second");
     writeBytes(folder / "notice.txt", notice2027);
-    EXPECT_EQ(run({"--import-notice", path(folder / "notice.txt"), "--settings", path(folder / "settings.ini"),
-                   "--settings", path(folder / "second" / "settings.ini"), "--import-notice", path(folder / "none.txt")}),
-              0);
+    EXPECT_EQ(
+        run({"--import-notice", path(folder / "notice.txt"), "--settings", path(folder / "settings.ini"), "--settings",
+             path(folder / "second" / "settings.ini"), "--import-notice", path(folder / "none.txt")}),
+        0);
     EXPECT_EQ(readBytes(folder / "calendar.txt"), section2027);
     EXPECT_FALSE(fs::exists(folder / "second" / "calendar.txt"));
 }

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
-#include "base/unicode_text.h"
 #include "model/user_days.h"
 
 namespace {
@@ -60,7 +60,8 @@ void importInto(std::string_view calendarText, const HolidayNotice& notice) {
     expect(calendarTextImporting({}, notice).size() <= largestDayFile,
            "an imported notice is read back: its section is within the largest calendar file read");
     const ImportedCalendar after = parseImportedCalendar(calendarTextImporting(calendarText, notice));
-    expect(std::ranges::binary_search(after.years, notice.year), "an imported notice's year is among the calendar's years");
+    expect(std::ranges::binary_search(after.years, notice.year),
+           "an imported notice's year is among the calendar's years");
 }
 
 // The notice the text holds, checked as far as the headers promise; nothing when it holds none.
@@ -73,10 +74,12 @@ std::optional<HolidayNotice> readNotice(std::string_view text) {
     expect(reading.notice.has_value() == reading.problem.empty(), "a text is read, or a problem is told");
     expect(isWellFormedUtf8(reading.problem), "the problem is UTF-8");
     if (!reading.notice) return std::nullopt;
-    for (const std::string& line : noticeSummary(*reading.notice)) expect(isWellFormedUtf8(line), "the summary is UTF-8");
+    for (const std::string& line : noticeSummary(*reading.notice))
+        expect(isWellFormedUtf8(line), "the summary is UTF-8");
     const std::vector<NoticeDay> days = noticeDays(*reading.notice);
     expect(!days.empty(), "a notice has days");
-    for (const NoticeDay& day : days) expect(isRealDate(civilDateOfKey(day.day.date)), "every date of a notice is real");
+    for (const NoticeDay& day : days)
+        expect(isRealDate(civilDateOfKey(day.day.date)), "every date of a notice is real");
     expect(strictlyAscending(days, [](const NoticeDay& day) { return day.day.date; }),
            "a notice's dates are ascending, once each");
     return reading.notice;
@@ -91,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // GBK has no state: the bytes of a GBK text twice are its text twice.
     if (const auto gbk = utf8OfGbk(bytes)) {
-        expect(utf8OfGbk(std::string(bytes) + std::string(bytes)) == *gbk + *gbk, "a GBK text twice reads as its text twice");
+        expect(utf8OfGbk(std::string(bytes) + std::string(bytes)) == *gbk + *gbk,
+               "a GBK text twice reads as its text twice");
     }
     std::optional<HolidayNotice> notice = readNotice(bytes);
     if (const auto text = utf8OfSavedText(bytes)) {

@@ -72,24 +72,38 @@ TEST(OfficialCalendar, KnowsEveryYearFrom2020AndItsDatesInOrder) {
 
 TEST(OfficialCalendar, RestDaysMakeUpDaysAndOrdinaryDays) {
     const std::pair<int, std::optional<bool>> cases[] = {
-        {20260101, false},                          // New Year's Day
-        {20260214, true},                           // a Saturday worked before the Spring Festival
-        {20260215, false},                          // a Sunday inside the Spring Festival
-        {20260223, false},                          // the Monday that ends it
-        {20261001, false},                          // National Day
-        {20261007, false},        {20261010, true}, // the Saturday worked after it
-        {20261008, std::nullopt},                   // an ordinary Thursday
-        {20260104, true},                           // the Sunday worked after New Year
-        {20191001, std::nullopt},                   // before the table
-        {20991001, std::nullopt},                   // after it
+        {20260101, false}, // New Year's Day
+        {20260214, true},  // a Saturday worked before the Spring Festival
+        {20260215, false}, // a Sunday inside the Spring Festival
+        {20260223, false}, // the Monday that ends it
+        {20261001, false}, // National Day
+        {20261007, false},
+        {20261010, true},         // the Saturday worked after it
+        {20261008, std::nullopt}, // an ordinary Thursday
+        {20260104, true},         // the Sunday worked after New Year
+        {20191001, std::nullopt}, // before the table
+        {20991001, std::nullopt}, // after it
         // A few dates of every other year: the package's, and 2027 from its kept notice.
-        {20200201, false},        // 2020's Spring Festival, lengthened by a later notice
-        {20210220, true},  {20220130, true},  {20230101, false}, {20231007, true},
+        {20200201, false}, // 2020's Spring Festival, lengthened by a later notice
+        {20210220, true},
+        {20220130, true},
+        {20230101, false},
+        {20231007, true},
         {20240209, std::nullopt}, // New Year's Eve 2024: the notice only encouraged a day off
-        {20250128, false}, {20251011, true},
-        {20270101, false}, {20270131, true},  {20270205, false}, {20270213, false}, {20270214, true},
-        {20270508, true},  {20270609, false}, {20270915, false}, {20270926, true},  {20271007, false},
-        {20271009, true},  {20271008, std::nullopt},
+        {20250128, false},
+        {20251011, true},
+        {20270101, false},
+        {20270131, true},
+        {20270205, false},
+        {20270213, false},
+        {20270214, true},
+        {20270508, true},
+        {20270609, false},
+        {20270915, false},
+        {20270926, true},
+        {20271007, false},
+        {20271009, true},
+        {20271008, std::nullopt},
     };
     for (const auto& [key, working] : cases) EXPECT_EQ(officialWorkingDay(key), working) << key;
 }

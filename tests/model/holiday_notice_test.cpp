@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
+#include "base/ascii_text.h"
 #include "embedded_files.h"
 #include "model/cn_holidays.h"
-#include "base/ascii_text.h"
 
 std::span<const EmbeddedFile> keptNotices();
 std::span<const EmbeddedFile> noticeFixtures();
@@ -93,7 +93,8 @@ TEST(HolidayNotice, TheKeptNoticesGiveTheBuiltInTableOfTheirYears) {
 TEST(HolidayNotice, ReadsTheNoticesOfEveryYearInTheFormsTheyComeIn) {
     for (const EmbeddedFile& file : noticeFixtures()) {
         const int year = *smallDigitsValue(file.name.substr(0, 4));
-        if (file.name.find("extension") != std::string_view::npos || file.name.find("amendment") != std::string_view::npos)
+        if (file.name.find("extension") != std::string_view::npos ||
+            file.name.find("amendment") != std::string_view::npos)
             continue;
         // A page names its year; the numbered lines alone do only where a date carries it.
         const NoticeReading read = readHolidayNotice(file.bytes, year);
@@ -155,7 +156,8 @@ TEST(HolidayNotice, TellsTheYearOrSaysItCannot) {
     };
     for (const Case& c : cases) {
         const NoticeReading read = readHolidayNotice(c.text, c.given);
-        EXPECT_EQ(read.notice ? std::optional(read.notice->year) : std::nullopt, c.year) << c.what << ": " << read.problem;
+        EXPECT_EQ(read.notice ? std::optional(read.notice->year) : std::nullopt, c.year)
+            << c.what << ": " << read.problem;
         EXPECT_EQ(read.yearUnknown, !c.year) << c.what;
     }
 }
@@ -172,8 +174,8 @@ TEST(HolidayNotice, ReadsEveryFormOfALine) {
         {"a range with its count", "一、元旦：1月1日（周五）至3日（周日）放假，共3天。", "0101-0103", ""},
         {"make-up days", "二、春节：2月5日至13日放假调休，共9天。1月31日（周日）、2月14日（周日）上班。", "0205-0213",
          "0131 0214"},
-        {"half-width and 星期", "二、春节:2月5日至13日放假调休,共9天。1月31日(星期日)、2月14日(星期天)上班。", "0205-0213",
-         "0131 0214"},
+        {"half-width and 星期", "二、春节:2月5日至13日放假调休,共9天。1月31日(星期日)、2月14日(星期天)上班。",
+         "0205-0213", "0131 0214"},
         {"full-width digits", "一、元旦：１月１日至３日放假，共３天。", "0101-0103", ""},
         {"indented with ideographic spaces", "\u3000\u3000一、元旦：1月1日放假，与周末连休。", "0101", ""},
         {"indented with a tab, blanks inside", "\t一、 元旦 : 1月1日 (周五) 放假 1天 , 不调休 。", "0101", ""},
@@ -183,15 +185,18 @@ TEST(HolidayNotice, ReadsEveryFormOfALine) {
         {"from the year before", "一、元旦：2026年12月31日至2027年1月2日放假调休，共3天。2026年12月27日（周日）上班。",
          "20261231-0102", "20261227"},
         {"a range's end without its year", "一、元旦：2026年12月31日至1月2日放假，共3天。", "20261231-0102", ""},
-        {"lunar days in the brackets", "二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假调休，共9天。", "0205-0213",
-         ""},
-        {"two holidays in one item", "六、中秋节、国庆节：10月1日至8日放假调休，共8天。9月26日（周日）上班。", "1001-1008", "0926"},
+        {"lunar days in the brackets",
+         "二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假调休，共9天。", "0205-0213", ""},
+        {"two holidays in one item", "六、中秋节、国庆节：10月1日至8日放假调休，共8天。9月26日（周日）上班。",
+         "1001-1008", "0926"},
         {"a sentence with a date that is no rule",
          "二、春节：2月10日至17日放假调休，共8天。鼓励各单位安排职工在除夕（2月9日）休息。", "0210-0217", ""},
-        {"a line broken in the copy", "七、国庆节：10月1日至7日放假调休，\n共7天。10月9日（周六）上班。", "1001-1007", "1009"},
+        {"a line broken in the copy", "七、国庆节：10月1日至7日放假调休，\n共7天。10月9日（周六）上班。", "1001-1007",
+         "1009"},
     };
     const std::string title = "国务院办公厅关于2027年部分节假日安排的通知\n各省、自治区、直辖市人民政府：\n";
-    const std::string closing = "\n节假日期间，各地区、各部门要妥善安排好值班和安全、保卫等工作。\n国务院办公厅\n2026年11月5日\n";
+    const std::string closing =
+        "\n节假日期间，各地区、各部门要妥善安排好值班和安全、保卫等工作。\n国务院办公厅\n2026年11月5日\n";
     for (const Case& c : cases) {
         const NoticeReading read = readHolidayNotice(title + c.line + closing);
         ASSERT_TRUE(read.notice) << c.what << ": " << read.problem;
@@ -210,7 +215,8 @@ TEST(HolidayNotice, ACheckThatFailsNamesTheLine) {
         {"a count that does not fit its range", "一、元旦：1月1日至3日放假，共4天。",
          "第 2 行：1月1日至1月3日是 3 天，与“共4天”不符。"},
         {"a count after its day", "一、元旦：1月1日放假2天。", "第 2 行：1月1日至1月1日是 1 天，与“共2天”不符。"},
-        {"a weekday that is not the date's", "一、元旦：1月1日（周四）放假。", "第 2 行：2027年1月1日是周五，括号中写的是周四。"},
+        {"a weekday that is not the date's", "一、元旦：1月1日（周四）放假。",
+         "第 2 行：2027年1月1日是周五，括号中写的是周四。"},
         {"the weekday of a range's end", "一、元旦：1月1日至3日（星期六）放假，共3天。",
          "第 2 行：2027年1月3日是周日，括号中写的是周六。"},
         {"a date that does not exist", "二、春节：2月29日放假。", "第 2 行：2027年2月29日不存在。"},
@@ -219,12 +225,16 @@ TEST(HolidayNotice, ACheckThatFailsNamesTheLine) {
          "第 2 行：2027年2月6日既是放假日又是上班日。"},
         {"a day both off and worked, two items apart", "一、元旦：1月1日放假。\n二、春节：1月1日上班。",
          "第 3 行：2027年1月1日既是放假日又是上班日。"},
-        {"a day off given twice in one item", "一、元旦：1月1日至3日放假，1月2日补休。", "第 2 行：2027年1月2日在通知中写了两次。"},
-        {"the notice pasted twice", "一、元旦：1月1日放假。\n一、元旦：1月1日放假。", "第 3 行：2027年1月1日在通知中写了两次。"},
-        {"a range that ends before it begins", "一、元旦：1月3日至1日放假。", "第 2 行：2027年1月1日早于2027年1月3日。"},
+        {"a day off given twice in one item", "一、元旦：1月1日至3日放假，1月2日补休。",
+         "第 2 行：2027年1月2日在通知中写了两次。"},
+        {"the notice pasted twice", "一、元旦：1月1日放假。\n一、元旦：1月1日放假。",
+         "第 3 行：2027年1月1日在通知中写了两次。"},
+        {"a range that ends before it begins", "一、元旦：1月3日至1日放假。",
+         "第 2 行：2027年1月1日早于2027年1月3日。"},
         {"a date of another year", "一、元旦：2030年1月1日放假。", "第 2 行：2030年1月1日不在 2027 年的安排之内。"},
         {"a half-copied line", "一、元旦：1月1日至", "第 2 行：无法识别“1月1日至”。"},
-        {"a clause that opens with a date but says nothing known", "一、元旦：1月1日休息。", "第 2 行：无法识别“1月1日休息”。"},
+        {"a clause that opens with a date but says nothing known", "一、元旦：1月1日休息。",
+         "第 2 行：无法识别“1月1日休息”。"},
         {"a count with nothing to count", "一、元旦：共3天。", "第 2 行：无法识别“共3天”。"},
         {"an item without a day off", "一、元旦：1月2日（周六）上班。", "第 2 行：“元旦”没有放假日期。"},
         {"no item at all", "经国务院批准，现将放假安排通知如下。",
@@ -279,7 +289,8 @@ TEST(HolidayNotice, ASummaryOfWhatWasRead) {
     };
     EXPECT_EQ(noticeSummary(*read.notice), expected);
     const auto kept = keptNotices();
-    const NoticeReading ofTheFile = readHolidayNotice(kept[std::ranges::find(kept, "2027.txt", &EmbeddedFile::name) - kept.begin()].bytes);
+    const NoticeReading ofTheFile =
+        readHolidayNotice(kept[std::ranges::find(kept, "2027.txt", &EmbeddedFile::name) - kept.begin()].bytes);
     ASSERT_TRUE(ofTheFile.notice);
     EXPECT_EQ(noticeSummary(*ofTheFile.notice).front(), "2027 年（国办发明电〔2026〕10号）");
 }

@@ -28,11 +28,18 @@ const std::string section2028 = "# 2028 国办发明电〔2027〕9号\n"
                                 "2028-01-03 rest # 元旦\n";
 
 TEST(ImportedCalendar, SectionsTellTheYearsTheLinesTellTheDays) {
-    const ImportedCalendar read = parseImportedCalendar("\xEF\xBB\xBF" "# mine\n2030-01-02 rest\n" + section2028 +
-                                                        "#2026\n2026-10-08 Work\n# 2029年 no section\nnonsense\n");
+    const ImportedCalendar read =
+        parseImportedCalendar("\xEF\xBB\xBF"
+                              "# mine\n2030-01-02 rest\n" +
+                              section2028 + "#2026\n2026-10-08 Work\n# 2029年 no section\nnonsense\n");
     EXPECT_EQ(read.years, (std::vector<int>{2026, 2028}));
-    EXPECT_EQ(read.days, (Days{{20261008, true}, {20271226, true}, {20280101, false}, {20280102, false},
-                               {20280103, false}, {20300102, false}}));
+    EXPECT_EQ(read.days,
+              (Days{{20261008, true},
+                    {20271226, true},
+                    {20280101, false},
+                    {20280102, false},
+                    {20280103, false},
+                    {20300102, false}}));
     EXPECT_EQ(read.badLines, (std::vector<BadLine>{{11, "nonsense"}}));
 }
 
@@ -50,7 +57,8 @@ TEST(ImportedCalendar, ImportingWritesOneSectionAYearInOrder) {
          "# my own notes\n2030-05-05 rest\n" + section2028},
         {"between the years around it", section2027 + section2029, section2027 + section2028 + section2029},
         {"in place of its year's section, its lines of other years too",
-         section2027 + "# 2028 old\n2027-12-25 work\n2028-01-01 work\n" + section2029, section2027 + section2028 + section2029},
+         section2027 + "# 2028 old\n2027-12-25 work\n2028-01-01 work\n" + section2029,
+         section2027 + section2028 + section2029},
         {"every section of its year goes", "# 2028 a\n2028-01-01 work\n# 2028 b\n2028-01-02 work\n", section2028},
         {"after a last line without its end", "# note", "# note\n" + section2028},
         {"with the file's line ends", "# note\r\n",
@@ -65,7 +73,8 @@ TEST(ImportedCalendar, ImportingWritesOneSectionAYearInOrder) {
 // An imported year takes the built-in table's place; a line of another year in it overrides the
 // table for that date only; a year it does not cover keeps the table.
 TEST(ImportedCalendar, ImportsComeBeforeTheBuiltInTable) {
-    const ImportedCalendar read = parseImportedCalendar("# 2026 corrected\n2026-10-08 rest\n2025-12-31 rest\n" + section2028);
+    const ImportedCalendar read =
+        parseImportedCalendar("# 2026 corrected\n2026-10-08 rest\n2025-12-31 rest\n" + section2028);
     const CalendarImports imports = importsOf(read);
     const std::pair<int, std::optional<bool>> cases[] = {
         {20261008, false},        // the import's own day
@@ -75,8 +84,7 @@ TEST(ImportedCalendar, ImportsComeBeforeTheBuiltInTable) {
         {20271001, false},        // a year without an import: the table
         {20271226, true},         // the December before 2028, from its notice
         {20280102, false},        // a year beyond the table
-        {20280104, std::nullopt},
-        {20290101, std::nullopt},
+        {20280104, std::nullopt}, {20290101, std::nullopt},
     };
     for (const auto& [key, working] : cases) EXPECT_EQ(officialWorkingDay(imports, key), working) << key;
 

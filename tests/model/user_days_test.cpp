@@ -147,11 +147,22 @@ TEST(UserDaysTextMarking, NeverChangesWhatAnotherLineSays) {
             EXPECT_TRUE(marked != read.days.end() && marked->working == working) << what;
         }
     };
-    expectKept("2026-05-06 rest\n\xEF\xBB\xBF" "2026-10-02 rest\n", true, true, "a mark opens the line after a removed first line");
+    expectKept("2026-05-06 rest\n\xEF\xBB\xBF"
+               "2026-10-02 rest\n",
+               true, true, "a mark opens the line after a removed first line");
     expectKept("2026-10-02 rest\r\r", false, true, "a line is added after one that ends in two carriage returns");
 
-    const std::string pieces[] = {"2026-05-06 rest", "2026-05-06 WORK", "2026-05-07 rest", "2026-05-07 work # c",
-                                  "\xEF\xBB\xBF", "\r",  "\n", "\r\n", " ", "#", "x"};
+    const std::string pieces[] = {"2026-05-06 rest",
+                                  "2026-05-06 WORK",
+                                  "2026-05-07 rest",
+                                  "2026-05-07 work # c",
+                                  "\xEF\xBB\xBF",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  " ",
+                                  "#",
+                                  "x"};
     std::mt19937 random(20261215);
     for (int round = 0; round < 4000; ++round) {
         std::string file;

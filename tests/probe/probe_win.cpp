@@ -41,11 +41,11 @@
 #include <string_view>
 #include <utility>
 
-#include "model/hotkey.h"
 #include "base/kernel_handle_win.h"
+#include "model/hotkey.h"
 #include "probe_messages.h"
-#include "shell/win/hotkey_keys.h"
 #include "shell/instance_key.h"
+#include "shell/win/hotkey_keys.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
@@ -290,7 +290,8 @@ int putOnClipboard(const std::wstring& file) {
     if (!opened) return fail("the file cannot be read");
     std::string bytes(GetFileSize(opened.get(), nullptr), '\0');
     DWORD read = 0;
-    if (!ReadFile(opened.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return fail("the file cannot be read");
+    if (!ReadFile(opened.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+        return fail("the file cannot be read");
     const int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(read), nullptr, 0);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
     if (!memory) return fail("no memory");
@@ -376,10 +377,11 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     if (verb == L"clipboard" && argc > 2) return putOnClipboard(argv[2]);
-    return fail("usage: probe buttons [settings|week|import] | controls settings|week|import | focus settings|week|import | "
-                "clipboard FILE | "
-                "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
-                "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
-                "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
-                "session SETTINGS CHANGE");
+    return fail(
+        "usage: probe buttons [settings|week|import] | controls settings|week|import | focus settings|week|import | "
+        "clipboard FILE | "
+        "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
+        "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
+        "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
+        "session SETTINGS CHANGE");
 }

@@ -77,9 +77,9 @@ void followDayFiles(DayFilesFollower follower) { followers.push_back(follower); 
 void startFollowingDayFiles() {
     reloadUserDays();
     reloadImportedCalendar();
-    following.change = FindFirstChangeNotificationW(
-        watchedFolder().c_str(), FALSE,
-        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
+    following.change = FindFirstChangeNotificationW(watchedFolder().c_str(), FALSE,
+                                                    FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
+                                                        FILE_NOTIFY_CHANGE_SIZE);
     if (following.change == INVALID_HANDLE_VALUE) following.change = nullptr;
     if (!following.change) startPolling();
 }

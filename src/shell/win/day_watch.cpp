@@ -6,9 +6,9 @@
 
 #include "model/calendar.h"
 #include "shell/calendar_notices.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
-#include "shell/win/notify_icon.h"
 #include "shell/win/wall_clock.h"
 
 namespace {

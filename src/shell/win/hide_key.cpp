@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "model/hotkey.h"
 #include "base/wine.h"
+#include "model/hotkey.h"
 #include "shell/win/hotkey_keys.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
-#include "shell/win/notify_icon.h"
 #include "shell/win/shell_state.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/ascii_text.h"
+#include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
-#include "base/unicode_text.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
@@ -17,14 +17,15 @@ constexpr DWORD textBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROL
 
 // In creation order, which is also the Tab order.
 constexpr ControlLayout layout[] = {
-    {80, L"STATIC", L"把国务院办公厅的放假通知粘贴到下面：整页文字，或只含“一、元旦：……”等编号的各行。", SS_NOPREFIX, 24,
-     16, 512, 40},
+    {80, L"STATIC", L"把国务院办公厅的放假通知粘贴到下面：整页文字，或只含“一、元旦：……”等编号的各行。", SS_NOPREFIX,
+     24, 16, 512, 40},
     {pasteBox, L"EDIT", L"", textBox, 24, 58, 512, 200},
     {82, L"STATIC", L"年份", 0, 24, 276, 60, 25},
     {noticeYearField, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED, 90, 272, 80, 30},
     {84, L"STATIC", L"通知中看不出年份时才需填写", 0, 184, 276, 352, 25},
     {85, L"STATIC", L"读到的安排（保存前请核对）", 0, 24, 314, 512, 24},
-    {readBackBox, L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 24, 340, 512, 150},
+    {readBackBox, L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 24, 340, 512,
+     150},
     {importErrorLine, L"STATIC", L"", SS_NOPREFIX, 24, 498, 512, 40},
     {importCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 362, 546, 82, 30},
     {importSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 454, 546, 82, 30},
@@ -53,7 +54,8 @@ std::string pastedText() { return utf8OfWide(windowText(control(pasteBox))); }
 // The notice as the box and the year field now hold it.
 NoticeReading reading(const std::string& text) {
     std::optional<int> year;
-    if (IsWindowEnabled(control(noticeYearField))) year = smallDigitsValue<char>(utf8OfWide(windowText(control(noticeYearField))));
+    if (IsWindowEnabled(control(noticeYearField)))
+        year = smallDigitsValue<char>(utf8OfWide(windowText(control(noticeYearField))));
     return readHolidayNotice(text, year);
 }
 
@@ -70,7 +72,8 @@ void readAgain(HWND window) {
     const NoticeReading read = reading(text);
     std::wstring summary;
     if (read.notice) {
-        for (const std::string& line : noticeSummary(*read.notice)) summary += (summary.empty() ? L"" : L"\r\n") + wideOfUtf8(line);
+        for (const std::string& line : noticeSummary(*read.notice))
+            summary += (summary.empty() ? L"" : L"\r\n") + wideOfUtf8(line);
     }
     SetDlgItemTextW(window, readBackBox, summary.c_str());
     // Once the year was asked for, the field stays for the user to correct.

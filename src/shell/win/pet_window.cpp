@@ -8,17 +8,17 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/pace.h"
 #include "base/wine.h"
+#include "model/pace.h"
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "render/raster.h"
-#include "shell/win/check_state.h"
 #include "shell/pet_placement.h"
+#include "shell/unseen.h"
+#include "shell/win/check_state.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/shell_state.h"
-#include "shell/unseen.h"
 #include "shell/win/wall_clock.h"
 
 namespace {

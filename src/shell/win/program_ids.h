@@ -23,7 +23,7 @@ inline constexpr wchar_t noticeImport[] = L"QuillmereNoticeImport";
 inline constexpr wchar_t instanceNamePrefix[] = L"Quillmere-";
 
 inline constexpr UINT trayCallbackMessage = WM_APP + 1;
-inline constexpr UINT activationRequest = WM_APP + 2; // from a second launch
+inline constexpr UINT activationRequest = WM_APP + 2;  // from a second launch
 inline constexpr UINT hostRequestMessage = WM_APP + 3; // a window's request of the host (HostRequest)
 
 // What a window below the host asks of it.
@@ -52,7 +52,7 @@ inline constexpr WindowTimer dayWatchTimer{7, 1000};     // host, while a calend
 // Host, while a notification shows: its time on the screen before the next one waiting takes its place.
 inline constexpr WindowTimer noticeTimer{8, 6000};
 inline constexpr WindowTimer dayFilesSettleTimer{9, 200}; // host, once after the settings folder changed
-inline constexpr WindowTimer dayFilesPollTimer{10, 2000};  // host, where the settings folder cannot be watched
+inline constexpr WindowTimer dayFilesPollTimer{10, 2000}; // host, where the settings folder cannot be watched
 
 // The program menu's items, shared by the tray icon and the pet.
 enum MenuCommand : int {

@@ -20,8 +20,8 @@ struct ShellState {
     HINSTANCE instance = nullptr;
     std::wstring configPath;
     std::optional<Settings> current; // empty until the user has saved valid settings
-    UserDays userDays;         // holidays.txt beside the settings file, as last read
-    ImportedCalendar calendar; // calendar.txt beside it, as last read
+    UserDays userDays;               // holidays.txt beside the settings file, as last read
+    ImportedCalendar calendar;       // calendar.txt beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written

@@ -126,7 +126,8 @@ void runMessageLoop() {
         HANDLE change = dayFolderChange();
         const DWORD handles = change ? 1 : 0;
         if (MsgWaitForMultipleObjectsEx(handles, &change, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
-            WAIT_OBJECT_0 && change) {
+                WAIT_OBJECT_0 &&
+            change) {
             onDayFolderChanged();
             continue;
         }

@@ -5,8 +5,8 @@
 
 #include "base/file_io.h"
 #include "base/json_report.h"
-#include "model/settings_file.h"
 #include "base/wine.h"
+#include "model/settings_file.h"
 #include "render/png.h"
 #include "shell/win/check_state.h"
 #include "shell/win/pet_window.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "model/cn_holidays.h"
 #include "base/decimal_text.h"
 #include "base/file_io.h"
+#include "base/unicode_text.h"
+#include "model/cn_holidays.h"
 #include "model/imported_calendar.h"
 #include "model/settings.h"
-#include "base/unicode_text.h"
 #include "model/user_days.h"
 #include "shell/win/notice_import_window.h"
 #include "shell/win/pet_window.h"
@@ -86,11 +86,13 @@ std::wstring calendarYearsText(CalendarImports imports, int thisYear) {
     std::wstring text = L"内置法定节假日：" + wideDecimal(years.first) + L"–" + wideDecimal(years.last) + L" 年；";
     if (!imports.years.empty()) {
         text += L"已导入：";
-        for (std::size_t i = 0; i < imports.years.size(); ++i) text += (i ? L"、" : L"") + wideDecimal(imports.years[i]);
+        for (std::size_t i = 0; i < imports.years.size(); ++i)
+            text += (i ? L"、" : L"") + wideDecimal(imports.years[i]);
         text += L" 年；";
     }
     text += L"其他年份只按所选工作日";
-    if (!calendarKnowsYear(imports, thisYear)) text += L"\r\n今年（" + wideDecimal(thisYear) + L" 年）的放假安排尚未内置或导入";
+    if (!calendarKnowsYear(imports, thisYear))
+        text += L"\r\n今年（" + wideDecimal(thisYear) + L" 年）的放假安排尚未内置或导入";
     return text;
 }
 
@@ -111,7 +113,8 @@ std::wstring skippedLinesText(std::wstring_view opening, const std::vector<BadLi
     const std::size_t count = lines.size();
     std::wstring text = std::wstring(opening) + wideDecimal(count) + L" 行无法识别，已跳过：";
     const std::size_t listed = count <= room ? count : room - 1;
-    for (std::size_t i = 0; i < listed; ++i) text += L"\r\n第 " + wideDecimal(lines[i].number) + L" 行：" + lineText(lines[i].text);
+    for (std::size_t i = 0; i < listed; ++i)
+        text += L"\r\n第 " + wideDecimal(lines[i].number) + L" 行：" + lineText(lines[i].text);
     if (listed < count) text += L"\r\n…… 另有 " + wideDecimal(count - listed) + L" 行";
     return text;
 }
