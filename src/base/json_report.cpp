@@ -2,6 +2,10 @@
 // with nothing added, replacing whatever was there.
 #include "base/json_report.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/decimal_text.h"
 #include "base/file_io.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings.h"
+#include "model/settings.h"
 
 // Settings from the file's bytes, or nothing for anything that is not a valid version-1 file.
 // An optional line whose value is not of its key's form reads as that setting's default; a shift
@@ -13,8 +13,8 @@
 std::optional<Settings> settingsFromFileText(std::string_view bytes);
 
 // The eight lines for `settings`, then, in the order pay, workdays, holidays, lunch, overnight,
-// countdown, opacity, clickthrough, hotkey, a line for each of those that is not at its default;
-// every line ends with a line feed.
+// countdown, pace, opacity, clickthrough, hotkey, a line for each of those that is not at its
+// default; every line ends with a line feed.
 std::string settingsFileText(const Settings& settings);
 
 // Valid settings from the file at `path`, or nothing when it is missing, unreadable or damaged.
