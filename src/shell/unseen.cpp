@@ -52,3 +52,28 @@ std::optional<SessionChange> sessionChangeOf(std::uint32_t code) {
     default: return std::nullopt;
     }
 }
+
+bool Unseen::changed(bool& reason, bool now) {
+    const bool wasUnseen = told();
+    reason = now;
+    return wasUnseen && !told();
+}
+
+bool Unseen::change(SessionChange change) {
+    switch (change) {
+    case SessionChange::locked: return changed(locked_, true);
+    case SessionChange::unlocked: return changed(locked_, false);
+    case SessionChange::disconnected: return changed(disconnected_, true);
+    case SessionChange::connected: return changed(disconnected_, false);
+    }
+    return false;
+}
+
+bool Unseen::setDisplayOff(bool off) { return changed(displayOff_, off); }
+
+bool Unseen::lookDue(double now) {
+    constexpr double lookPeriod = 1.0;
+    if (now < nextLook_) return false;
+    nextLook_ = now + lookPeriod;
+    return true;
+}

@@ -59,3 +59,33 @@ enum class SessionChange {
 // The change a session notification's code reports; nothing for the codes that do not bear on it
 // (logon, logoff, remote control).
 std::optional<SessionChange> sessionChangeOf(std::uint32_t code);
+
+// Why nobody can see the pet now: what the system told (a locked session, no screen, the display
+// off) and what the last look at the windows found (a full-screen program), looked for once a
+// second at most.
+class Unseen {
+public:
+    // After a session change or the display's: true when the pet has just become seen again, so
+    // that it draws the moment's frame at once.
+    bool change(SessionChange change);
+    bool setDisplayOff(bool off);
+
+    // What the system told.
+    bool told() const { return locked_ || disconnected_ || displayOff_; }
+
+    // Whether a look at the windows is due at `now` seconds (of a clock that only goes on); when it
+    // is, the next is a second later. lookNow() makes the next one due at once.
+    bool lookDue(double now);
+    void lookNow() { nextLook_ = 0; }
+    void setCovered(bool covered) { covered_ = covered; }
+    bool covered() const { return covered_; }
+
+private:
+    bool changed(bool& reason, bool now);
+
+    bool locked_ = false;       // the session is locked
+    bool disconnected_ = false; // no screen shows the session
+    bool displayOff_ = false;
+    bool covered_ = false; // a full-screen program runs on the pet's monitor
+    double nextLook_ = 0;  // when the windows are looked at next
+};

@@ -112,3 +112,35 @@ TEST(SessionChangeOf, LockAndConnectionCountLogonAndRemoteControlDoNot) {
 }
 
 } // namespace
+
+namespace {
+
+// The pet is seen again only once every reason the system told is gone; the windows are looked at
+// once a second at most, and at once when asked.
+TEST(UnseenState, SeenAgainOnlyWhenEveryReasonIsGone) {
+    Unseen unseen;
+    EXPECT_FALSE(unseen.told());
+    EXPECT_FALSE(unseen.change(SessionChange::locked));
+    EXPECT_FALSE(unseen.setDisplayOff(true));
+    EXPECT_TRUE(unseen.told());
+    EXPECT_FALSE(unseen.change(SessionChange::unlocked)) << "the display is still off";
+    EXPECT_TRUE(unseen.setDisplayOff(false)) << "seen again";
+    EXPECT_FALSE(unseen.told());
+    EXPECT_FALSE(unseen.change(SessionChange::connected)) << "it was seen all along";
+    EXPECT_FALSE(unseen.change(SessionChange::disconnected));
+    EXPECT_TRUE(unseen.change(SessionChange::connected));
+}
+
+TEST(UnseenState, TheWindowsAreLookedAtOnceASecond) {
+    Unseen unseen;
+    EXPECT_TRUE(unseen.lookDue(100.0));
+    EXPECT_FALSE(unseen.lookDue(100.5));
+    EXPECT_FALSE(unseen.lookDue(100.999));
+    EXPECT_TRUE(unseen.lookDue(101.0));
+    unseen.lookNow();
+    EXPECT_TRUE(unseen.lookDue(101.2));
+    unseen.setCovered(true);
+    EXPECT_TRUE(unseen.covered());
+}
+
+} // namespace

@@ -30,6 +30,9 @@ struct ControlLayout {
 // the host's DPI, in the middle of the screen.
 HWND createFormWindow(const wchar_t* className, const wchar_t* title, int clientWidth, int clientHeight);
 
+// The pet back at its level, and any form that is up above a pinned pet again.
+void restoreWindowLevels();
+
 // Shows the form in front, above a pinned pet, with the keyboard focus in `focus`.
 void showForm(HWND form, HWND focus);
 

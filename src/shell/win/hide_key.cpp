@@ -8,6 +8,7 @@
 
 #include "base/wine.h"
 #include "model/hotkey.h"
+#include "shell/win/form_window.h"
 #include "shell/win/hotkey_keys.h"
 #include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"

@@ -1,50 +1,45 @@
 #include "shell/win/pet_window.h"
 
-#include <dwmapi.h>
-#include <shellscalingapi.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <vector>
 
-#include "base/wine.h"
 #include "model/pace.h"
 #include "model/working_week.h"
 #include "render/pet.h"
-#include "render/raster.h"
 #include "shell/pet_placement.h"
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
+#include "shell/win/layered_frame.h"
 #include "shell/win/program_ids.h"
+#include "shell/win/screen_survey.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/shell_state.h"
 #include "shell/win/wall_clock.h"
 
 namespace {
 
-UINT dpi = 96;         // sizes the pet window and its frame
-double sceneStart = 0; // tick-count seconds at which the scene started
-bool timerRunning = false;
-UINT timerWait = 0; // milliseconds the running animation timer waits between ticks
 // A slower pace's tick comes this long after its next step begins: the tick count the steps are
 // read from may lag the timer by a little.
 constexpr double stepMargin = 0.005;
-// The frame, kept from tick to tick and made anew when its size changes, and what it shows:
-// a tick whose picture equals it draws nothing.
-std::optional<MemoryPicture> frame;
-std::optional<DisplayList> shownFrame;
-// Reused from frame to frame, so that an unchanged frame costs no allocation.
-Canvas frameCanvas;
-// Where the user put the pet: the saved position at first, then wherever a drag ended (saved or
-// not). A move made because monitors changed leaves it, so the pet goes back once it fits there.
-ScreenPoint home;
-BYTE pushedAlpha = 255; // the constant alpha of the frame on the screen
-// The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
-bool dragging = false;
 
-// The constant alpha of the pet's opacity in percent, over the per-pixel alpha of the picture.
-BYTE constantAlpha(int percent) { return static_cast<BYTE>((percent * 255 + 50) / 100); }
+// The pet window's own state, touched only on the user-interface thread.
+struct PetState {
+    UINT dpi = 96;         // sizes the window and its frame
+    double sceneStart = 0; // tick-count seconds at which the scene started
+    bool timerRunning = false;
+    UINT timerWait = 0; // milliseconds the running animation timer waits between ticks
+    // The pace's step of the last picture drawn: a tick of the same step draws nothing.
+    std::optional<std::int64_t> drawnStep;
+    // Where the user put the pet: the saved position at first, then wherever a drag ended (saved
+    // or not). A move made because monitors changed leaves it, so the pet goes back once it fits.
+    ScreenPoint home;
+    // The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
+    bool dragging = false;
+    Unseen unseen;      // why nobody can see the pet now
+    Canvas canvas;      // reused from picture to picture, so that an unchanged one costs no allocation
+    LayeredFrame frame; // the picture on the screen, and its way there
+};
+PetState pet;
 
 BYTE wantedAlpha() { return constantAlpha(shell.current ? shell.current->opacity : Settings::fullOpacity); }
 
@@ -54,153 +49,31 @@ DWORD petExStyle() {
     return shell.current && shell.current->clickThrough ? style | WS_EX_TRANSPARENT : style;
 }
 
-std::vector<MonitorArea> monitorAreas() {
-    std::vector<MonitorArea> monitors;
-    const auto collect = [](HMONITOR monitor, HDC, LPRECT, LPARAM into) -> BOOL {
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
-        UINT dpiX = 96;
-        UINT dpiY = 96;
-        if (GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY) != S_OK) dpiX = 96;
-        const RECT& work = info.rcWork;
-        reinterpret_cast<std::vector<MonitorArea>*>(into)->push_back(
-            {{work.left, work.top, work.right, work.bottom}, dpiX});
-        return TRUE;
-    };
-    EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&monitors));
-    return monitors;
-}
-// The next picture is rasterised here, over the last one, and compared with the frame, which holds
-// what was pushed last while `shownFrame` says what that is: only the rectangle that changed is
-// pushed, and nothing when no pixel did.
-std::vector<std::uint32_t> nextPixels;
-// The pace's step of the last picture drawn: a tick of the same step draws nothing.
-std::optional<std::int64_t> drawnStep;
-
-// Nobody can see the pet while any of these holds, and it draws nothing.
-struct Unseen {
-    bool locked = false;       // the session is locked
-    bool disconnected = false; // no screen shows the session
-    bool displayOff = false;
-    bool covered = false; // a full-screen program runs on the pet's monitor
-
-    // What the system tells the program of itself; a full-screen program is looked for.
-    bool told() const { return locked || disconnected || displayOff; }
-};
-Unseen unseen;
-double nextCoverCheck = 0; // tick-count seconds; windows are looked at once a second, not every tick
-constexpr double coverCheckPeriod = 1.0;
-std::vector<TopLevelWindow> topLevelWindows; // kept, so that a look at the windows allocates only when there are more
-
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
-int scaled(int logical) { return scaledToDpi(logical, dpi); }
-
-void releaseFrame() {
-    frame.reset();
-    shownFrame.reset();
-}
-
-bool frameFits(int width, int height) {
-    if (frame && frame->width() == width && frame->height() == height) return true;
-    releaseFrame();
-    frame = createMemoryPicture(width, height);
-    if (!frame) return false;
-    nextPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
-    return true;
-}
-
-// The window keeps its place; only `changed` is taken from the frame, or all of it.
-bool pushFrame(const std::optional<PixelRect>& changed) {
-    SIZE size{frame->width(), frame->height()};
-    POINT source{0, 0};
-    BLENDFUNCTION blend{AC_SRC_OVER, 0, wantedAlpha(), AC_SRC_ALPHA};
-    const RECT dirty = changed ? RECT{changed->left, changed->top, changed->right, changed->bottom} : RECT{};
-    UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size,     frame->dc(),
-                                   &source,       0,       &blend,  ULW_ALPHA, changed ? &dirty : nullptr};
-    return UpdateLayeredWindowIndirect(shell.pet, &update);
-}
-
-bool cloaked(HWND window) {
-    DWORD value = 0;
-    return SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &value, sizeof value)) && value != 0;
-}
-
-// Top first. Hidden windows are most of the list and never cover anything: they cost one question
-// each. Below the pet nothing can hide it, so the list ends there. Under Wine the order is not the
-// screen's: the frames the pet pushes come back as X expose events, on which Wine lifts the pet
-// above every window it overlaps, though on the screen they stay above it; there the pet's place
-// is left out and every window counts.
-BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM shellProcess) {
-    if (window == shell.pet && !runningUnderWine()) {
-        TopLevelWindow pet{};
-        pet.pet = true;
-        topLevelWindows.push_back(pet);
-        return FALSE;
-    }
-    if (!IsWindowVisible(window)) return TRUE;
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    RECT bounds{};
-    GetWindowRect(window, &bounds);
-    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    TopLevelWindow seen{PixelRect{bounds.left, bounds.top, bounds.right, bounds.bottom}};
-    seen.minimized = IsIconic(window) != FALSE;
-    seen.ofThisProgram = process == GetCurrentProcessId();
-    seen.desktop = shellProcess != 0 && process == static_cast<DWORD>(shellProcess);
-    seen.cloaked = cloaked(window);
-    seen.seeThrough = (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0;
-    topLevelWindows.push_back(seen);
-    return TRUE;
-}
-
-bool coveredByFullScreen() {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(shell.pet, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
-    DWORD shellProcess = 0;
-    if (const HWND desktop = GetShellWindow()) GetWindowThreadProcessId(desktop, &shellProcess);
-    topLevelWindows.clear();
-    EnumWindows(collectTopLevelWindow, static_cast<LPARAM>(shellProcess));
-    const RECT m = monitor.rcMonitor;
-    return fullScreenWindowOn(PixelRect{m.left, m.top, m.right, m.bottom}, topLevelWindows);
-}
-
-// Nobody sees the pet: it is locked away, dark, or behind a full-screen program, which is looked
-// for once a second while nothing else hides the pet.
-bool unseenNow() {
-    if (unseen.told()) return true;
-    if (const double now = tickSeconds(); now >= nextCoverCheck) {
-        nextCoverCheck = now + coverCheckPeriod;
-        unseen.covered = coveredByFullScreen();
-    }
-    return unseen.covered;
-}
+int scaled(int logical) { return scaledToDpi(logical, pet.dpi); }
 
 // A tick draws when somebody may see the pet and its pace has a new picture for this moment.
 void drawPacedFrame() {
-    if (unseenNow()) return;
+    if (nobodySees(pet.unseen, shell.pet, tickSeconds())) return;
     const auto step = paceStep(shell.current->pace, sceneSeconds());
-    if (step && step == drawnStep) return;
+    if (step && step == pet.drawnStep) return;
     drawPetFrame();
 }
 
 // The first frame after the pet is seen again is the one of that moment.
-void changeUnseen(bool& reason, bool now) {
-    const bool wasUnseen = unseen.told();
-    reason = now;
-    if (wasUnseen && !unseen.told() && animationRunning()) {
-        nextCoverCheck = 0;
-        drawPacedFrame();
-    }
+void onSeenAgain(bool seenAgain) {
+    if (!seenAgain || !animationRunning()) return;
+    pet.unseen.lookNow();
+    drawPacedFrame();
 }
 
-void savePosition(HWND window) {
+// A drag ended: where the pet was dropped is its home, and saved.
+void endDrag(HWND window) {
+    pet.dragging = false;
     if (!shell.current) return;
-    RECT bounds{};
-    GetWindowRect(window, &bounds);
-    home = {bounds.left, bounds.top};
+    const PixelRect bounds = windowBounds(window);
+    pet.home = {bounds.left, bounds.top};
     Settings moved = *shell.current;
     moved.x = bounds.left;
     moved.y = bounds.top;
@@ -210,14 +83,14 @@ void savePosition(HWND window) {
 // Sets how long the running animation timer waits for its next tick: the animation's period at
 // the smooth pace; at a slower pace until its next picture step, the only time it may draw.
 void paceAnimationTimer() {
-    if (!timerRunning || !shell.pet || !shell.current) return;
+    if (!pet.timerRunning || !shell.pet || !shell.current) return;
     UINT wait = animationTimer.period;
     if (const auto untilStep = paceSecondsToNextStep(shell.current->pace, sceneSeconds())) {
         const auto milliseconds = static_cast<UINT>(std::ceil((*untilStep + stepMargin) * 1000));
         wait = std::max(milliseconds, static_cast<UINT>(USER_TIMER_MINIMUM));
     }
     // The same timer, waiting anew: neither a second timer nor a new start.
-    if (wait != timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) timerWait = wait;
+    if (wait != pet.timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) pet.timerWait = wait;
 }
 
 void onAnimationTick(HWND window) {
@@ -232,27 +105,26 @@ void onAnimationTick(HWND window) {
 
 // Inside a visible work area again, or back home when home is visible again; never saved.
 void keepOnScreen(HWND window) {
-    if (dragging) return;
-    RECT bounds{};
-    GetWindowRect(window, &bounds);
-    const ScreenPoint place = petPlacement(monitorAreas(), home, petWidth, petHeight,
-                                           PixelRect{bounds.left, bounds.top, bounds.right, bounds.bottom});
+    if (pet.dragging) return;
+    const PixelRect bounds = windowBounds(window);
+    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, petWidth, petHeight, bounds);
     if (place == ScreenPoint{bounds.left, bounds.top}) return;
     SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
-    dpi = HIWORD(wParam);
-    releaseFrame(); // its pixels are of the old scale
+    pet.dpi = HIWORD(wParam);
+    pet.frame.release(); // its pixels are of the old scale
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(petHeight),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     drawPetFrame();
+    keepOnScreen(window);
 }
 
 HWND createPetWindow() {
-    home = {shell.current->x, shell.current->y};
-    const ScreenPoint place = petPlacement(monitorAreas(), home, petWidth, petHeight, std::nullopt);
+    pet.home = {shell.current->x, shell.current->y};
+    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, petWidth, petHeight, std::nullopt);
     return CreateWindowExW(petExStyle(), windowClass::pet, displayName, WS_POPUP, place.x, place.y, scaled(petWidth),
                            scaled(petHeight), shell.host, nullptr, shell.instance, nullptr);
 }
@@ -267,7 +139,7 @@ void showPet() {
         if (!window) return;
         shell.pet = window;
         ++checks.petCreations;
-        dpi = GetDpiForWindow(window);
+        pet.dpi = GetDpiForWindow(window);
     }
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
@@ -282,19 +154,7 @@ void hidePet() {
 bool petVisible() { return shell.pet && IsWindowVisible(shell.pet); }
 
 void restorePetLevel() {
-    if (!shell.pet || !shell.current) return;
-    if (shell.current->pinned) {
-        enterTopmostBand(shell.pet);
-    } else {
-        leaveTopmostBand(shell.pet);
-    }
-}
-
-void restoreWindowLevels() {
-    restorePetLevel();
-    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
-        if (form && IsWindowVisible(form)) enterTopmostBand(form);
-    }
+    if (shell.pet && shell.current) (shell.current->pinned ? enterTopmostBand : leaveTopmostBand)(shell.pet);
 }
 
 void applyPetLook() {
@@ -303,89 +163,52 @@ void applyPetLook() {
     if (static_cast<DWORD>(GetWindowLongPtrW(shell.pet, GWL_EXSTYLE)) != exStyle) {
         SetWindowLongPtrW(shell.pet, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
     }
-    if (shownFrame && pushedAlpha != wantedAlpha()) {
-        shownFrame.reset(); // the same picture at another opacity is pushed again
+    if (pet.frame.showing() && pet.frame.pushedAlpha() != wantedAlpha()) {
+        pet.frame.forget(); // the same picture at another opacity is pushed again
         drawPetFrame();
     }
     paceAnimationTimer(); // the pace may be another
 }
 
 void drawPetFrame() {
-    if (!shell.current || !shell.pet) return;
-    if (!frameFits(scaled(petWidth), scaled(petHeight))) return;
+    if (!shell.current || !shell.pet || !pet.frame.fits(scaled(petWidth), scaled(petHeight))) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
     const PayShown shown = payShownAt(*shell.current, knownDays(), wallClockNow());
     const double elapsed = sceneSeconds();
-    drawnStep = paceStep(shell.current->pace, elapsed);
-    frameCanvas.clear();
-    renderPetShowing(frameCanvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown);
-    const DisplayList& picture = frameCanvas.displayList();
-    if (shownFrame == picture) return; // the window already shows this picture
-
-    const int width = frame->width();
-    const int height = frame->height();
-    const double scale = dpi / 96.0;
-    // The next picture holds the one on the screen: only where the two lists differ is it drawn
-    // again. The first picture, and the one after a failed push or another opacity, is drawn whole.
-    const PixelRect whole{0, 0, width, height};
-    const auto redrawn = shownFrame ? changedArea(*shownFrame, picture, scale, width, height) : whole;
-    if (!redrawn) {
-        shownFrame = picture; // the operations that differ draw nothing on the picture
-        return;
-    }
-    rasterizeAfresh(picture, scale, nextPixels.data(), width, height, *redrawn);
-    std::optional<PixelRect> changed;
-    // Another opacity changes every pixel on the screen, whatever the picture: the whole frame goes.
-    if (shownFrame && pushedAlpha == wantedAlpha()) {
-        changed = changedPixels(frame->pixels(), nextPixels.data(), width, *redrawn);
-        if (!changed) {
-            shownFrame = picture; // a new picture on the same pixels: nothing to push
-            return;
-        }
-    }
-    copyPixels(nextPixels.data(), frame->pixels(), width, changed.value_or(whole));
-    if (pushFrame(changed)) {
-        shownFrame = picture;
-        pushedAlpha = wantedAlpha();
-        ++checks.framesPushed;
-    } else {
-        shownFrame.reset();
-    }
+    pet.drawnStep = paceStep(shell.current->pace, elapsed);
+    pet.canvas.clear();
+    renderPetShowing(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown);
+    pet.frame.show(shell.pet, scaled(petWidth), scaled(petHeight), pet.canvas.displayList(), pet.dpi / 96.0,
+                   wantedAlpha());
+    checks.framesPushed = pet.frame.pushes();
 }
 
-void changeSession(SessionChange change) {
-    switch (change) {
-    case SessionChange::locked: changeUnseen(unseen.locked, true); break;
-    case SessionChange::unlocked: changeUnseen(unseen.locked, false); break;
-    case SessionChange::disconnected: changeUnseen(unseen.disconnected, true); break;
-    case SessionChange::connected: changeUnseen(unseen.disconnected, false); break;
-    }
-}
+void changeSession(SessionChange change) { onSeenAgain(pet.unseen.change(change)); }
 
-void setDisplayOff(bool off) { changeUnseen(unseen.displayOff, off); }
+void setDisplayOff(bool off) { onSeenAgain(pet.unseen.setDisplayOff(off)); }
 
 void startAnimation() {
     if (!shell.current || !petVisible()) return;
     drawPetFrame();
-    if (timerRunning) return;
-    timerRunning = SetTimer(shell.pet, animationTimer.id, animationTimer.period, nullptr) != 0;
-    if (!timerRunning) return;
+    if (pet.timerRunning) return;
+    pet.timerRunning = SetTimer(shell.pet, animationTimer.id, animationTimer.period, nullptr) != 0;
+    if (!pet.timerRunning) return;
     ++checks.timerStarts;
-    timerWait = animationTimer.period;
+    pet.timerWait = animationTimer.period;
     paceAnimationTimer();
 }
 
 void stopAnimation() {
-    if (timerRunning && shell.pet) KillTimer(shell.pet, animationTimer.id);
-    timerRunning = false;
-    timerWait = 0;
+    if (pet.timerRunning && shell.pet) KillTimer(shell.pet, animationTimer.id);
+    pet.timerRunning = false;
+    pet.timerWait = 0;
 }
 
-bool animationRunning() { return timerRunning; }
+bool animationRunning() { return pet.timerRunning; }
 
-void restartScene() { sceneStart = tickSeconds(); }
+void restartScene() { pet.sceneStart = tickSeconds(); }
 
-double sceneSeconds() { return tickSeconds() - sceneStart; }
+double sceneSeconds() { return tickSeconds() - pet.sceneStart; }
 
 void destroyPet() {
     stopAnimation();
@@ -401,11 +224,8 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         ReleaseCapture();
         SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, lParam);
         return 0;
-    case WM_ENTERSIZEMOVE: dragging = true; return 0;
-    case WM_EXITSIZEMOVE:
-        dragging = false;
-        savePosition(window);
-        return 0;
+    case WM_ENTERSIZEMOVE: pet.dragging = true; return 0;
+    case WM_EXITSIZEMOVE: endDrag(window); return 0;
     case WM_RBUTTONUP: askHost(HostRequest::showMenu); return 0;
     case WM_TIMER:
         if (wParam != animationTimer.id) break;
@@ -414,10 +234,7 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SHOWWINDOW:
         if (!wParam) stopAnimation();
         break;
-    case WM_DPICHANGED:
-        onDpiChanged(window, wParam, lParam);
-        keepOnScreen(window);
-        return 0;
+    case WM_DPICHANGED: onDpiChanged(window, wParam, lParam); return 0;
     case WM_DISPLAYCHANGE: keepOnScreen(window); break;
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) keepOnScreen(window);
@@ -425,7 +242,7 @@ LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_CLOSE: runAtHost(showOrHide); return 0;
     case WM_DESTROY:
         stopAnimation();
-        releaseFrame();
+        pet.frame.release();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -18,9 +18,6 @@ bool petVisible();
 // Puts the pet in the topmost band when it is pinned, else among ordinary windows.
 void restorePetLevel();
 
-// The pet back at its level, and any form that is up above a pinned pet again.
-void restoreWindowLevels();
-
 // Gives the pet the opacity, click-through and animation pace in force.
 void applyPetLook();
 

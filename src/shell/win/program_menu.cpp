@@ -9,6 +9,7 @@
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "shell/win/day_file_watch.h"
+#include "shell/win/form_window.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"

@@ -51,6 +51,12 @@ std::optional<MemoryPicture> createMemoryPicture(int width, int height) {
     return picture;
 }
 
+PixelRect windowBounds(HWND window) {
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    return {bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
+
 std::wstring windowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');

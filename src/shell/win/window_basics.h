@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/pixel_rect.h"
 #include "base/unique_handle.h"
 
 // Deleters are named functions, not lambdas, so that these types are the same in every file.
@@ -61,6 +62,9 @@ private:
 std::optional<MemoryPicture> createMemoryPicture(int width, int height);
 
 std::wstring windowText(HWND window);
+
+// The window's place on the virtual screen, its frame included.
+PixelRect windowBounds(HWND window);
 
 // The program's message box for a failure the user should know of, owned by `owner`.
 void showError(HWND owner, const wchar_t* message);
