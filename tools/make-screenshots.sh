@@ -68,7 +68,8 @@ wait
   "$here/wine-run" "$exe" &
   program=$!
   sleep 2
-  # The icon is the tray's window: keys reach the program's menu through the pet's X window.
+  # The icon is the tray's window: keys reach the program's menu through the pet's X window
+  # (docs/wine.md, A menu's keys come through the window with the X focus).
   # 不透明度 is the menu's 13th item.
   xdotool mousemove 13 32 sleep 0.3 click 3 sleep 0.8
   xdotool windowfocus --sync "$(xdotool search --name '^brindlework$' | head -n 1)" \

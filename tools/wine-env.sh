@@ -15,6 +15,8 @@ build=${2:-${BRINDLEWORK_BUILD:-$here/../build}}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
+# No offer to install Mono or Gecko, no menu entries in the real home (docs/wine.md, A new prefix
+# asks for Mono and Gecko).
 export WINEPREFIX="${BRINDLEWORK_PREFIX:-$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
 export HOME="$build/winehome" WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
@@ -48,12 +50,17 @@ start_display() {
 
 make_prefix() {
   [ -f "$WINEPREFIX/.brindlework-ready" ] && return 0
+  # Each Wine step's output goes to /dev/null, so that no system process it starts holds the
+  # caller's (docs/wine.md, Wine's system processes keep the caller's output open).
   wineboot -i </dev/null >/dev/null 2>&1 9>&-
+  # Debian's Wine finds its own Tahoma and Marlett only in the prefix (docs/wine.md, Fonts: Tahoma,
+  # Marlett and Chinese).
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-  # Without a window manager, hiding or destroying a managed window blocks for seconds.
+  # Without a window manager, hiding or destroying a managed window blocks for seconds (docs/wine.md,
+  # Hiding a window blocks without a window manager).
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 9>&-
   # Menus and message boxes use Tahoma, which has no Chinese; link it to the CJK font as
-  # Windows links its UI fonts.
+  # Windows links its UI fonts (docs/wine.md, Fonts: Tahoma, Marlett and Chinese).
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
     /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&-
   wineserver -w 9>&-
@@ -78,7 +85,8 @@ up)
   display_alive || start_display
   export DISPLAY=":$(cat "$display_file")"
   make_prefix
-  # A persistent server makes every later start cost tens of milliseconds instead of a second.
+  # A persistent server makes every later start cost tens of milliseconds instead of a second
+  # (docs/wine.md, A program start pays for the wineserver).
   setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
   link_caption_font
   ;;

@@ -53,9 +53,9 @@ std::optional<std::wstring> finalPathOf(HANDLE file) {
     });
 }
 
-// Wine shows a Unix link to a file as a plain file, and opens its target even when asked for the
-// link itself. Its final path tells what the handle reached, since Wine forms it from the real
-// path: an entry reached by its own name is the folder's final path followed by that name.
+// Where a link shows as a plain file (see docs/wine.md, A link shown as the file it points to), the
+// final path tells what the handle reached: an entry reached by its own name is the folder's final
+// path followed by that name.
 bool reachedByItsOwnName(HANDLE file, const std::wstring& path) {
     const auto full = fullPathName(path);
     if (!full) return false;
@@ -79,24 +79,23 @@ UniqueSearch findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& found) {
     return UniqueSearch(first == INVALID_HANDLE_VALUE ? nullptr : first);
 }
 
-// Wine hides a dangling Unix link from every query about it, yet a search for its exact name tells
-// it from nothing without creating anything: the search finds the name in the folder, passes over
-// it since nothing stands behind it and ends with "no more files", where a name that is not there
-// at all ends with "not found". Whatever the search does show, the query before it missed: it
-// counts as something there too.
+// A search for the exact name tells a hidden dangling link from nothing, and creates nothing: it
+// ends with "no more files" for the link, "not found" for nothing (see docs/wine.md, A dangling
+// link hidden). Whatever it does show, the query before it missed: that counts as something too.
 bool hiddenEntryUnderWine(const std::wstring& path) {
     WIN32_FIND_DATAW found{};
     return findFirst(path, found) || GetLastError() == ERROR_NO_MORE_FILES;
 }
 
 // A temporary file is always made anew, never opened: a link planted at its name would carry the
-// write elsewhere. Whatever holds the name is removed and the name is tried once more; Windows
-// removes a link itself, but Wine deletes a Unix link's target, so there only a plain file goes.
+// write elsewhere. Whatever holds the name is removed and the name is tried once more; where
+// deleting a link deletes its target, only a plain file goes (see docs/wine.md, Deleting a link
+// deletes its target).
 UniqueKernelHandle createTemporaryFile(const std::wstring& path) {
     const auto create = [&] { return openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL); };
     if (UniqueKernelHandle file = create()) return file;
     if (GetLastError() != ERROR_FILE_EXISTS) return {};
-    if (runningUnderWine() && entryKind(path) != EntryKind::plainFile) return {};
+    if (deletingALinkDeletesItsTarget() && entryKind(path) != EntryKind::plainFile) return {};
     DeleteFileW(path.c_str());
     return create();
 }
@@ -111,8 +110,8 @@ bool processGone(DWORD id) {
 
 std::optional<std::string> readSmallFile(const std::wstring& path, std::size_t limit) {
     const UniqueKernelHandle file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, 0);
-    // Only a disk file is read: Wine opens a Unix FIFO as a pipe of size 0, which would read as
-    // an empty file.
+    // Only a disk file is read: a FIFO opened as a pipe of size 0 would read as an empty file (see
+    // docs/wine.md, A FIFO opened as an empty pipe).
     if (!file || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
     DWORD high = 0;
     // The failure value counts as a size, and a file of 4 GiB or more is too large whatever
@@ -153,12 +152,13 @@ std::optional<std::wstring> fullPathName(const std::wstring& path) {
 }
 
 EntryKind entryKind(const std::wstring& path) {
-    // Wine answers for devices, pipes and sockets with an error other than "not found".
+    // Devices, pipes and sockets answer with an error other than "not found" (see docs/wine.md, A
+    // FIFO opened as an empty pipe).
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return EntryKind::other;
-        return runningUnderWine() && hiddenEntryUnderWine(path) ? EntryKind::other : EntryKind::nothing;
+        return hidesDanglingLinks() && hiddenEntryUnderWine(path) ? EntryKind::other : EntryKind::nothing;
     }
     if (attributes & notPlainFile) return EntryKind::other;
     // Consoles and character devices are no disk files; volumes and disks are, but answer no
@@ -169,7 +169,7 @@ EntryKind entryKind(const std::wstring& path) {
         (information.dwFileAttributes & notPlainFile)) {
         return EntryKind::other;
     }
-    if (runningUnderWine() && !reachedByItsOwnName(file.get(), path)) return EntryKind::other;
+    if (showsLinksAsPlainFiles() && !reachedByItsOwnName(file.get(), path)) return EntryKind::other;
     return EntryKind::plainFile;
 }
 
@@ -187,7 +187,7 @@ void removeAbandonedTemporaryFiles(const std::wstring& path) {
         if (owner && *owner != GetCurrentProcessId() && processGone(*owner))
             abandoned.push_back(folder + found.cFileName);
     }
-    // Nothing but plain files goes: under Wine, deleting a link deletes its target.
+    // Nothing but plain files goes (see docs/wine.md, Deleting a link deletes its target).
     for (const std::wstring& leftover : abandoned) {
         if (entryKind(leftover) == EntryKind::plainFile) DeleteFileW(leftover.c_str());
     }

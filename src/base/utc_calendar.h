@@ -1,6 +1,7 @@
 // The calendar times both platforms' conversions accept: the range of the Windows SYSTEMTIME
-// conversion, and only days the month has (Wine's conversion would roll February 29 of a
-// common year over into March). Checked before any narrowing, so that no value wraps.
+// conversion, and only days the month has (Wine's conversion would roll February 29 of a common
+// year over into March: see docs/wine.md, 29 February of a common year rolled into March).
+// Checked before any narrowing, so that no value wraps.
 #pragma once
 #include <chrono>
 

@@ -30,7 +30,8 @@ void __verbose_terminate_handler() { std::abort(); }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     shell.instance = instance;
-    // The manifest asks for the same awareness; some systems refuse the call, which is harmless.
+    // The manifest asks for the same awareness; some systems refuse the call, which is harmless (see
+    // docs/wine.md, The DPI awareness call refused).
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     return runProgram(commandLineArgs());
 }

@@ -97,8 +97,8 @@ TEST_F(CalendarNotices, NoneWithTheCalendarOffUntilItIsSwitchedOn) {
     constexpr int holidaysBox = 57;
     const auto pet = startAt(settingsFile("farm") + "workdays=12345\n", "2028-03-01 10:00");
     ASSERT_TRUE(pet);
-    // Wine shows a notification two seconds after it is asked for; this one would have been asked
-    // for before the pet came.
+    // A notification shows two seconds after it is asked for (see docs/wine.md, A notification shown
+    // late, and one in another's place); this one would have been asked for before the pet came.
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(balloons(), std::vector<std::string>{});
 
@@ -117,7 +117,8 @@ TEST_F(CalendarNotices, NoneWithTheCalendarOffUntilItIsSwitchedOn) {
 }
 
 // Both come at start: the hide key's first, the calendar's once it has had its time, not in its
-// place (Wine's tray would show only the last notification asked for).
+// place (Wine's tray would show only the last notification asked for: see docs/wine.md, A
+// notification shown late, and one in another's place).
 TEST_F(CalendarNotices, TheHideKeysNoticeAndTheCalendarsComeOneAfterTheOther) {
     const fs::path held = folder / "held.txt";
     const auto holder = startProbe({"hold-hotkey", "ctrl+alt+shift+b", programPath(Program::wine, held)});

@@ -24,9 +24,10 @@ std::string opacityKeys(int choice) {
     return keys;
 }
 
-// A plain Wine window of the probe's, blue, at `at`: it takes the keyboard for the hide key
-// (Wine sees keys only while one of its windows has the focus) and lies beneath the pinned pet
-// to receive the clicks that fall through it.
+// A plain Wine window of the probe's, blue, at `at`: it takes the keyboard for the hide key (see
+// docs/wine.md, Hotkeys seen only through a focused Wine window) and lies beneath the pinned pet to
+// receive the clicks that fall through it (see docs/wine.md, Clicks through a layered window reach
+// only Wine windows).
 class ProbeWindow {
 public:
     ProbeWindow(const fs::path& folder, const Geometry& at) : file_(folder / "probe-window.txt") {
@@ -63,8 +64,8 @@ private:
 class ComfortDesktop : public PetDesktopTest {
 protected:
     // Opens the program menu at the tray icon and picks the item `downs` steps from the top. The
-    // icon is the tray's window, not the program's: the keys are sent to the pet's X window,
-    // which Wine hands to the program's menu.
+    // icon is the tray's window, not the program's: the keys are sent to the pet's X window (see
+    // docs/wine.md, A menu's keys come through the window with the X focus).
     void chooseFromTrayMenu(const ScreenWindow& pet, int downs) {
         const auto icon = trayIcon();
         ASSERT_TRUE(icon) << "no tray icon";
@@ -93,9 +94,9 @@ TEST_F(ComfortDesktop, HideKeyHidesWhatIsShownAndShowsExactlyThatAgain) {
     chooseFromPetMenu(pet->geometry, workingWeekItem);
     const auto opened = waitForWorkingWeekWindow();
     ASSERT_TRUE(opened);
-    // The form's own focus request may come late. Should it come while the key's modifiers are down
-    // in the probe's window, Wine can forget them (the program's process writes back a key state
-    // read before they were pressed), and the press is no hotkey at all.
+    // The form's own focus request may come late, and coming during the press it can cost the key
+    // its modifiers (see docs/wine.md, Modifiers forgotten when a window takes the focus during a
+    // press).
     ASSERT_TRUE(becomesFocused(*opened)) << "the working-week window takes the focus";
     const auto shown = [] {
         return std::string("pet ") + (petWindow() ? "shown" : "hidden") + ", working-week window " +
@@ -123,8 +124,8 @@ TEST_F(ComfortDesktop, HideKeyHidesWhatIsShownAndShowsExactlyThatAgain) {
     EXPECT_EQ(readBytes(settings), settingsFile("farm") + hideKeyLine);
 }
 
-// A key held past the X server's repeat delay (660 ms) is repeated, and Wine posts the hotkey on
-// every repeat; the press still hides the pet once, and the next press shows it.
+// A key held past the X server's repeat delay (660 ms) is repeated: the press still hides the pet
+// once, and the next press shows it (see docs/wine.md, A hotkey posted again on every repeat).
 TEST_F(ComfortDesktop, AHideKeyHeldDownHidesOnceAndTheNextPressShows) {
     const auto pet = startWithPet(settingsFile("farm") + hideKeyLine);
     ASSERT_TRUE(pet);
@@ -194,8 +195,9 @@ TEST_F(ComfortDesktop, AHideKeyHeldByAnotherProgramIsToldOnceInTheTray) {
               "隐藏快捷键 ctrl+alt+shift+b 已被其他程序占用，未能启用。可在“工作日与午休…”里换一个。");
     EXPECT_EQ(windowsTitled("brindlework").size(), 1u) << "the pet, and no message box";
 
-    // The program goes on: a menu choice is saved, and nothing is told again (Wine shows a
-    // notification two seconds after it is asked for, in a window of its own).
+    // The program goes on: a menu choice is saved, and nothing is told again (a notification shows
+    // two seconds after it is asked for: see docs/wine.md, A notification shown late, and one in
+    // another's place).
     chooseFromPetMenu(pet->geometry, 4); // 池塘钓鱼
     EXPECT_TRUE(fileBecomes(settingsFile("fishing") + hideKeyLine));
     std::this_thread::sleep_for(2500ms);
@@ -227,8 +229,9 @@ TEST_F(ComfortDesktop, ClickThroughLetsClicksFallToTheWindowBeneath) {
     EXPECT_TRUE(fileBecomes(settingsFile("farm", 300, 150))) << "the pet takes clicks again";
 }
 
-// The pet is pushed with the opacity's constant alpha over its own per-pixel alpha: Wine, which
-// blends nothing, draws an opaque pixel darkened by it, and transparent pixels stay see-through.
+// The pet is pushed with the opacity's constant alpha over its own per-pixel alpha: an opaque pixel
+// is drawn darkened by it, and transparent pixels stay see-through (see docs/wine.md, Layered
+// windows not blended).
 // A choice that cannot be saved is told as every menu save is, and changes nothing.
 TEST_F(ComfortDesktop, OpacityIsTheConstantAlphaThePetIsPushedWith) {
     const ProbeWindow beneath(folder, {50, 50, 400, 400});
@@ -276,9 +279,9 @@ TEST_F(ComfortDesktop, OpacityIsTheConstantAlphaThePetIsPushedWith) {
     EXPECT_TRUE(waitUntil([&] { return pixels() == std::pair{soil, probeBlue}; }));
 }
 
-// Xvfb has one monitor that never changes: a pet moved off it stands for one whose monitor went
-// (Wine unmaps a window wholly off the screen). After each message of a changed display the pet is
-// inside again, and the file keeps its place.
+// A pet moved off the screen stands for one whose monitor went (see docs/wine.md, One screen that
+// never changes). After each message of a changed display the pet is inside again, and the file
+// keeps its place.
 TEST_F(ComfortDesktop, APetOffEveryMonitorComesBackAndTheSavedPositionStays) {
     // Saved on a monitor that is not there: the pet starts at the screen's right edge.
     auto pet = startWithPet(settingsFile("farm", 2500, 100));

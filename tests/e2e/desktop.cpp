@@ -54,8 +54,8 @@ std::optional<PropertyValue> property(Window window, const char* name, Atom type
     return value;
 }
 
-// The title as UTF-8, as xdotool reads it: Wine's _NET_WM_NAME, else the plain WM_NAME (which can
-// hold Latin-1 only, so a Chinese title is never read from it).
+// The title as UTF-8, as xdotool reads it: Wine's _NET_WM_NAME, else the plain WM_NAME (see
+// docs/wine.md, What Wine's X windows say about themselves).
 std::string nameOf(Window window) {
     const Atom utf8 = XInternAtom(display(), "UTF8_STRING", False);
     if (const auto title = property(window, "_NET_WM_NAME", utf8, 1024); title && title->format == 8) {
@@ -68,7 +68,8 @@ std::string nameOf(Window window) {
     return result;
 }
 
-// Wine names the owning process on each of its windows.
+// Wine names the owning process on each of its windows (see docs/wine.md, What Wine's X windows
+// say about themselves).
 int pidOf(Window window) {
     const auto pid = property(window, "_NET_WM_PID", XA_CARDINAL, 1);
     if (!pid || pid->format != 32 || pid->count != 1) return 0;
@@ -432,11 +433,9 @@ void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) 
     ASSERT_TRUE(openMenu(pet.x + 130, pet.y + 220)) << "the menu did not open";
     std::string keys;
     for (int i = 0; i < downs; ++i) keys += " Down";
-    // The keys go to the pet's X window, which Wine hands to the program's menu. Left to Wine, the X
-    // focus may stay where the test last put it: Wine dates its own request for the focus with a
-    // time converted from its clock, which under load can fall before that last change, and the X
-    // server then ignores the request (seen once in ten runs of the desktop tests beside a busy
-    // process: the program saw none of the keys, and its menu stayed open).
+    // The keys go to the pet's X window, given the focus by the test itself: Wine's own request for
+    // it can be ignored (see docs/wine.md, A menu's keys come through the window with the X focus,
+    // and A focus request that comes late or is ignored).
     keys += (then.empty() ? "" : " " + then) + " Return";
     if (const auto window = windowSized(pet.width, pet.height)) {
         pressKeysIn(window->id, keys);

@@ -52,7 +52,8 @@ std::string probe(const std::string& args);
 // Starts the probe with `args` in the background, for as long as the object lives.
 std::unique_ptr<Running> startProbe(const std::vector<std::string>& args);
 
-// Sets the Wine desktop's DPI for the processes started after it.
+// Sets the Wine desktop's DPI for the processes started after it (see docs/wine.md, One DPI, read
+// when a process starts).
 void setWineDpi(int dpi);
 
 // The pet window of the default scale, when it is on the screen.
@@ -75,7 +76,7 @@ bool becomesFocused(const ScreenWindow& window);
 std::optional<ScreenWindow> settingsWindow();
 
 // Without a window manager, keys go to the window under the pointer: the pointer goes to the
-// window's title bar first.
+// window's title bar first (see docs/wine.md, Keys go to the window under the pointer).
 void giveKeyboardFocus(const ScreenWindow& window);
 
 std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y);
@@ -154,7 +155,8 @@ void enterInFirstField(const ScreenWindow& form, const std::string& text);
 // further keys before Return (into a submenu).
 void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then = "");
 
-// Wine shows notification-area icons in a small window of its own; ours is the first there.
+// Wine shows notification-area icons in a small window of its own; ours is the first there (see
+// docs/wine.md, Tray icons in a window of Wine's own).
 std::optional<std::pair<int, int>> trayIcon();
 
 void doubleClick(std::pair<int, int> at);

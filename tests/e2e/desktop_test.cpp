@@ -139,7 +139,8 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     std::optional<ScreenWindow> form;
     ASSERT_TRUE(waitUntil([&] { return (form = settingsWindow()).has_value(); }));
     // Under load its focus request can come well after the window is on the screen; were it to come
-    // after the hand-over, it would take the focus from the pet.
+    // after the hand-over, it would take the focus from the pet (see docs/wine.md, A focus request
+    // that comes late or is ignored).
     ASSERT_TRUE(becomesFocused(*form)) << "the other instance's first-use window has the focus";
     EXPECT_TRUE(beside.running());
 
@@ -408,7 +409,8 @@ TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
 }
 
 // A taskbar that restarts has lost every icon and broadcasts "TaskbarCreated"; the program puts
-// its icon back. Wine shows the icons in a window of its own, gone while it holds none.
+// its icon back. Wine shows the icons in a window of its own, gone while it holds none (see
+// docs/wine.md, Tray icons in a window of Wine's own).
 TEST_F(DesktopTest, TrayIconComesBackWhenTheTaskbarRestarts) {
     writeBytes(settings, settingsFile("farm"));
     auto program = start({"--test-exit-after", "30000"});

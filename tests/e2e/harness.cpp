@@ -29,7 +29,8 @@ fs::path laneRoot = buildRoot;
 
 fs::path winePrefix() { return wineRoot() / "wineprefix"; }
 
-// The Wine user's profile folder (named after the Linux user, which the environment may not say).
+// The Wine user's profile folder (named after the Linux user, which the environment may not say;
+// see docs/wine.md, Linux's files as drive Z:).
 fs::path wineProfile() {
     for (const auto& entry : fs::directory_iterator(winePrefix() / "drive_c" / "users")) {
         if (entry.is_directory() && entry.path().filename() != "Public") return entry.path();
@@ -183,7 +184,8 @@ void ensureWine() {
         ADD_FAILURE() << "the Wine set-up did not come up";
         return;
     }
-    // Programs started from here on (tools/wine-run) need not check it again.
+    // Programs started from here on (tools/wine-run) need not check it again (see docs/wine.md, A
+    // program start pays for the wineserver).
     setenv("BRINDLEWORK_WINE_UP", wineRoot().c_str(), 1);
 }
 

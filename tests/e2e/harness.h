@@ -30,7 +30,8 @@ using EnvironmentChanges = std::vector<std::string>;
 
 // A program started in the background; killed when the object goes. Its standard error goes to
 // `errorFile` when one is given (natively; under Wine the programs' errors go to the Wine log
-// unless the environment names a file in BRINDLEWORK_WINE_ERRORS, as runWith does).
+// unless the environment names a file in BRINDLEWORK_WINE_ERRORS, as runWith does: see
+// docs/wine.md, Wine's system processes keep the caller's output open).
 class Running {
 public:
     Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {},
@@ -78,7 +79,8 @@ fs::path wineRoot();
 // Desktop tests own an X display, its focus and pointer, and a Wine session while they run. Three
 // lanes, each a Wine set-up of its own (the build's, build/lane2 and build/lane3), let three of
 // them run at once: this takes a free one for the rest of the process, waiting while all are
-// taken. Every other Wine test runs on the build's set-up.
+// taken. Every other Wine test runs on the build's set-up (see docs/wine.md, One display and one
+// Wine session for every desktop test).
 void takeDesktopLane();
 
 // Runs a shell command and returns what it printed.

@@ -262,14 +262,14 @@ TEST_P(LeftoverTemporaryFiles, TheSelfCheckSaveClearsThoseOfEndedProcessesOnly) 
     EXPECT_EQ(after, expected);
 }
 
-// Under Wine, deleting a Unix link deletes its target, so a link at the temporary name of a save
-// is left alone and the save fails: the self-check reports it, and nothing is lost or written.
+// A link at the temporary name of a save is left alone and the save fails: the self-check reports
+// it, and nothing is lost or written (see docs/wine.md, Deleting a link deletes its target).
 TEST(WineSave, ALinkAtTheTemporaryNameFailsTheSaveAndTouchesNothing) {
     if (!available(Program::wine)) GTEST_SKIP() << "wine program not built";
     const fs::path folder = scratchFolder();
     writeBytes(folder / "victim.txt", "victim");
     // The program's process id is not known beforehand; Wine's are multiples of four from 32,
-    // and reused long before they reach 8192.
+    // and reused long before they reach 8192 (see docs/wine.md, Wine's process ids).
     for (int id = 32; id < 8192; id += 4) {
         fs::create_symlink("victim.txt", folder / ("s.ini.tmp." + std::to_string(id)));
     }

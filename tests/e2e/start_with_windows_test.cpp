@@ -36,7 +36,8 @@ protected:
     }
 
     // The Run value brindlework, or nothing. Read through a file: the first Wine program of a
-    // server starts the system's programs, which would hold a pipe open.
+    // server starts the system's programs, which would hold a pipe open (see docs/wine.md, Wine's
+    // system processes keep the caller's output open).
     std::optional<std::string> runValue() {
         const fs::path out = folder / "reg.txt";
         onPrefix("wine-run reg query '" + runKey + "' /v brindlework >'" + out.string() + "' 2>/dev/null");

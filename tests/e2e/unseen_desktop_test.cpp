@@ -1,9 +1,8 @@
 // The pet when nobody can see it, and its pace, as the desktop shows them: the farm's picture
 // stops changing while a full-screen program lies over it or the session is locked or left, and moves
 // again after; the tray's pace is saved to the file and shown. The picture is read from the pet's
-// own window, so that it counts while other windows cover it. Wine delivers no lock or display
-// notification of its own: the session's changes are posted by the probe as the system would
-// send them.
+// own window, so that it counts while other windows cover it. The session's changes are posted by
+// the probe as the system would send them (see docs/wine.md, No session or power notifications).
 #include <future>
 #include <thread>
 

@@ -203,8 +203,9 @@ TEST_F(WorkingWeekDesktop, TodayOffIsWrittenToHolidaysTxtAndThePetShowsTheRestLa
     EXPECT_TRUE(showsLabelOf(*amount));
 }
 
-// A FIFO as holidays.txt, which Wine opens as a pipe of size 0: it is no empty file of days. A
-// day marked from the tray is refused and leaves the FIFO, and the window says it cannot be read.
+// A FIFO as holidays.txt is no empty file of days (see docs/wine.md, A FIFO opened as an empty
+// pipe). A day marked from the tray is refused and leaves the FIFO, and the window says it cannot
+// be read.
 TEST_F(WorkingWeekDesktop, AFifoAsHolidaysTxtIsUnreadableAndLeftAlone) {
     const fs::path holidays = folder / "holidays.txt";
     ASSERT_EQ(mkfifo(holidays.c_str(), 0644), 0);

@@ -19,7 +19,8 @@ RECT suggestedRect(HWND window, UINT dpi) {
 }
 
 // Done in the program's thread: a message's pointer is valid there, and a window moved there is
-// placed in the program's own pixels, whatever DPI Wine gave the probe when it started.
+// placed in the program's own pixels, whatever DPI Wine gave the probe when it started (see
+// docs/wine.md, A window moved from another process scaled between two DPIs).
 bool deliver(const MSG& msg) {
     if (msg.message == RegisterWindowMessageW(probeDpiMessage)) {
         const UINT dpi = static_cast<UINT>(msg.wParam);

@@ -195,8 +195,8 @@ int changeDpi(const std::wstring& settingsPath, const std::wstring& which, UINT 
     return deliverInProgram(window, probeDpiMessage, dpi, 0);
 }
 
-// Moved by the program's own thread: from another process, Wine scales the place between the
-// DPI each process read when it started, which the tests of the desktop's scale change.
+// Moved by the program's own thread: from another process, the place would be scaled between two
+// DPIs (see docs/wine.md, A window moved from another process scaled between two DPIs).
 int movePet(const std::wstring& settingsPath, int x, int y) {
     const HWND pet = petOf(settingsPath);
     if (!pet) return fail("no pet for that settings file");
@@ -272,7 +272,8 @@ int showWindow(const std::wstring& file, int x, int y, int width, int height) {
     return waitForever();
 }
 
-// Balloons are tooltip windows of the tray's process; a tooltip tells its text to anyone who asks.
+// Balloons are tooltip windows of the tray's process; a tooltip tells its text to anyone who asks
+// (see docs/wine.md, A notification shown late, and one in another's place).
 int printBalloons() {
     for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr));) {
         if (!IsWindowVisible(window) || !(GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON)) continue;

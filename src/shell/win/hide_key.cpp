@@ -20,17 +20,17 @@ namespace {
 std::optional<Hotkey> tried; // the combination last registered or refused
 bool registered = false;
 std::vector<HWND> hiddenByKey; // what the last press hid, to be shown by the next
-UINT heldKey = 0;              // under Wine, the key of the last press until it is let go
+UINT heldKey = 0;              // where the hotkey repeats, the key of the last press until it is let go
 
 bool isDown(UINT virtualKey) { return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0; }
 
-// Wine posts the hotkey again on every repeat of a held key, whatever MOD_NOREPEAT asks, so that a
-// key held past the repeat delay would hide and show the windows many times over. There a press
-// counts only when the key has been let go since the last one, which a short timer watches for.
+// Where the hotkey comes again on every repeat of a held key, a press counts only when the key has
+// been let go since the last one, which a short timer watches for (see docs/wine.md, A hotkey
+// posted again on every repeat).
 bool heldSinceLastPress() { return heldKey != 0; }
 
 void watchForRelease() {
-    if (!runningUnderWine() || !tried) return;
+    if (!hotkeyRepeatsWhileHeld() || !tried) return;
     // Without the timer nothing would ever let the key count again: then every repeat counts.
     if (SetTimer(shell.host, hideKeyReleaseTimer.id, hideKeyReleaseTimer.period, nullptr)) {
         heldKey = hotkeyVirtualKey(*tried);

@@ -14,5 +14,6 @@ void releaseHideKey();
 // The key was pressed.
 void onHideKey();
 
-// Under Wine, while a press of the key is held: lets the next press count once the key is up.
+// While a press of a key that repeats the hotkey is held: lets the next press count once the key is
+// up (see docs/wine.md, A hotkey posted again on every repeat).
 void watchHideKeyRelease();

@@ -47,7 +47,7 @@ inline constexpr WindowTimer uiCheckTimer{2, 150};       // host, one stage of t
 inline constexpr WindowTimer captureTimer{3, 200};       // host, once
 inline constexpr WindowTimer launchReportTimer{4, 100};  // host, once
 inline constexpr UINT_PTR exitAfterTimerId = 5;          // host, once; its period comes from the command line
-inline constexpr WindowTimer hideKeyReleaseTimer{6, 50}; // host, under Wine, while the hide key is held
+inline constexpr WindowTimer hideKeyReleaseTimer{6, 50}; // host, while a hide key that repeats is held
 inline constexpr WindowTimer dayWatchTimer{7, 1000};     // host, while a calendar notice may come: has the day changed?
 // Host, while a notification shows: its time on the screen before the next one waiting takes its place.
 inline constexpr WindowTimer noticeTimer{8, 6000};

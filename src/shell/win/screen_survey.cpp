@@ -24,13 +24,11 @@ bool cloaked(HWND window) {
 }
 
 // Top first. Hidden windows are most of the list and never cover anything: they cost one question
-// each. Below the pet nothing can hide it, so the list ends there. Under Wine the order is not the
-// screen's: the frames the pet pushes come back as X expose events, on which Wine lifts the pet
-// above every window it overlaps, though on the screen they stay above it; there the pet's place
-// is left out and every window counts.
+// each. Below the pet nothing can hide it, so the list ends there, unless its pushes lift it in
+// the order: then every window counts (see docs/wine.md, The pet lifted by its own pushes).
 BOOL CALLBACK collectTopLevelWindow(HWND window, LPARAM surveyed) {
     const Survey& survey = *reinterpret_cast<const Survey*>(surveyed);
-    if (window == survey.pet && !runningUnderWine()) {
+    if (window == survey.pet && !stackingOrderFollowsPushes()) {
         TopLevelWindow pet{};
         pet.pet = true;
         topLevelWindows.push_back(pet);

@@ -74,13 +74,15 @@ void afterEnterSaved() {
     postKey(settingsControl(wageField), VK_TAB);
 }
 
-// Under Wine the X server's focus-out for the settings window hidden by Enter can reach the
-// program after the window was shown again, and Wine then hands the foreground to the desktop.
-// Showing it once more replays the Tab; the pet taking the foreground still fails the check.
-bool replayedTabAfterWineGaveTheDesktopTheForeground() {
+// A late focus-out for the settings window hidden by Enter can hand the foreground to the desktop
+// after the window was shown again (see docs/wine.md, The foreground handed to the desktop by a
+// late focus-out). Showing it once more replays the Tab; the pet taking the foreground still fails.
+bool replayedTabAfterTheDesktopTookTheForeground() {
     constexpr int mostReplays = 3;
     static int replays = 0;
-    if (!runningUnderWine() || GetForegroundWindow() != GetDesktopWindow() || replays == mostReplays) return false;
+    if (!lateFocusOutCanGiveTheDesktopTheForeground() || GetForegroundWindow() != GetDesktopWindow() ||
+        replays == mostReplays)
+        return false;
     ++replays;
     showSettingsWindow();
     postKey(settingsControl(wageField), VK_TAB);
@@ -89,7 +91,7 @@ bool replayedTabAfterWineGaveTheDesktopTheForeground() {
 }
 
 void editing() {
-    if (replayedTabAfterWineGaveTheDesktopTheForeground()) return;
+    if (replayedTabAfterTheDesktopTookTheForeground()) return;
     ck(fieldText(wageField) == L"800.00" && fieldText(startField) == L"09:00" && fieldText(endField) == L"17:00",
        "edit prefills saved valid values");
     ck(GetFocus() == settingsControl(startField) && GetForegroundWindow() == shell.settingsWnd,
@@ -165,8 +167,8 @@ std::string reportText(const std::string& failure) {
         .add("status", failure.empty() ? "PASS" : "FAIL")
         .add("failure", failure)
         .add("environment",
-             runningUnderWine() ? "native Win32 under Wine; not a Windows physical-machine test"
-                                : "native Win32 on Windows")
+             runsUnderWine() ? "native Win32 under Wine; not a Windows physical-machine test"
+                             : "native Win32 on Windows")
         .add("checks", passedChecks)
         .add("petCreations", checks.petCreations)
         .add("timerStarts", checks.timerStarts)
@@ -207,7 +209,8 @@ bool captureSettingsWindow(const std::wstring& path) {
     if (!picture) return false;
     RedrawWindow(shell.settingsWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     GdiFlush();
-    // Wine serves screen copies stale until the thread has looked at its messages.
+    // Screen copies can be stale until the thread has looked at its messages (see docs/wine.md,
+    // Screen copies stale until the thread reads its messages).
     MSG pending;
     PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE);
     const UniqueScreenDC screen(GetDC(nullptr));

@@ -11,11 +11,11 @@ void enterTopmostBand(HWND window) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
-// Wine leaves an owned popup in the topmost band when asked to leave it, unless the owner is
-// detached for the call; Windows is asked plainly.
+// An owned popup that stays in the topmost band when asked to leave it leaves with its owner
+// detached for the call (see docs/wine.md, An owned popup kept in the topmost band).
 void leaveTopmostBand(HWND window) {
     constexpr UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
-    if (!runningUnderWine()) {
+    if (!ownedPopupsStayTopmost()) {
         SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
         return;
     }
