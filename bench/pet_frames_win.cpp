@@ -1,6 +1,8 @@
 // What the pet costs while little moves: the real desktop program runs the pet for a while on a
 // scratch settings file, and prints how many animation ticks it saw and how many frames it
-// actually drew and pushed to the screen (an unchanged picture is neither).
+// actually drew and pushed to the screen (an unchanged picture is neither). The pet earns what a
+// user does, 500 yuan over a 09:00–17:00 shift, and its clock starts at 11:00 on a Wednesday, so
+// that the amount grows throughout the run whenever it is made.
 //   pet_frames.exe [milliseconds] [farm|fishing] [smooth|eco|still]
 #include <windows.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "base/json_report.h"
+#include "shell/command_line.h"
 #include "shell/entry.h"
 #include "shell/win/check_state.h"
 #include "shell/win/shell_state.h"
@@ -24,9 +27,9 @@ int wmain(int argc, wchar_t** argv) {
     // One file a process, so that several runs side by side each keep their own.
     const std::wstring settings =
         std::wstring(temporary) + L"brindlework-pet-frames-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
-    // 350 yuan over the whole day: the amount grows by a cent about every 2.5 seconds.
+    // The amount grows by a cent about every 0.6 seconds.
     writeReport(settings,
-                "version=1\nwage=350.00\nstart=00:00\nend=23:59\nstyle=" + style + "\npinned=1\nx=100\ny=100\n" +
+                "version=1\nwage=500.00\nstart=09:00\nend=17:00\nstyle=" + style + "\npinned=1\nx=100\ny=100\n" +
                     paceLine);
 
     shell.instance = GetModuleHandleW(nullptr);
@@ -35,6 +38,7 @@ int wmain(int argc, wchar_t** argv) {
     launch.configPath = settings;
     launch.testing = true; // beside any running pet: no single-instance handshake
     launch.exitAfter = duration;
+    launch.testClock = previewInstant(L"2026-05-13 11:00");
     const int exitCode = runDesktop(launch);
     DeleteFileW(settings.c_str());
 
