@@ -9,6 +9,8 @@ NATIVE   := $(BUILD)/native
 WINDOWS  := $(BUILD)/win
 FUZZ     := $(BUILD)/fuzz
 JOBS     ?= $(shell nproc)
+# A compiler warning fails every build that `make test` makes.
+WERROR   := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 .PHONY: all deps native windows fuzz build test run demo bench dist clean
 
@@ -19,19 +21,19 @@ deps:
 
 native: deps
 	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DBRINDLEWORK_EXE=$(abspath $(WINDOWS))/src/shell/brindlework.exe >/dev/null
+	    -DBRINDLEWORK_EXE=$(abspath $(WINDOWS))/src/shell/brindlework.exe $(WERROR) >/dev/null
 	@cmake --build $(NATIVE) -j $(JOBS)
 
 windows: deps
 	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=$(abspath tools/mingw-w64.cmake) >/dev/null
+	    -DCMAKE_TOOLCHAIN_FILE=$(abspath tools/mingw-w64.cmake) $(WERROR) >/dev/null
 	@cmake --build $(WINDOWS) -j $(JOBS)
 
 # The model alone under libFuzzer and the sanitizers, which only clang builds (tests/fuzz); no
 # build type, so that its compiler flags are the fuzz build's own (CMakeLists.txt).
 fuzz: deps
 	@cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	    -DBRINDLEWORK_FUZZ=ON >/dev/null
+	    -DBRINDLEWORK_FUZZ=ON $(WERROR) >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS)
 
 build: native windows
