@@ -1,5 +1,6 @@
 # The two commands of the README, and the steps they are made of.
-#   make test  installs what is missing, builds both builds and the fuzz build, runs every test
+#   make test  installs what is missing, builds both builds, the fuzz and the sanitizer builds, runs
+#              every test
 #   make run   builds and starts brindlework.exe under Wine
 #   make demo  the same on a sample settings file under build/, so that the pet shows at once
 #   make dist  the release archive dist/brindlework-<version>-win64.zip, byte for byte the same from
@@ -8,11 +9,12 @@ BUILD    ?= build
 NATIVE   := $(BUILD)/native
 WINDOWS  := $(BUILD)/win
 FUZZ     := $(BUILD)/fuzz
+ASAN     := $(BUILD)/asan
 JOBS     ?= $(shell nproc)
 # A compiler warning fails every build that `make test` makes.
 WERROR   := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps native windows fuzz build test run demo bench dist clean
+.PHONY: all deps native windows fuzz asan build test run demo bench dist clean
 
 all: build
 
@@ -36,9 +38,15 @@ fuzz: deps
 	    -DBRINDLEWORK_FUZZ=ON $(WERROR) >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS)
 
+# The native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer (tests/CMakeLists.txt),
+# their tests named asan.<Suite>.<Case>; no build type, as the fuzz build.
+asan: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE= -DBRINDLEWORK_SANITIZE=ON $(WERROR) >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+
 build: native windows
 
-test: build fuzz
+test: build fuzz asan
 	@tools/run-tests.sh $(BUILD)
 
 run: windows

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs every test of the three builds (native, cross-built under Wine, and the fuzz build) as one
-# ctest run, then the release archive's check (tests/dist/check_dist.py), lists every skipped test
-# with its reason and ends with the line "N passed, N failed", followed by ", N skipped" when some
-# were.
+# Runs every test of the four builds (native, cross-built under Wine, the fuzz build and the
+# sanitizer build) as one ctest run, then the release archive's check (tests/dist/check_dist.py),
+# lists every skipped test with its reason and ends with the line "N passed, N failed", followed by
+# ", N skipped" when some were. tests/README.md draws how it fits together.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -15,7 +15,7 @@ export BRINDLEWORK_BUILD="$build"
 "$here/wine-env.sh" up "$build" || exit 1
 wait "$second_lane" && wait "$third_lane" || exit 1
 # One test tree over the builds, so that one summary closes the run.
-printf 'subdirs("native")\nsubdirs("win")\nsubdirs("fuzz")\n' >"$build/CTestTestfile.cmake"
+printf 'subdirs("native")\nsubdirs("win")\nsubdirs("fuzz")\nsubdirs("asan")\n' >"$build/CTestTestfile.cmake"
 
 log="$build/ctest.log"
 results="$build/ctest-results.xml"
