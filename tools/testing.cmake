@@ -7,6 +7,9 @@ if(WIN32)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   set(BRINDLEWORK_TEST_PREFIX "wine.")
+elseif(BRINDLEWORK_SANITIZE)
+  find_package(GTest REQUIRED)
+  set(BRINDLEWORK_TEST_PREFIX "asan.")
 else()
   find_package(GTest REQUIRED)
   set(BRINDLEWORK_TEST_PREFIX "")
@@ -14,7 +17,8 @@ endif()
 
 # brindlework_test(name [OWN_MAIN] SOURCES ... LIBS ...): one GoogleTest executable, its cases
 # registered one by one with ctest under their GoogleTest names (listed at test time, so that
-# listing the cross-built ones runs under Wine only when the tests run).
+# listing the cross-built ones runs under Wine only when the tests run); those that
+# BRINDLEWORK_TEST_FILTER leaves out, when it is set, are not registered.
 # A cross-built executable runs once under Wine, as the test wine.<name>.exe; its cases' tests
 # read their results from that run (tools/wine-gtest), and ctest runs it first whenever one of
 # them is chosen.
@@ -33,8 +37,8 @@ function(brindlework_test name)
     set_tests_properties(wine.${name}.exe PROPERTIES FIXTURES_SETUP ${name}.run TIMEOUT 300)
     list(APPEND case_properties FIXTURES_REQUIRED ${name}.run)
   endif()
-  gtest_discover_tests(${name} TEST_PREFIX "${BRINDLEWORK_TEST_PREFIX}" NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 120 PROPERTIES ${case_properties})
+  gtest_discover_tests(${name} TEST_PREFIX "${BRINDLEWORK_TEST_PREFIX}" TEST_FILTER "${BRINDLEWORK_TEST_FILTER}"
+                       NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${case_properties})
 endfunction()
 
 # brindlework_embed_files(target function FILES ...): the files' bytes compiled into the target,

@@ -8,6 +8,8 @@
 #   wine-env.sh stop-server [BUILD]  stop the prefix's wineserver only
 # BRINDLEWORK_PREFIX names another prefix to make and use on the same X server: a scratch one
 # whose registry a test may change from scratch (it gets a wineserver of its own).
+# Every prefix is a copy of one template, made once per build folder (build/wine-template; a
+# desktop lane, build/laneN, takes its build's), which shares the files Wine only reads with it.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 action=${1:-up}
@@ -23,6 +25,11 @@ mkdir -p "$HOME"
 
 display_file="$build/wine.display"
 xvfb_pid_file="$build/wine.xvfb.pid"
+case "$build" in
+*/lane[0-9]) template_home=${build%/*} ;;
+*) template_home=$build ;;
+esac
+template="$template_home/wine-template"
 
 display_alive() {
   [ -f "$display_file" ] && [ -f "$xvfb_pid_file" ] || return 1
@@ -48,33 +55,84 @@ start_display() {
   exec 8>&-
 }
 
-make_prefix() {
-  [ -f "$WINEPREFIX/.brindlework-ready" ] && return 0
+# The prefix at $1 made from scratch: Wine's own set-up, and what the program and its tests need.
+set_up_prefix() {
   # Each Wine step's output goes to /dev/null, so that no system process it starts holds the
   # caller's (docs/wine.md, Wine's system processes keep the caller's output open).
-  wineboot -i </dev/null >/dev/null 2>&1 9>&-
+  WINEPREFIX="$1" wineboot -i </dev/null >/dev/null 2>&1 9>&- 7>&-
   # Debian's Wine finds its own Tahoma and Marlett only in the prefix (docs/wine.md, Fonts: Tahoma,
   # Marlett and Chinese).
-  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  cp /usr/share/wine/fonts/*.ttf "$1/drive_c/windows/Fonts/" 2>/dev/null || true
   # Without a window manager, hiding or destroying a managed window blocks for seconds (docs/wine.md,
   # Hiding a window blocks without a window manager).
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 9>&-
+  WINEPREFIX="$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    </dev/null >/dev/null 2>&1 9>&- 7>&-
   # Menus and message boxes use Tahoma, which has no Chinese; link it to the CJK font as
   # Windows links its UI fonts (docs/wine.md, Fonts: Tahoma, Marlett and Chinese).
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
-    /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&-
-  wineserver -w 9>&-
-  touch "$WINEPREFIX/.brindlework-ready"
+  WINEPREFIX="$1" wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+    /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&- 7>&-
+  link_caption_font "$1"
+  WINEPREFIX="$1" wineserver -w 9>&- 7>&-
+  touch "$1/.brindlework-ready"
 }
 
 # Captions are drawn in bold Tahoma, which Wine links by its own name. A step of its own, taken
 # once by prefixes made before it, beside the persistent server (which "wineserver -w" would wait
 # for in vain).
 link_caption_font() {
-  [ -f "$WINEPREFIX/.brindlework-caption-font" ] && return 0
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v 'Tahoma Bold' \
-    /t REG_MULTI_SZ /d 'NotoSansCJK-Bold.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&-
-  touch "$WINEPREFIX/.brindlework-caption-font"
+  [ -f "$1/.brindlework-caption-font" ] && return 0
+  WINEPREFIX="$1" wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+    /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NotoSansCJK-Bold.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&- 7>&-
+  touch "$1/.brindlework-caption-font"
+}
+
+# Wine brings a prefix up to date at its first start after Wine itself changed (it keeps the time of
+# its wine.inf in the prefix's .update-timestamp), and rewrites the prefix's DLLs in place then.
+outdated() {
+  [ -f /usr/share/wine/wine.inf ] || return 1
+  [ "$(tr -d '\r\n' 2>/dev/null <"$1/.update-timestamp")" != "$(stat -c %Y /usr/share/wine/wine.inf)" ]
+}
+
+# A copy of the template, which is made first when there is none (or Wine has changed since; its
+# copies keep their files), and never run in. The copy links the template's files but for those
+# Wine writes in place: the registry, the update time and the .ini files are copied, and the name
+# of the server's folder (the file wineserver) is left for the copy's own server to write. Wine
+# links some of the profile's folders (Desktop, Documents...) to the home: this set-up's own.
+copy_template() {
+  exec 7>"$template_home/wine-template.lock"
+  flock 7
+  if [ ! -f "$template/.brindlework-ready" ] || outdated "$template"; then
+    rm -rf "$template"
+    mkdir -p "$template_home/winehome"
+    HOME="$template_home/winehome" set_up_prefix "$template"
+  fi
+  partial="$WINEPREFIX.partial"
+  rm -rf "$partial"
+  cp -al "$template" "$partial"
+  for written in system.reg user.reg userdef.reg .update-timestamp drive_c/windows/win.ini drive_c/windows/system.ini; do
+    cp -p --remove-destination "$template/$written" "$partial/$written"
+  done
+  rm -f "$partial/wineserver"
+  find "$partial/drive_c/users" -type l -lname "$template_home/winehome" -exec ln -sfn "$HOME" {} \;
+  mv "$partial" "$WINEPREFIX"
+  exec 7>&-
+}
+
+make_prefix() {
+  [ -f "$WINEPREFIX/.brindlework-ready" ] && return 0
+  if [ -e "$WINEPREFIX" ]; then
+    # Begun some other way: finished where it is.
+    set_up_prefix "$WINEPREFIX"
+  else
+    copy_template
+  fi
+}
+
+# Before Wine brings a prefix up to date, the files it shares with the template and the other copies
+# become its own.
+own_shared_files_if_outdated() {
+  outdated "$WINEPREFIX" || return 0
+  find "$WINEPREFIX" -type f -links +1 -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
 }
 
 case "$action" in
@@ -85,15 +143,17 @@ up)
   display_alive || start_display
   export DISPLAY=":$(cat "$display_file")"
   make_prefix
+  own_shared_files_if_outdated
   # A persistent server makes every later start cost tens of milliseconds instead of a second
   # (docs/wine.md, A program start pays for the wineserver).
   setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
-  link_caption_font
+  link_caption_font "$WINEPREFIX"
   ;;
 prefix)
   exec 9>"$build/wine.lock"
   flock 9
   make_prefix
+  own_shared_files_if_outdated
   ;;
 down)
   for prefix in "$build/wineprefix" "$build"/*-prefix; do

@@ -59,9 +59,7 @@ protected:
         pressKeysIn(week.id, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab");
         EXPECT_EQ(probe("focus week"), std::to_string(importButton));
         pressKeys("space");
-        std::optional<ScreenWindow> window;
-        waitUntil([&] { return (window = importWindow()).has_value(); });
-        return window;
+        return waitFor(importWindow);
     }
 
     // The text on the clipboard, as a user's copy puts it there, pasted into the import's box.

@@ -118,7 +118,7 @@ TEST_F(ComfortDesktop, HideKeyHidesWhatIsShownAndShowsExactlyThatAgain) {
     doubleClick(*icon);
     ASSERT_TRUE(waitUntil([] { return !petWindow(); })) << "the tray hid the pet";
     keyboard.pressHideKey();
-    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    EXPECT_TRUE(waitForPet());
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(workingWeekWindow()) << "the closed form stays closed";
     EXPECT_EQ(readBytes(settings), settingsFile("farm") + hideKeyLine);
@@ -135,7 +135,7 @@ TEST_F(ComfortDesktop, AHideKeyHeldDownHidesOnceAndTheNextPressShows) {
     ASSERT_TRUE(waitUntil([] { return !petWindow(); })) << "the press hides the pet";
     EXPECT_EQ(mapChanges(pet->id, 2000ms), 0) << "the key's repeats leave it hidden";
     keyboard.pressHideKey();
-    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); })) << "the next press shows it";
+    EXPECT_TRUE(waitForPet()) << "the next press shows it";
 }
 
 // The window sets, changes and clears the key; a combination that is none is refused there.
@@ -173,7 +173,7 @@ TEST_F(ComfortDesktop, TheWorkingWeekWindowChangesAndClearsTheHideKey) {
     keyboard.press("alt+shift+h");
     EXPECT_TRUE(waitUntil([] { return !petWindow(); })) << "the new one hides the pet";
     keyboard.press("alt+shift+h");
-    ASSERT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    ASSERT_TRUE(waitForPet());
 
     editHideKey("");
     EXPECT_TRUE(fileBecomes(settingsFile("farm")));
@@ -363,8 +363,8 @@ TEST_F(ComfortDesktop, TheNewLinesSurviveEveryOtherKindOfSave) {
 
     // The pet takes no clicks now: the forms are opened from the tray.
     chooseFromTrayMenu(*pet, settingsItem);
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     enterInFirstField(*window, "900");
     ASSERT_TRUE(fileBecomes(file("fishing", 300, "900.00", comforts)));
 

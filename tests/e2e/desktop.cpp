@@ -242,6 +242,14 @@ std::string settingsFile(const std::string& style, int x, int y, const std::stri
 
 std::optional<ScreenWindow> petWindow() { return windowSized(260, 250); }
 
+std::optional<ScreenWindow> petWindowOf(int pid) {
+    std::optional<ScreenWindow> pet;
+    for (const auto& window : windowsTitled("brindlework")) {
+        if (window.pid == pid && window.geometry.width == 260) pet = window;
+    }
+    return pet;
+}
+
 int mapChanges(unsigned long window, std::chrono::milliseconds during) {
     Display* x = display();
     if (x == nullptr) return -1;
@@ -290,11 +298,7 @@ int pictureChanges(const ScreenWindow& window, std::chrono::milliseconds during)
     return changes;
 }
 
-std::optional<ScreenWindow> waitForPet() {
-    std::optional<ScreenWindow> pet;
-    waitUntil([&] { return (pet = petWindow()).has_value(); });
-    return pet;
-}
+std::optional<ScreenWindow> waitForPet() { return waitFor(petWindow); }
 
 bool becomesFocused(const ScreenWindow& window) {
     return waitUntil([&] { return onDisplay("xdotool getwindowfocus") == std::to_string(window.id) + "\n"; });
@@ -378,11 +382,7 @@ std::optional<ScreenWindow> workingWeekWindow() {
     return windows.front();
 }
 
-std::optional<ScreenWindow> waitForWorkingWeekWindow() {
-    std::optional<ScreenWindow> window;
-    waitUntil([&] { return (window = workingWeekWindow()).has_value(); });
-    return window;
-}
+std::optional<ScreenWindow> waitForWorkingWeekWindow() { return waitFor(workingWeekWindow); }
 
 void enterInFirstField(const ScreenWindow& form, const std::string& text) {
     giveKeyboardFocus(form);
@@ -423,9 +423,7 @@ std::optional<Geometry> menuAt(int x, int y) {
 
 std::optional<Geometry> openMenu(int x, int y) {
     click(x, y, 3);
-    std::optional<Geometry> menu;
-    waitUntil([&] { return (menu = menuAt(x, y)).has_value(); });
-    return menu;
+    return waitFor([&] { return menuAt(x, y); });
 }
 
 void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) {
@@ -466,14 +464,14 @@ void drag(const Geometry& pet, int dx, int dy) {
 }
 
 bool dismissMessageBox() {
-    std::optional<ScreenWindow> box;
-    if (!waitUntil([&] {
-            for (const auto& w : windowsTitled("brindlework")) {
-                if (w.geometry.width != 260 && w.geometry.width < 480) box = w;
-            }
-            return box.has_value();
-        }))
-        return false;
+    const auto box = waitFor([] {
+        std::optional<ScreenWindow> found;
+        for (const auto& w : windowsTitled("brindlework")) {
+            if (w.geometry.width != 260 && w.geometry.width < 480) found = w;
+        }
+        return found;
+    });
+    if (!box) return false;
     pressKeysIn(box->id, "Return");
     return waitUntil([&] { return windowsTitled("brindlework").size() == 1; });
 }
@@ -494,6 +492,17 @@ std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, cons
     std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settingsFile)};
     args.insert(args.end(), extra.begin(), extra.end());
     return std::make_unique<Running>(Program::wine, args);
+}
+
+DesktopTest::WithTrayIcon DesktopTest::startWithTrayIcon() {
+    writeBytes(settings, settingsFile("farm"));
+    WithTrayIcon started{start({"--test-exit-after", "30000"}), std::nullopt};
+    if (!waitForPet()) {
+        ADD_FAILURE() << "the pet did not come";
+    } else if (!(started.icon = waitFor(trayIcon))) {
+        ADD_FAILURE() << "the pet came without its tray icon";
+    }
+    return started;
 }
 
 std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file,

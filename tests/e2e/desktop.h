@@ -38,6 +38,13 @@ std::optional<ScreenWindow> windowSized(int width, int height);
 // Polls `condition` every 50 ms until it holds or `timeout` passes.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
 
+// Polls `find` every 50 ms until it finds something or `timeout` passes: what it found last.
+template <class Find> auto waitFor(Find find, std::chrono::milliseconds timeout = 10s) -> decltype(find()) {
+    decltype(find()) found;
+    waitUntil([&] { return (found = find()).has_value(); }, timeout);
+    return found;
+}
+
 // The whole virtual screen.
 Image screenshot();
 
@@ -58,6 +65,8 @@ void setWineDpi(int dpi);
 
 // The pet window of the default scale, when it is on the screen.
 std::optional<ScreenWindow> petWindow();
+// The pet window of the program with that process id, among the pets of other programs.
+std::optional<ScreenWindow> petWindowOf(int pid);
 
 // How often the window's picture changed while it was looked at, every 20 ms for `during`: what
 // it shows is read from the window itself, so a window covered by others counts too.
@@ -197,6 +206,13 @@ protected:
     std::unique_ptr<Running> start(const std::vector<std::string>& extra = {}) { return startOn(settings, extra); }
     // Starts the program on another settings file: another instance beside the first.
     std::unique_ptr<Running> startOn(const fs::path& settingsFile, const std::vector<std::string>& extra = {});
+    // The program on a farm pet's settings for 30 s, once its pet and then its tray icon are on the
+    // screen; without the icon when either did not come, the test failing with which.
+    struct WithTrayIcon {
+        std::unique_ptr<Running> program;
+        std::optional<std::pair<int, int>> icon;
+    };
+    WithTrayIcon startWithTrayIcon();
     fs::path folder;
     fs::path settings;
 };

@@ -35,8 +35,8 @@ TEST_F(DesktopTest, FirstStartShowsTheSettingsWindowAndNoPet) {
 
 TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     auto program = start({"--test-exit-after", "30000"});
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     giveKeyboardFocus(*window);
     onDisplay("xdotool type --delay 40 '8OO'"); // a typo first: the wage is refused and nothing is saved
     onDisplay("xdotool key --delay 60 Tab && xdotool type --delay 40 '09:00' && xdotool key Tab && "
@@ -49,7 +49,7 @@ TEST_F(DesktopTest, SettingsTypedAtFirstUseAreSavedAndBringThePet) {
     // A new configuration works Monday to Friday with China's calendar.
     EXPECT_TRUE(
         waitUntil([&] { return readBytes(settings) == settingsFile("farm") + "workdays=12345\nholidays=cn\n"; }));
-    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    EXPECT_TRUE(waitForPet());
     EXPECT_TRUE(waitUntil([] { return !settingsWindow(); })) << "saving closes the settings window";
 }
 
@@ -112,14 +112,8 @@ TEST_F(DesktopTest, PetIsPlacedInsideTheScreensWorkArea) {
         programs.push_back(startOn(file, {"--test-exit-after", "30000"}));
     }
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        std::optional<ScreenWindow> pet;
-        ASSERT_TRUE(waitUntil([&] {
-            for (const auto& window : windowsTitled("brindlework")) {
-                if (window.pid == programs[i]->pid() && window.geometry.width == 260) pet = window;
-            }
-            return pet.has_value();
-        })) << cases[i].savedX
-            << "," << cases[i].savedY;
+        const auto pet = waitFor([&] { return petWindowOf(programs[i]->pid()); });
+        ASSERT_TRUE(pet) << cases[i].savedX << "," << cases[i].savedY;
         EXPECT_EQ(pet->geometry.x, cases[i].x) << cases[i].savedX;
         EXPECT_EQ(pet->geometry.y, cases[i].y) << cases[i].savedY;
     }
@@ -136,8 +130,8 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
     Running beside(
         Program::wine,
         {"--test-configpath", programPath(Program::wine, folder / "other.ini"), "--test-exit-after", "30000"});
-    std::optional<ScreenWindow> form;
-    ASSERT_TRUE(waitUntil([&] { return (form = settingsWindow()).has_value(); }));
+    const auto form = waitFor(settingsWindow);
+    ASSERT_TRUE(form);
     // Under load its focus request can come well after the window is on the screen; were it to come
     // after the hand-over, it would take the focus from the pet (see docs/wine.md, A focus request
     // that comes late or is ignored).
@@ -152,11 +146,8 @@ TEST_F(DesktopTest, SecondLaunchHandsOverWhileAnotherSettingsFileRunsBeside) {
 }
 
 TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirstUse) {
-    writeBytes(settings, settingsFile("farm"));
-    auto configured = start({"--test-exit-after", "30000"});
-    ASSERT_TRUE(waitForPet());
-    std::optional<std::pair<int, int>> icon;
-    ASSERT_TRUE(waitUntil([&] { return (icon = trayIcon()).has_value(); }));
+    const auto [configured, icon] = startWithTrayIcon();
+    ASSERT_TRUE(icon);
     doubleClick(*icon);
     ASSERT_TRUE(waitUntil([] { return !petWindow(); })) << "a double click on the icon hides the pet";
     EXPECT_EQ(run(Program::wine, {"--test-configpath", programPath(Program::wine, settings)}, 30s), 0);
@@ -168,8 +159,8 @@ TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirst
     const fs::path fresh = folder / "fresh.ini";
     Running firstUse(Program::wine,
                      {"--test-configpath", programPath(Program::wine, fresh), "--test-exit-after", "30000"});
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     // Its own focus request comes first, or it could come after the pet is given the focus and make
     // the hand-over's look done.
     ASSERT_TRUE(becomesFocused(*window)) << "the first-use window takes the focus";
@@ -181,15 +172,12 @@ TEST_F(DesktopTest, SecondLaunchShowsAHiddenPetAndRaisesTheSettingsWindowAtFirst
 }
 
 TEST_F(DesktopTest, TrayIconTogglesThePetAndItsMenuEndsTheProgram) {
-    writeBytes(settings, settingsFile("farm"));
-    auto program = start({"--test-exit-after", "30000"});
-    ASSERT_TRUE(waitForPet());
-    std::optional<std::pair<int, int>> icon;
-    ASSERT_TRUE(waitUntil([&] { return (icon = trayIcon()).has_value(); }));
+    const auto [program, icon] = startWithTrayIcon();
+    ASSERT_TRUE(icon);
     doubleClick(*icon);
     EXPECT_TRUE(waitUntil([] { return !petWindow(); }));
     doubleClick(*icon);
-    EXPECT_TRUE(waitUntil([] { return petWindow().has_value(); }));
+    EXPECT_TRUE(waitForPet());
     const auto menu = openMenu(icon->first, icon->second);
     ASSERT_TRUE(menu);
     click(menu->x + 30, menu->y + menu->height - 10, 1); // the last item, 退出 brindlework
@@ -395,8 +383,8 @@ TEST_F(DesktopTest, PetShowsTheAmountOfTheSettingsInForce) {
 // takes the focus, and 取消 never wears it.
 TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
     auto program = start({"--test-exit-after", "30000"});
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     giveKeyboardFocus(*window);
     const std::string buttons = "buttons settings";
     const char* stops[] = {"start field", "end field", "取消", "保存", "wage field"};
@@ -412,14 +400,12 @@ TEST_F(DesktopTest, SaveKeepsTheDefaultBorderAsTabMovesTheFocus) {
 // its icon back. Wine shows the icons in a window of its own, gone while it holds none (see
 // docs/wine.md, Tray icons in a window of Wine's own).
 TEST_F(DesktopTest, TrayIconComesBackWhenTheTaskbarRestarts) {
-    writeBytes(settings, settingsFile("farm"));
-    auto program = start({"--test-exit-after", "30000"});
-    ASSERT_TRUE(waitForPet());
-    ASSERT_TRUE(waitUntil([] { return trayIcon().has_value(); }));
+    const auto [program, icon] = startWithTrayIcon();
+    ASSERT_TRUE(icon);
     probe("remove-tray-icon '" + programPath(Program::wine, settings) + "'");
     ASSERT_TRUE(waitUntil([] { return !trayIcon(); })) << "the probe took the icon away";
     probe("taskbar-created");
-    EXPECT_TRUE(waitUntil([] { return trayIcon().has_value(); }));
+    EXPECT_TRUE(waitFor(trayIcon));
 }
 
 // A window moved to a monitor of another DPI is told so with WM_DPICHANGED and a suggested
@@ -430,15 +416,15 @@ TEST_F(DesktopTest, PetAndSettingsWindowReLayWhenTheirDpiChanges) {
         auto program = start({"--test-exit-after", "30000"});
         ASSERT_TRUE(waitForPet());
         probe("dpi-changed '" + programPath(Program::wine, settings) + "' pet 144");
-        std::optional<ScreenWindow> pet;
-        ASSERT_TRUE(waitUntil([&] { return (pet = windowSized(390, 375)).has_value(); }));
+        const auto pet = waitFor([] { return windowSized(390, 375); });
+        ASSERT_TRUE(pet);
         // The field's soil, drawn at one and a half times its size.
         EXPECT_TRUE(waitUntil([&] { return rgb(screenPixel(screenshot(), pet->geometry, 225, 333)) == 0x67402B; }));
     }
     fs::remove(settings);
     auto program = start({"--test-exit-after", "30000"});
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     probe("dpi-changed '" + programPath(Program::wine, settings) + "' settings 144");
     ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()) && window->geometry.width > 700; }));
     std::this_thread::sleep_for(300ms);
@@ -458,12 +444,12 @@ TEST_P(DesktopDpi, PetAndSettingsWindowFollowTheDesktopScale) {
     writeBytes(settings, settingsFile("farm"));
     {
         auto program = start({"--test-exit-after", "30000"});
-        EXPECT_TRUE(waitUntil([&] { return windowSized(scaled(260), scaled(250)).has_value(); }));
+        EXPECT_TRUE(waitFor([&] { return windowSized(scaled(260), scaled(250)); }));
     }
     fs::remove(settings);
     auto program = start({"--test-exit-after", "10000"});
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     std::this_thread::sleep_for(500ms);
     expectSettingsFieldsLaidOutAt(dpi, window->geometry);
 }

@@ -57,14 +57,7 @@ protected:
     std::optional<ScreenWindow> startProgram(const std::vector<std::string>& args = {}) {
         program = std::make_unique<Running>(Program::wine, args, fs::path{},
                                             EnvironmentChanges{"BRINDLEWORK_PREFIX=" + prefix.string()});
-        std::optional<ScreenWindow> pet;
-        waitUntil([&] {
-            for (const auto& window : windowsTitled("brindlework")) {
-                if (window.pid == program->pid() && window.geometry.width == 260) pet = window;
-            }
-            return pet.has_value();
-        });
-        return pet;
+        return waitFor([&] { return petWindowOf(program->pid()); });
     }
 
     void toggle(const ScreenWindow& pet) { chooseFromPetMenu(pet.geometry, startWithWindowsItem); }

@@ -136,8 +136,8 @@ TEST_F(WorkingWeekDesktop, ItsLinesSurviveEveryOtherKindOfSave) {
     ASSERT_TRUE(waitUntil([&] { return (pet = petWindow()) && pet->geometry.x == 300; }));
 
     chooseFromPetMenu(pet->geometry, settingsItem);
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    const auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     EXPECT_EQ(controlText("settings", settingsWageLabel), "月薪（元）");
     giveKeyboardFocus(*window);
     pressKeys("End shift+Home");
@@ -154,8 +154,8 @@ TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
     ASSERT_TRUE(pet);
     ASSERT_TRUE(openWorkingWeek(*pet));
     chooseFromPetMenu(pet->geometry, settingsItem);
-    std::optional<ScreenWindow> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = settingsWindow()).has_value(); }));
+    const auto window = waitFor(settingsWindow);
+    ASSERT_TRUE(window);
     enterInFirstField(*window, "900");
     EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 100, 100, "900.00"); }));
     EXPECT_TRUE(waitUntil([] { return controlText("week", wageField) == "900.00"; }));
@@ -224,10 +224,9 @@ TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
     setWineDpi(144);
     writeBytes(settings, settingsFile("farm"));
     program = start({"--test-exit-after", "60000"});
-    std::optional<ScreenWindow> pet;
-    const bool petShown = waitUntil([&] { return (pet = windowSized(390, 375)).has_value(); });
+    const auto pet = waitFor([] { return windowSized(390, 375); });
     setWineDpi(96);
-    ASSERT_TRUE(petShown);
+    ASSERT_TRUE(pet);
     // The soil, at one and a half times its place at 96 dpi.
     ASSERT_TRUE(openMenu(pet->geometry.x + 195, pet->geometry.y + 330));
     pressKeys("Down Down Down Down Down Down Return");
