@@ -24,7 +24,10 @@ std::vector<std::string> balloons() {
     std::vector<std::string> texts;
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        texts.push_back(line.substr(line.find(' ') + 1));
+        // Wine's balloon window can be seen before its text is set (when a notification replaces
+        // another under load): it shows nothing yet.
+        const std::string text = line.substr(line.find(' ') + 1);
+        if (!text.empty()) texts.push_back(text);
     }
     return texts;
 }

@@ -203,7 +203,8 @@ fs::path testsDisplayFile() { return wineRoot() / "wine.display"; }
 
 std::string onDisplay(const std::string& command) {
     const std::string display = readBytes(testsDisplayFile());
-    return shellOutput("export BRINDLEWORK_BUILD='" + wineRoot().string() +
+    // X tools print window names in the locale's encoding; a fresh system's shell may have none.
+    return shellOutput("export LC_ALL=C.UTF-8 BRINDLEWORK_BUILD='" + wineRoot().string() +
                        "' DISPLAY=:" + display.substr(0, display.find('\n')) + "; " + command);
 }
 
