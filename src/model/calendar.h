@@ -4,6 +4,9 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/system_clock.h"
 
@@ -33,8 +36,17 @@ std::int64_t dayNumber(CivilDate date);
 // True when the month has that day.
 bool isRealDate(CivilDate date);
 
+// "YYYY-MM-DD".
+std::string dateText(CivilDate date);
+
+// The real date written exactly as "YYYY-MM-DD", or nothing.
+std::optional<CivilDate> dateFromText(std::string_view text);
+
 // 1 (Monday) to 7 (Sunday).
 int isoWeekday(std::int64_t day);
+
+// The Monday of the week of `day`.
+inline std::int64_t mondayOf(std::int64_t day) { return day - (isoWeekday(day) - 1); }
 
 // The date as one sortable number, 20260214 for 2026-02-14, and back.
 constexpr int dateKey(CivilDate date) { return date.year * 10000 + date.month * 100 + date.day; }

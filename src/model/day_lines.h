@@ -59,6 +59,10 @@ template <class Visit> void forEachLine(std::string_view text, Visit visit) {
 
 std::string_view withoutByteOrderMark(std::string_view text);
 
+// The line end the text's first ended line has, a line feed when none has one: what a line added
+// to a file ends with.
+std::string_view firstLineEnd(std::string_view text);
+
 // A day's line as the program writes it: "2026-10-01 rest".
 std::string dayLineText(CivilDate date, bool working);
 

@@ -33,6 +33,10 @@ bool isStatutoryHoliday(CivilDate date) {
     // 除夕 is never earlier than 20 January, so all of 春节 falls in the row of its own year.
     const MovingHolidays& moving = movingHolidays()[static_cast<std::size_t>(date.year - firstStatutoryYear)];
     const int key = dateKey(date);
+    // 中秋 on one of 国庆节's days does not take one of its days away: the two festivals keep their
+    // four days, the fourth on 4 October, as in 2020.
+    const CivilDate midAutumn = civilDateOfKey(moving.midAutumn);
+    if (date.month == 10 && date.day == 4 && midAutumn.month == 10 && midAutumn.day <= 3) return true;
     return key == moving.qingming || key == moving.dragonBoat || key == moving.midAutumn ||
         isSpringFestival(date, moving.lunarNewYear);
 }
