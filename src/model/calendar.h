@@ -4,9 +4,6 @@
 #pragma once
 #include <compare>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "base/system_clock.h"
 
@@ -35,12 +32,6 @@ std::int64_t dayNumber(CivilDate date);
 
 // True when the month has that day.
 bool isRealDate(CivilDate date);
-
-// "YYYY-MM-DD".
-std::string dateText(CivilDate date);
-
-// The real date written exactly as "YYYY-MM-DD", or nothing.
-std::optional<CivilDate> dateFromText(std::string_view text);
 
 // 1 (Monday) to 7 (Sunday).
 int isoWeekday(std::int64_t day);

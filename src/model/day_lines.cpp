@@ -30,6 +30,21 @@ bool equalIgnoringCase(std::string_view text, std::string_view lowercase) {
 
 } // namespace
 
+std::string dateText(CivilDate date) {
+    return paddedDigits(date.year, 4) + "-" + paddedDigits(date.month, 2) + "-" + paddedDigits(date.day, 2);
+}
+
+std::optional<CivilDate> dateFromText(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = smallDigitsValue(text.substr(0, 4));
+    const auto month = smallDigitsValue(text.substr(5, 2));
+    const auto day = smallDigitsValue(text.substr(8, 2));
+    if (!year || !month || !day) return std::nullopt;
+    const CivilDate date{*year, *month, *day};
+    if (!isRealDate(date)) return std::nullopt;
+    return date;
+}
+
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     return text;

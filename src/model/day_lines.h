@@ -4,11 +4,18 @@
 // trailing "# comment"); everything else that is not blank or a comment is a bad line, skipped and
 // reported, never a reason to stop.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/calendar.h"
+
+// "YYYY-MM-DD".
+std::string dateText(CivilDate date);
+
+// The real date written exactly as "YYYY-MM-DD", or nothing.
+std::optional<CivilDate> dateFromText(std::string_view text);
 
 struct MarkedDay {
     int date = 0;         // dateKey form, 20261001

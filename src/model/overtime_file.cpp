@@ -29,16 +29,14 @@ std::string secondText(int second) {
         paddedDigits(second % 60, 2);
 }
 
-// The blank-separated words of a line.
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    while (!(line = trimmed(line)).empty()) {
-        std::size_t end = 0;
-        while (end < line.size() && !isBlank(line[end])) ++end;
-        words.push_back(line.substr(0, end));
-        line.remove_prefix(end);
-    }
-    return words;
+// The line's next blank-separated word, taken off its front.
+std::string_view nextWord(std::string_view& line) {
+    line = trimmed(line);
+    std::size_t end = 0;
+    while (end < line.size() && !isBlank(line[end])) ++end;
+    const std::string_view word = line.substr(0, end);
+    line.remove_prefix(end);
+    return word;
 }
 
 enum class LineKind { ignored, period, bad };
@@ -53,14 +51,16 @@ Line readLine(std::string_view line) {
     line = trimmed(line);
     if (line.empty() || line.front() == '#') return {};
     const Line bad{LineKind::bad, {}};
-    const std::vector<std::string_view> words = wordsOf(line);
-    if (words.size() != 3) return bad;
-    const auto date = dateFromText(words[0]);
-    const auto start = secondOfText(words[1], false);
+    const std::string_view day = nextWord(line);
+    const std::string_view from = nextWord(line);
+    const std::string_view to = nextWord(line);
+    if (!trimmed(line).empty()) return bad;
+    const auto date = dateFromText(day);
+    const auto start = secondOfText(from, false);
     if (!date || !start) return bad;
     OvertimePeriod period{dateKey(*date), *start, std::nullopt};
-    if (words[2] != runningMark) {
-        period.end = secondOfText(words[2], true);
+    if (to != runningMark) {
+        period.end = secondOfText(to, true);
         if (!period.end || *period.end <= *start) return bad;
     }
     return {LineKind::period, period};
@@ -82,10 +82,11 @@ OvertimeList parseOvertime(std::string_view bytes) {
             list.badLines.push_back({number, std::string(line)});
             return;
         }
-        list.periods.push_back(read.period);
-    });
-    std::ranges::stable_sort(list.periods, [](const OvertimePeriod& a, const OvertimePeriod& b) {
-        return a.date != b.date ? a.date < b.date : a.start < b.start;
+        // Kept in order as they come: a file holds a few periods a day.
+        const auto later = std::ranges::find_if(list.periods, [&](const OvertimePeriod& p) {
+            return p.date > read.period.date || (p.date == read.period.date && p.start > read.period.start);
+        });
+        list.periods.insert(later, read.period);
     });
     return list;
 }
@@ -104,8 +105,7 @@ std::string overtimeLineText(const OvertimePeriod& period) {
         (period.end ? secondText(*period.end) : std::string(runningMark));
 }
 
-std::string overtimeTextWith(std::string_view text,
-                             const std::function<std::optional<int>(const OvertimePeriod&)>& endOf,
+std::string overtimeTextWith(std::string_view text, std::span<const OvertimePeriod> ended,
                              const std::optional<OvertimePeriod>& started) {
     const std::string_view body = withoutByteOrderMark(text);
     const std::string_view lineEnd = firstLineEnd(body);
@@ -117,8 +117,11 @@ std::string overtimeTextWith(std::string_view text,
         if (read.kind == LineKind::period && !read.period.end &&
             std::ranges::find(runningDays, read.period.date) == runningDays.end()) {
             runningDays.push_back(read.period.date);
-            if (const auto end = endOf(read.period)) {
-                read.period.end = std::max(*end, read.period.start + 1);
+            const auto end = std::ranges::find_if(ended, [&](const OvertimePeriod& p) {
+                return p.date == read.period.date && p.start == read.period.start && p.end;
+            });
+            if (end != ended.end()) {
+                read.period.end = std::max(*end->end, read.period.start + 1);
                 result.append(overtimeLineText(read.period)).append(ending);
                 return;
             }
@@ -132,11 +135,11 @@ std::string overtimeTextWith(std::string_view text,
     return result;
 }
 
-bool rewriteOvertime(const std::wstring& path, const std::function<std::optional<int>(const OvertimePeriod&)>& endOf,
+bool rewriteOvertime(const std::wstring& path, std::span<const OvertimePeriod> ended,
                      const std::optional<OvertimePeriod>& started) {
     const DayFileBytes file = readDayFile(path);
     if (file.unreadable) return false;
-    const std::string next = overtimeTextWith(file.bytes, endOf, started);
+    const std::string next = overtimeTextWith(file.bytes, ended, started);
     if (next == file.bytes) return true;
     return replaceFileAtomically(path, next);
 }

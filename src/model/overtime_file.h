@@ -5,8 +5,8 @@
 // The end is on the day it started; 24:00:00 is that day's midnight. Reading never fails: a bad
 // line is skipped and reported like those of holidays.txt.
 #pragma once
-#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +42,13 @@ OvertimeList loadOvertime(const std::wstring& path);
 // A period's line as the program writes it, without its line end.
 std::string overtimeLineText(const OvertimePeriod& period);
 
-// The file's text with every running line ended where `endOf` says (a running line it gives no end
-// keeps running), then `started` added as a line of its own when given. Every other byte stays as
-// it was; an added line ends the way the file's lines end.
-std::string overtimeTextWith(std::string_view text,
-                             const std::function<std::optional<int>(const OvertimePeriod&)>& endOf,
+// The file's text with the running lines of `ended` (matched by day and start) given their ends,
+// then `started` added as a line of its own when given. Every other byte stays as it was; an added
+// line ends the way the file's lines end.
+std::string overtimeTextWith(std::string_view text, std::span<const OvertimePeriod> ended,
                              const std::optional<OvertimePeriod>& started);
 
 // The same done to the file at `path` through an atomic replace. False, with the file as it was,
 // when it is there but cannot be read or the write fails.
-bool rewriteOvertime(const std::wstring& path, const std::function<std::optional<int>(const OvertimePeriod&)>& endOf,
+bool rewriteOvertime(const std::wstring& path, std::span<const OvertimePeriod> ended,
                      const std::optional<OvertimePeriod>& started);

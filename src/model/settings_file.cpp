@@ -14,6 +14,7 @@
 #include "base/file_io.h"
 #include "model/amount_text.h"
 #include "model/calendar.h"
+#include "model/day_lines.h"
 #include "model/hotkey.h"
 
 namespace {

@@ -307,17 +307,22 @@ TEST(OvertimeFile, ReadsItsLinesAndListsTheBadOnes) {
 
 TEST(OvertimeFile, StartingAndEndingRewriteOnlyTheRunningLines) {
     const std::string text = "# mine\r\n2026-12-15 20:00:00 -\r\n2026-12-16 07:00:00 08:00:00 \r\nbad line\r\n";
-    const auto endedAt = [](int end) { return [end](const OvertimePeriod&) { return std::optional<int>(end); }; };
-    EXPECT_EQ(overtimeTextWith(text, endedAt(secondsPerDay), OvertimePeriod{20261216, second(19), {}}),
+    const OvertimePeriod yesterdayEnded[] = {{20261215, second(20), secondsPerDay}};
+    EXPECT_EQ(overtimeTextWith(text, yesterdayEnded, OvertimePeriod{20261216, second(19), {}}),
               "# mine\r\n2026-12-15 20:00:00 24:00:00\r\n2026-12-16 07:00:00 08:00:00 \r\nbad line\r\n"
               "2026-12-16 19:00:00 -\r\n");
     const std::string running = "2026-12-16 19:00:00 -";
-    EXPECT_EQ(overtimeTextWith(running, endedAt(second(20, 15)), {}), "2026-12-16 19:00:00 20:15:00");
-    EXPECT_EQ(overtimeTextWith(running, endedAt(second(19)), {}), "2026-12-16 19:00:00 19:00:01")
+    const OvertimePeriod endedAtQuarterPast[] = {{20261216, second(19), second(20, 15)}};
+    EXPECT_EQ(overtimeTextWith(running, endedAtQuarterPast, {}), "2026-12-16 19:00:00 20:15:00");
+    const OvertimePeriod endedAtOnce[] = {{20261216, second(19), second(19)}};
+    EXPECT_EQ(overtimeTextWith(running, endedAtOnce, {}), "2026-12-16 19:00:00 19:00:01")
         << "ended at once: still a period";
-    EXPECT_EQ(overtimeTextWith("", endedAt(0), OvertimePeriod{20261216, second(19), {}}), "2026-12-16 19:00:00 -\n");
-    EXPECT_EQ(overtimeTextWith(running, [](const OvertimePeriod&) { return std::optional<int>(); }, {}), running)
-        << "still running";
+    EXPECT_EQ(overtimeTextWith("", {}, OvertimePeriod{20261216, second(19), {}}), "2026-12-16 19:00:00 -\n");
+    EXPECT_EQ(overtimeTextWith(running, yesterdayEnded, {}), running) << "another period's end";
+    const std::string twoRunning = "2026-12-16 19:00:00 -\n2026-12-16 19:00:00 -\n";
+    EXPECT_EQ(overtimeTextWith(twoRunning, endedAtQuarterPast, {}),
+              "2026-12-16 19:00:00 20:15:00\n2026-12-16 19:00:00 -\n")
+        << "the second running line of a day is a bad line, kept as it is";
 }
 
 } // namespace
