@@ -57,4 +57,32 @@ void payShownAtInstants(benchmark::State& state) {
 }
 BENCHMARK(payShownAtInstants)->ArgName("step_ms")->Arg(33)->Arg(11111111);
 
+// The same week with every work pattern at once: alternate weeks, three weekdays with hours of
+// their own, and a day with several overtime periods (one running), asked about through that day
+// or through the year.
+void payShownAtWithPatterns(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 1, 5})};
+    settings.hours[4] = Shift{20 * 60, 4 * 60};
+    settings.hours[5] = Shift{21 * 60, 2 * 60};
+    settings.hours[6] = Shift{23 * 60, 5 * 60};
+    const UserDays userDays = yearOfUserDays();
+    const OvertimeList overtime = parseOvertime("2026-06-10 07:00:00 08:30:00\n2026-06-10 08:00:00 09:00:00\n"
+                                                "2026-06-10 10:00:00 11:15:00\n2026-06-10 12:00:00 -\n");
+    const KnownDays known{userDays.days, {}, overtime.periods};
+    const std::uint64_t first = beijingFileTime(dayNumber({2026, 6, 10}), state.range(0) == 33 ? 6 * 3600 : 0);
+    const std::uint64_t step = static_cast<std::uint64_t>(state.range(0)) * 10000;
+    const std::uint64_t span = state.range(0) == 33 ? fileTimeUnitsPerDay / 2 : 365 * fileTimeUnitsPerDay;
+    std::uint64_t t = first;
+    const std::uint64_t before = allocationsSoFar();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payShownAt(settings, known, t));
+        t += step;
+        if (t >= first + span) t = first;
+    }
+    state.counters["allocations per call"] =
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(payShownAtWithPatterns)->ArgName("step_ms")->Arg(33)->Arg(11111111);
+
 } // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs, quietly and only when missing, every Debian package the builds and tests use.
 #   install-deps.sh        what the builds and tests use
-#   install-deps.sh npm    npm, for tools/make_holidays.py (any npm on PATH will do)
+#   install-deps.sh npm    npm, for tools/make_holidays.py and tools/make_statutory_days.py (any npm
+#                          on PATH will do)
 # As root it calls apt-get itself; any other user needs sudo rights for it.
 set -eu
 # clang builds the fuzz tests (tests/fuzz); libFuzzer and the sanitizers' runtimes come with

@@ -33,17 +33,23 @@ mkdir "$scratch/week"
 printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\ncountdown=1\nhotkey=ctrl+alt+shift+b\n' \
   >"$scratch/week/settings.ini"
 printf '2026-10-09 rest\n2026-02-30 rest\n' >"$scratch/week/holidays.txt"
+printf '2026-12-16 18:30:00 21:05:00\n2026-12-16 25:00:00 -\n' >"$scratch/week/overtime.txt"
 printf '# 2028 国办发明电〔2027〕9号\n2028-01-01 rest # 元旦\n' >"$scratch/week/calendar.txt"
 "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 12000 &
 sleep 2
 xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Return
 sleep 1.5
 # The window as the X server places it, its frame included.
-week=$(xdotool search --name '^工作日与午休$' | head -n 1)
+week=$(xdotool search --name '^工作周与更多设置$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$week")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-window.png"
-# Its import button (five fields back from the first), and the notice pasted into the window it opens.
-xdotool windowfocus --sync "$week" key --delay 80 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+# Its second page, 工作周.
+xdotool windowfocus --sync "$week" key ctrl+Tab
+sleep 0.5
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-window-week.png"
+# Its import button (back from the page's first field past the two buttons), and the notice pasted
+# into the window it opens.
+xdotool windowfocus --sync "$week" key --delay 80 shift+Tab shift+Tab shift+Tab space
 sleep 1
 notice=$(xdotool search --name '^导入放假通知$' | head -n 1)
 printf '国务院办公厅关于2028年部分节假日安排的通知\n一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n' >"$scratch/notice.txt"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Redraws the README's pictures of the working week with the native program's own preview: a
-# day off, the lunch break and the countdown, each from a sample settings file at a Beijing time.
+# day off, the lunch break and the countdown; a big week's Saturday, an early Friday's countdown
+# and a running overtime; each from a sample settings file (and overtime.txt) at a Beijing time.
 #   make-week-previews.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,4 +26,12 @@ week fishing 'lunch=12:00-13:00\ncountdown=1\n'
 preview week-lunch-break.png "2026-10-12 12:30" 20.3
 week farm 'countdown=1\n'
 preview week-countdown.png "2026-10-10 16:47:12"
-echo "wrote $docs/week-rest-day.png, week-lunch-break.png and week-countdown.png"
+week farm 'altweeks=123456@2026-12-14\n'
+preview week-big-week-saturday.png "2026-12-19 11:00"
+week fishing 'countdown=1\nhours=5@09:00-15:00\n'
+preview week-early-friday.png "2026-12-18 14:20:05" 20.3
+week farm 'countdown=1\n'
+printf '2026-12-16 18:30:00 -\n' >"$scratch/overtime.txt"
+preview week-overtime.png "2026-12-16 19:45:30"
+echo "wrote $docs/week-rest-day.png, week-lunch-break.png, week-countdown.png, week-big-week-saturday.png," \
+  "week-early-friday.png and week-overtime.png"

@@ -30,7 +30,9 @@ NATIVE_PROGRAM = ROOT / "build" / "native" / "src" / "shell" / "brindlework"
 
 
 def fetch(version, folder):
-    """The package's archive, downloaded into `folder`."""
+    """The package's archive, downloaded into `folder`; npm is installed first where it is missing."""
+    if shutil.which("npm") is None:
+        subprocess.run([str(ROOT / "tools" / "install-deps.sh"), "npm"], check=True)
     spec = PACKAGE + ("@" + version if version else "")
     subprocess.run(["npm", "pack", spec, "--pack-destination", str(folder), "--silent"],
                    check=True, stdout=subprocess.DEVNULL)
@@ -150,8 +152,6 @@ def table_text(dates, version, licence):
 
 def main():
     version = sys.argv[1] if len(sys.argv) > 1 else ""
-    if shutil.which("npm") is None:
-        subprocess.run([str(ROOT / "tools" / "install-deps.sh"), "npm"], check=True)
     with tempfile.TemporaryDirectory() as temporary:
         archive = fetch(version, pathlib.Path(temporary))
         manifest = json.loads(member(archive, "package.json"))

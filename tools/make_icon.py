@@ -3,9 +3,9 @@
 
 A golden hoe leaning over a strip of grass on brown soil, on a dark slate-blue rounded square,
 in the seven sizes the program asks for. Every entry is a 32-bit image with alpha; the motif is
-scaled by whole pixels so that it stays crisp pixel art at every size. Entries up to 48 pixels
-are bitmaps, which every version of Windows reads; the larger ones are 8-bit RGBA PNG files
-(Wine reads no 16-bit one) without a time chunk, so that the same script always writes the
+scaled by whole pixels so that it stays crisp pixel art at every size. Entries up to 32 pixels
+(the notification area's) are bitmaps; the larger ones are 8-bit RGBA PNG files, which Windows
+reads since Vista, and a fifth of the size (Wine reads no 16-bit one) without a time chunk, so that the same script always writes the
 same bytes.
 """
 import struct
@@ -13,7 +13,7 @@ import sys
 import zlib
 
 SIZES = (16, 24, 32, 48, 64, 128, 256)
-LARGEST_BITMAP = 48
+LARGEST_BITMAP = 32
 BACKGROUND = (0x34, 0x40, 0x5E)
 
 # One character per pixel; '.' lets the background show through.

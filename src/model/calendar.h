@@ -36,6 +36,9 @@ bool isRealDate(CivilDate date);
 // 1 (Monday) to 7 (Sunday).
 int isoWeekday(std::int64_t day);
 
+// The Monday of the week of `day`.
+inline std::int64_t mondayOf(std::int64_t day) { return day - (isoWeekday(day) - 1); }
+
 // The date as one sortable number, 20260214 for 2026-02-14, and back.
 constexpr int dateKey(CivilDate date) { return date.year * 10000 + date.month * 100 + date.day; }
 constexpr CivilDate civilDateOfKey(int key) { return {key / 10000, key / 100 % 100, key % 100}; }

@@ -28,8 +28,13 @@ bool equalIgnoringCase(std::string_view text, std::string_view lowercase) {
            });
 }
 
-// A real "YYYY-MM-DD".
-std::optional<CivilDate> dateOf(std::string_view text) {
+} // namespace
+
+std::string dateText(CivilDate date) {
+    return paddedDigits(date.year, 4) + "-" + paddedDigits(date.month, 2) + "-" + paddedDigits(date.day, 2);
+}
+
+std::optional<CivilDate> dateFromText(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     const auto year = smallDigitsValue(text.substr(0, 4));
     const auto month = smallDigitsValue(text.substr(5, 2));
@@ -40,18 +45,22 @@ std::optional<CivilDate> dateOf(std::string_view text) {
     return date;
 }
 
-} // namespace
-
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     return text;
+}
+
+std::string_view firstLineEnd(std::string_view text) {
+    const std::size_t lineFeed = text.find('\n');
+    if (lineFeed == std::string_view::npos) return "\n";
+    return lineFeed > 0 && text[lineFeed - 1] == '\r' ? "\r\n" : "\n";
 }
 
 DayLine readDayLine(std::string_view line) {
     line = trimmed(withoutLeadingMarks(trimmed(line)));
     if (line.empty() || line.front() == '#') return {};
     const DayLine bad{DayLineKind::bad, {}, {}};
-    const auto date = dateOf(line.substr(0, std::min<std::size_t>(line.size(), 10)));
+    const auto date = dateFromText(line.substr(0, std::min<std::size_t>(line.size(), 10)));
     if (!date || line.size() < 11 || !isBlank(line[10])) return bad;
     const std::string_view afterDate = trimmed(line.substr(10));
     const std::size_t wordEnd = std::min(afterDate.find_first_of(" \t\r#"), afterDate.size());
@@ -64,11 +73,7 @@ DayLine readDayLine(std::string_view line) {
 }
 
 std::string dayLineText(CivilDate date, bool working) {
-    std::string line = paddedDigits(date.year, 4);
-    line += '-';
-    line += paddedDigits(date.month, 2);
-    line += '-';
-    line += paddedDigits(date.day, 2);
+    std::string line = dateText(date);
     line += ' ';
     line += working ? workWord : restWord;
     return line;

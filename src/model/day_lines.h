@@ -4,11 +4,18 @@
 // trailing "# comment"); everything else that is not blank or a comment is a bad line, skipped and
 // reported, never a reason to stop.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/calendar.h"
+
+// "YYYY-MM-DD".
+std::string dateText(CivilDate date);
+
+// The real date written exactly as "YYYY-MM-DD", or nothing.
+std::optional<CivilDate> dateFromText(std::string_view text);
 
 struct MarkedDay {
     int date = 0;         // dateKey form, 20261001
@@ -58,6 +65,10 @@ template <class Visit> void forEachLine(std::string_view text, Visit visit) {
 }
 
 std::string_view withoutByteOrderMark(std::string_view text);
+
+// The line end the text's first ended line has, a line feed when none has one: what a line added
+// to a file ends with.
+std::string_view firstLineEnd(std::string_view text);
 
 // A day's line as the program writes it: "2026-10-01 rest".
 std::string dayLineText(CivilDate date, bool working);

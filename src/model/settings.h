@@ -2,9 +2,11 @@
 // settings window (wage, shift start, shift end) into it, and the one check of a whole working
 // week (pay, shift, night flag, break, days) that every save goes through.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/hotkey.h"
 
@@ -37,6 +39,33 @@ struct LunchBreak {
     bool operator==(const LunchBreak&) const = default;
 };
 
+// A shift of a weekday's own, minutes after midnight, Beijing time, read as the main shift is
+// (under the `overnight` flag it ends on the next day, earlier on the clock than it starts).
+struct Shift {
+    int start = 0;
+    int end = 0;
+    bool operator==(const Shift&) const = default;
+};
+
+// Alternate weeks (大小周): the week that starts on the Monday `monday` (a day number, days since
+// 1970-01-01) and every second week from it, before and after, work on `days`; the weeks between
+// work on the ordinary `workdays`.
+struct AlternateWeeks {
+    Weekdays days{};
+    std::int64_t monday = 0;
+    bool operator==(const AlternateWeeks&) const = default;
+};
+
+// What overtime is paid at, in hundredths of the hourly pay: on a working day, on a rest day, on
+// a statutory holiday. The defaults are the labour law's minimums; all zero is unpaid overtime.
+struct OvertimeRates {
+    static constexpr int most = 1000;
+    int workday = 150;
+    int restDay = 200;
+    int holiday = 300;
+    bool operator==(const OvertimeRates&) const = default;
+};
+
 // Every field after `y` defaults to "not set", so a default record means what an older file means.
 struct Settings {
     double wage = 0;            // yuan per day, or per month when `pay` is monthly
@@ -56,6 +85,9 @@ struct Settings {
     int opacity = fullOpacity;      // percent the pet is shown at, one of opacityChoices
     bool clickThrough = false;      // clicks fall through the pet to the window beneath
     std::optional<Hotkey> hotkey{}; // the combination that hides and shows the program's windows
+    std::optional<AlternateWeeks> altWeeks{};
+    std::array<std::optional<Shift>, 7> hours{}; // by ISO weekday from Monday; nothing: the main shift
+    OvertimeRates overtime{};
 
     static constexpr int fullOpacity = 100;
     bool operator==(const Settings&) const = default;
@@ -84,6 +116,9 @@ std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstri
 // correct. For a record that uses no working-week setting it refuses exactly what the settings file always refused.
 std::wstring workingWeekError(const Settings& settings);
 
+// The pages of the working-week window, each setting on one of them.
+enum class WeekPage : std::uint8_t { pay, week, overtime, pet };
+
 // What the working-week window's fields hold.
 struct WorkingWeekEntry {
     std::wstring wage;
@@ -97,17 +132,48 @@ struct WorkingWeekEntry {
     bool holidays = false;
     bool countdown = false;
     std::wstring hotkey{}; // blank: no hide key
+    // Hours of a weekday's own, by ISO weekday from Monday: both blank for the main shift.
+    std::array<std::wstring, 7> dayStart{};
+    std::array<std::wstring, 7> dayEnd{};
+    bool alternate = false;   // big and small weeks alternate
+    Weekdays bigWeek{0x3F};   // the big week's working weekdays; the small week's are `workdays`
+    bool thisWeekBig = true;  // the week of `today` is a big one
+    std::int64_t today = 0;   // the day the window was filled on, days since 1970-01-01
+    bool overtimePaid = true; // else the three rates are 0
+    std::wstring overtimeWorkday{L"1.5"};
+    std::wstring overtimeRestDay{L"2"};
+    std::wstring overtimeHoliday{L"3"};
 };
 
-// The fields filled with `settings`: the wage and times as the settings file writes them, both
-// break texts blank when there is no break.
-WorkingWeekEntry workingWeekEntry(const Settings& settings);
+// The fields filled with `settings` on the day `today`: the wage and times as the settings file
+// writes them, both break texts blank when there is no break.
+WorkingWeekEntry workingWeekEntry(const Settings& settings, std::int64_t today = 0);
 
-// `current` with the entry's pay, shift, working week and hide key, or nothing and one message in
-// `error`. Scene, pin, position, opacity and click-through are kept from `current`.
-std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error);
+// `current` with the entry's pay, shift, working week, hide key, hours, alternate weeks and
+// overtime rates, or nothing and one message in `error` (and in `page` the page of the setting it
+// names). Scene, pin, position, opacity and click-through are kept from `current`. Alternate weeks
+// keep their anchor while it says the same of `today`'s week; else the anchor is the Monday of
+// that week (a big week) or of the next (a small one).
+std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error,
+                                         WeekPage* page = nullptr);
+
+// An overtime rate as typed or written: a decimal number from 0 to 10 with at most two decimals,
+// in hundredths; nothing for anything else.
+std::optional<int> overtimeRate(std::string_view text);
+
+// The rate's shortest text: "1.5" for 150, "2" for 200, "0.25" for 25.
+std::string overtimeRateText(int hundredths);
+
+// True when the week of `day` (days since 1970-01-01) is one of the alternate weeks.
+bool isBigWeek(const AlternateWeeks& weeks, std::int64_t day);
+
+// The shift of a working day that falls on `isoWeekday`: its own hours, or the main shift.
+Shift shiftOn(const Settings& settings, int isoWeekday);
 
 // Minutes from the shift's start to its end, past midnight for a night shift.
+int shiftLength(Shift shift, bool overnight);
+
+// Minutes from the main shift's start to its end, past midnight for a night shift.
 int shiftLength(const Settings& settings);
 
 // Where the break lies in the shift: minutes from the shift's start to the break's start (its
@@ -120,3 +186,7 @@ BreakSpan breakSpan(const Settings& settings);
 
 // True when there is no break, or when it lies within the shift and leaves some working time.
 bool breakFitsShift(const Settings& settings);
+
+// The break of the shift of a working day that falls on `isoWeekday`: the main break where it
+// lies within that shift and leaves some working time, else none.
+BreakSpan breakSpanOn(const Settings& settings, int isoWeekday);

@@ -13,6 +13,8 @@
 
 #include "base/file_io.h"
 #include "model/amount_text.h"
+#include "model/calendar.h"
+#include "model/day_lines.h"
 #include "model/hotkey.h"
 
 namespace {
@@ -98,28 +100,6 @@ struct OptionalKey {
 constexpr char firstWeekday = '1';
 constexpr char lastWeekday = '7';
 
-std::string workdaysValue(const Settings& settings) {
-    if (settings.workdays == Weekdays{}) return {};
-    std::string digits;
-    for (char day = firstWeekday; day <= lastWeekday; ++day) {
-        if (settings.workdays.has(day - '0')) digits += day;
-    }
-    return digits;
-}
-
-// One to seven ISO weekday digits in strictly ascending order.
-void takeWorkdays(std::string_view value, Settings& settings) {
-    if (value.empty()) return;
-    Weekdays days{0};
-    char previous = '0';
-    for (const char day : value) {
-        if (day <= previous || day > lastWeekday) return;
-        days.set(day - '0', true);
-        previous = day;
-    }
-    settings.workdays = days;
-}
-
 std::string lunchValue(const Settings& settings) {
     if (!settings.lunch) return {};
     return narrowed(timeText(settings.lunch->start)) + "-" + narrowed(timeText(settings.lunch->end));
@@ -159,13 +139,107 @@ void takeOpacity(std::string_view value, Settings& settings) {
     }
 }
 
+std::string weekdayDigits(Weekdays days) {
+    std::string digits;
+    for (char day = firstWeekday; day <= lastWeekday; ++day) {
+        if (days.has(day - '0')) digits += day;
+    }
+    return digits;
+}
+
+// One to seven ISO weekday digits in strictly ascending order.
+std::optional<Weekdays> weekdaysOfDigits(std::string_view value) {
+    if (value.empty()) return std::nullopt;
+    Weekdays days{0};
+    char previous = '0';
+    for (const char day : value) {
+        if (day <= previous || day > lastWeekday) return std::nullopt;
+        days.set(day - '0', true);
+        previous = day;
+    }
+    return days;
+}
+
+std::string altWeeksValue(const Settings& settings) {
+    if (!settings.altWeeks) return {};
+    return weekdayDigits(settings.altWeeks->days) + "@" + dateText(civilDate(settings.altWeeks->monday));
+}
+
+// Exactly "DIGITS@YYYY-MM-DD", the date a real Monday.
+void takeAltWeeks(std::string_view value, Settings& settings) {
+    const std::size_t at = value.find('@');
+    if (at == std::string_view::npos) return;
+    const auto days = weekdaysOfDigits(value.substr(0, at));
+    const auto monday = dateFromText(value.substr(at + 1));
+    if (!days || !monday || isoWeekday(dayNumber(*monday)) != 1) return;
+    settings.altWeeks = AlternateWeeks{*days, dayNumber(*monday)};
+}
+
+std::string hoursValue(const Settings& settings) {
+    std::string text;
+    for (std::size_t day = 0; day < settings.hours.size(); ++day) {
+        const auto& own = settings.hours[day];
+        if (!own || *own == Shift{settings.start, settings.end}) continue;
+        if (!text.empty()) text += ',';
+        text += static_cast<char>(firstWeekday + day);
+        text += '@';
+        text += narrowed(timeText(own->start)) + "-" + narrowed(timeText(own->end));
+    }
+    return text;
+}
+
+// "D@HH:mm-HH:mm" entries joined by commas, weekdays strictly ascending; whether each fits the
+// night flag is decided once the shift is known. Anything else: no hours of their own at all.
+void takeHours(std::string_view value, Settings& settings) {
+    std::array<std::optional<Shift>, 7> hours{};
+    char previous = '0';
+    while (true) {
+        const std::size_t comma = value.find(',');
+        const std::string_view entry = value.substr(0, comma);
+        if (entry.size() != 13 || entry[1] != '@' || entry[7] != '-') return;
+        const char day = entry[0];
+        if (day <= previous || day > lastWeekday) return;
+        const int start = minuteOf(entry.substr(2, 5));
+        const int end = minuteOf(entry.substr(8, 5));
+        if (start == -1 || end == -1) return;
+        hours[static_cast<std::size_t>(day - firstWeekday)] = Shift{start, end};
+        previous = day;
+        if (comma == std::string_view::npos) break;
+        value.remove_prefix(comma + 1);
+    }
+    settings.hours = hours;
+}
+
+std::string overtimeValue(const Settings& settings) {
+    const OvertimeRates& rates = settings.overtime;
+    if (rates == OvertimeRates{}) return {};
+    return overtimeRateText(rates.workday) + "/" + overtimeRateText(rates.restDay) + "/" +
+        overtimeRateText(rates.holiday);
+}
+
+// "W/R/H", or "W/R" with the holiday's rate at its default.
+void takeOvertime(std::string_view value, Settings& settings) {
+    const std::size_t first = value.find('/');
+    if (first == std::string_view::npos) return;
+    const std::size_t second = value.find('/', first + 1);
+    const auto workday = overtimeRate(value.substr(0, first));
+    const auto restDay = overtimeRate(
+        value.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
+    const auto holiday = second == std::string_view::npos ? std::optional<int>(OvertimeRates{}.holiday)
+                                                          : overtimeRate(value.substr(second + 1));
+    if (workday && restDay && holiday) settings.overtime = {*workday, *restDay, *holiday};
+}
+
 // The optional keys in the one order they are written in.
 constexpr OptionalKey optionalKeys[] = {
     {"pay", [](const Settings& s) { return std::string(s.pay == PayBasis::monthly ? "monthly" : ""); },
      [](std::string_view v, Settings& s) {
          if (v == "monthly") s.pay = PayBasis::monthly;
      }},
-    {"workdays", workdaysValue, takeWorkdays},
+    {"workdays", [](const Settings& s) { return s.workdays == Weekdays{} ? std::string() : weekdayDigits(s.workdays); },
+     [](std::string_view v, Settings& s) {
+         if (const auto days = weekdaysOfDigits(v)) s.workdays = *days;
+     }},
     {"holidays", [](const Settings& s) { return std::string(s.holidays ? "cn" : ""); },
      [](std::string_view v, Settings& s) {
          if (v == "cn") s.holidays = true;
@@ -187,6 +261,9 @@ constexpr OptionalKey optionalKeys[] = {
      }},
     {"hotkey", [](const Settings& s) { return s.hotkey ? hotkeyText(*s.hotkey) : std::string(); },
      [](std::string_view v, Settings& s) { s.hotkey = hotkeyFromText(v); }},
+    {"altweeks", altWeeksValue, takeAltWeeks},
+    {"hours", hoursValue, takeHours},
+    {"overtime", overtimeValue, takeOvertime},
 };
 
 // Wage and shift, checked as the settings window checks them. A night shift ends before it
@@ -200,6 +277,20 @@ std::optional<Settings> shiftOf(const Fields& fields, bool overnight) {
     auto settings = parseSettings(wage, start, end, error);
     if (settings && overnight) std::swap(settings->start, settings->end);
     return settings;
+}
+
+// Hours of their own that break the night flag's rule drop the whole key; those equal to the
+// main shift are no hours of their own.
+void takeOnlyFittingHours(Settings& settings) {
+    for (auto& own : settings.hours) {
+        if (own && (settings.overnight ? own->end >= own->start : own->start >= own->end)) {
+            settings.hours = {};
+            return;
+        }
+    }
+    for (auto& own : settings.hours) {
+        if (own == Shift{settings.start, settings.end}) own.reset();
+    }
 }
 
 } // namespace
@@ -217,6 +308,7 @@ std::optional<Settings> settingsFromFileText(std::string_view bytes) {
     settings.start = shift->start;
     settings.end = shift->end;
     if (!breakFitsShift(settings)) settings.lunch.reset();
+    takeOnlyFittingHours(settings);
     settings.style = valueOf(*fields, "style") == "fishing" ? "fishing" : "farm";
     settings.pinned = valueOf(*fields, "pinned") != "0";
     const auto x = positionValue(*fields, "x");

@@ -27,14 +27,9 @@ std::string userDaysTextMarking(std::string_view text, CivilDate date, bool work
         return read.kind == DayLineKind::day && read.day.date == key;
     };
     int linesOfDate = 0;
-    std::string_view lineEnd = "\n";
-    bool lineEndSeen = false;
-    forEachLine(body, [&](std::string_view line, std::string_view ending) {
+    const std::string_view lineEnd = firstLineEnd(body);
+    forEachLine(body, [&](std::string_view line, std::string_view) {
         if (ofDate(line)) ++linesOfDate;
-        if (!lineEndSeen && !ending.empty()) {
-            lineEnd = ending;
-            lineEndSeen = true;
-        }
     });
 
     const std::string_view mark = text.substr(0, text.size() - body.size());

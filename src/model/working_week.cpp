@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/earnings.h"
+#include "model/statutory_days.h"
 
 namespace {
 
@@ -19,25 +20,62 @@ bool isWorkingDay(const Settings& settings, KnownDays known, std::int64_t day) {
     if (settings.holidays) {
         if (const auto official = officialWorkingDay(known.imports, key)) return *official;
     }
-    return settings.workdays.has(isoWeekday(day));
+    return weekdaysOf(settings, day).has(isoWeekday(day));
+}
+
+// One working day's shift: where it lies after the day's midnight, and its break.
+struct DayShift {
+    int start = 0;  // minutes after the day's midnight
+    int length = 0; // minutes, past midnight for a night shift
+    BreakSpan pause;
+
+    std::uint64_t startUnits() const { return static_cast<std::uint64_t>(start) * unitsPerMinute; }
+    std::uint64_t endUnits() const { return static_cast<std::uint64_t>(start + length) * unitsPerMinute; }
+    double workingSeconds() const { return static_cast<double>(length - pause.length) * 60.0; }
+};
+
+DayShift shiftOfDay(const Settings& settings, std::int64_t day) {
+    const int weekday = isoWeekday(day);
+    const Shift shift = shiftOn(settings, weekday);
+    return {shift.start, shiftLength(shift, settings.overnight), breakSpanOn(settings, weekday)};
 }
 
 // Seconds of work done `secondsIn` seconds after the shift's start: the break does not count.
-double workedSeconds(const Settings& settings, double secondsIn) {
-    if (!settings.lunch) return secondsIn;
-    const BreakSpan pause = breakSpan(settings);
-    const double breakStart = pause.offset * 60.0;
-    const double breakEnd = (pause.offset + pause.length) * 60.0;
-    if (secondsIn < breakStart) return secondsIn;
+double workedSeconds(const DayShift& shift, double secondsIn) {
+    const double breakStart = shift.pause.offset * 60.0;
+    const double breakEnd = (shift.pause.offset + shift.pause.length) * 60.0;
+    if (shift.pause.length == 0 || secondsIn < breakStart) return secondsIn;
     if (secondsIn < breakEnd) return breakStart;
-    return secondsIn - pause.length * 60.0;
+    return secondsIn - shift.pause.length * 60.0;
 }
 
 // The amount `secondOfShiftDay` seconds after the midnight that begins the shift's day.
-double earnedSoFar(const Settings& settings, double secondOfShiftDay) {
-    const double workingSeconds = static_cast<double>(shiftLength(settings) - breakSpan(settings).length) * 60.0;
-    const double secondsIn = secondOfShiftDay - static_cast<double>(settings.start * 60);
-    return dailyPay(settings) * (workedSeconds(settings, secondsIn) / workingSeconds);
+double earnedSoFar(const Settings& settings, const DayShift& shift, double secondOfShiftDay) {
+    const double secondsIn = secondOfShiftDay - static_cast<double>(shift.start * 60);
+    return dailyPay(settings) * (workedSeconds(shift, secondsIn) / shift.workingSeconds());
+}
+
+// The overtime of `day` up to `second` of it: seconds worked (periods that overlap counted once)
+// and, when one runs then, since when.
+struct OvertimeSoFar {
+    int seconds = 0;
+    std::optional<int> runningSince;
+};
+
+OvertimeSoFar overtimeSoFar(const Settings& settings, KnownDays known, std::int64_t day, int second) {
+    const int key = dateKey(civilDate(day));
+    OvertimeSoFar sofar;
+    int coveredUntil = 0; // periods come by start: what an earlier one covered is not counted again
+    auto period = std::ranges::lower_bound(known.overtime, key, {}, &OvertimePeriod::date);
+    for (; period != known.overtime.end() && period->date == key; ++period) {
+        const int end = overtimeEnd(settings, known, *period);
+        if (!period->end && period->start <= second && second < end) sofar.runningSince = period->start;
+        const int from = std::max(period->start, coveredUntil);
+        const int to = std::min(end, second);
+        if (to > from) sofar.seconds += to - from;
+        coveredUntil = std::max(coveredUntil, end);
+    }
+    return sofar;
 }
 
 } // namespace
@@ -50,37 +88,100 @@ bool weekSaysWorking(const Settings& settings, CalendarImports imports, CivilDat
     return isWorkingDay(settings, KnownDays{{}, imports}, date);
 }
 
+Weekdays weekdaysOf(const Settings& settings, std::int64_t day) {
+    return settings.altWeeks && isBigWeek(*settings.altWeeks, day) ? settings.altWeeks->days : settings.workdays;
+}
+
 double dailyPay(const Settings& settings) {
     return settings.pay == PayBasis::monthly ? settings.wage / statutoryPaidDaysPerMonth : settings.wage;
+}
+
+int overtimeEnd(const Settings& settings, KnownDays known, const OvertimePeriod& period) {
+    if (period.end) return *period.end;
+    const std::int64_t day = dayNumber(civilDateOfKey(period.date));
+    if (isWorkingDay(settings, known, day)) {
+        const int shiftStart = shiftOfDay(settings, day).start * 60;
+        if (shiftStart > period.start) return shiftStart;
+    }
+    return secondsPerDay;
+}
+
+double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate date) {
+    const std::int64_t day = dayNumber(date);
+    const bool working = isWorkingDay(settings, known, day);
+    const DayShift shift = working
+        ? shiftOfDay(settings, day)
+        : DayShift{settings.start, shiftLength(settings), breakFitsShift(settings) ? breakSpan(settings) : BreakSpan{}};
+    const int rate = working                            ? settings.overtime.workday
+        : settings.holidays && isStatutoryHoliday(date) ? settings.overtime.holiday
+                                                        : settings.overtime.restDay;
+    return dailyPay(settings) / shift.workingSeconds() * 3600.0 * rate / 100.0;
 }
 
 PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
     const std::int64_t today = beijingDay(fileTime);
     const std::uint64_t intoToday = unitsIntoBeijingDay(fileTime);
     const double secondOfToday = shanghaiSecondsAtFileTime(fileTime);
-    const std::uint64_t shiftStart = static_cast<std::uint64_t>(settings.start) * unitsPerMinute;
-    const std::uint64_t shiftEnd = shiftStart + static_cast<std::uint64_t>(shiftLength(settings)) * unitsPerMinute;
 
     // Inside the shift of the day that began `daysBack` days ago, `into` units after its midnight.
     const auto inside = [&](std::int64_t daysBack, std::uint64_t into) -> std::optional<PayShown> {
-        if (into < shiftStart || into >= shiftEnd || !isWorkingDay(settings, known, today - daysBack))
-            return std::nullopt;
-        PayShown shown{earnedSoFar(settings, secondOfToday + 86400.0 * static_cast<double>(daysBack)), {}};
+        const std::int64_t day = today - daysBack;
+        if (!isWorkingDay(settings, known, day)) return std::nullopt;
+        const DayShift shift = shiftOfDay(settings, day);
+        if (into < shift.startUnits() || into >= shift.endUnits()) return std::nullopt;
+        PayShown shown{earnedSoFar(settings, shift, secondOfToday + 86400.0 * static_cast<double>(daysBack)), {}, {}};
         if (settings.countdown) {
-            const std::uint64_t left = shiftEnd - into;
+            const std::uint64_t left = shift.endUnits() - into;
             shown.secondsLeft = static_cast<std::int64_t>((left + fileTimeUnitsPerSecond - 1) / fileTimeUnitsPerSecond);
         }
         return shown;
     };
-    if (auto shown = inside(0, intoToday)) return *shown;
-    if (settings.overnight) {
-        if (auto shown = inside(1, intoToday + fileTimeUnitsPerDay)) return *shown;
+    const auto shownByShifts = [&]() -> PayShown {
+        if (auto shown = inside(0, intoToday)) return *shown;
+        if (settings.overnight) {
+            if (auto shown = inside(1, intoToday + fileTimeUnitsPerDay)) return *shown;
+        }
+        // The shift that ends on this calendar day is yesterday's when it runs overnight.
+        const std::int64_t endingShiftDay = settings.overnight ? today - 1 : today;
+        const std::uint64_t intoEndingShiftDay = settings.overnight ? intoToday + fileTimeUnitsPerDay : intoToday;
+        if (isWorkingDay(settings, known, endingShiftDay) &&
+            intoEndingShiftDay >= shiftOfDay(settings, endingShiftDay).endUnits())
+            return {dailyPay(settings), {}, {}};
+        if (isWorkingDay(settings, known, today)) return {0.0, {}, {}};
+        return {};
+    };
+    PayShown shown = shownByShifts();
+    if (known.overtime.empty()) return shown;
+    const OvertimeSoFar overtime =
+        overtimeSoFar(settings, known, today, static_cast<int>(intoToday / fileTimeUnitsPerSecond));
+    if (overtime.seconds == 0 && !overtime.runningSince) return shown;
+    const double overtimePay = overtimeHourlyPay(settings, known, civilDate(today)) * overtime.seconds / 3600.0;
+    shown.amount = shown.amount.value_or(0.0) + overtimePay;
+    if (overtime.runningSince) {
+        shown.overtimeSeconds = static_cast<std::int64_t>(intoToday / fileTimeUnitsPerSecond) - *overtime.runningSince;
+        shown.secondsLeft.reset();
     }
-    // The shift that ends on this calendar day is yesterday's when it runs overnight.
-    const std::int64_t endingShiftDay = settings.overnight ? today - 1 : today;
-    const std::uint64_t intoEndingShiftDay = settings.overnight ? intoToday + fileTimeUnitsPerDay : intoToday;
-    if (intoEndingShiftDay >= shiftEnd && isWorkingDay(settings, known, endingShiftDay))
-        return {dailyPay(settings), {}};
-    if (isWorkingDay(settings, known, today)) return {0.0, {}};
-    return {};
+    return shown;
+}
+
+bool insideShift(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    const std::int64_t today = beijingDay(fileTime);
+    const std::uint64_t intoToday = unitsIntoBeijingDay(fileTime);
+    const auto holds = [&](std::int64_t daysBack, std::uint64_t into) {
+        const std::int64_t day = today - daysBack;
+        if (!isWorkingDay(settings, known, day)) return false;
+        const DayShift shift = shiftOfDay(settings, day);
+        return into >= shift.startUnits() && into < shift.endUnits();
+    };
+    return holds(0, intoToday) || (settings.overnight && holds(1, intoToday + fileTimeUnitsPerDay));
+}
+
+std::optional<OvertimePeriod> runningOvertime(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    const int key = dateKey(civilDate(beijingDay(fileTime)));
+    const int second = static_cast<int>(unitsIntoBeijingDay(fileTime) / fileTimeUnitsPerSecond);
+    auto period = std::ranges::lower_bound(known.overtime, key, {}, &OvertimePeriod::date);
+    for (; period != known.overtime.end() && period->date == key; ++period) {
+        if (!period->end && period->start <= second && second < overtimeEnd(settings, known, *period)) return *period;
+    }
+    return std::nullopt;
 }

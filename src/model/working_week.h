@@ -1,7 +1,7 @@
 // The working week: which days are working days, and what the pet shows at an instant. Each
-// working day D has one shift, from D at the start time to the end time on D, or on D + 1 for a
-// night shift; the shift and its pay belong to D. Called on every frame: nothing here allocates
-// or reads a clock.
+// working day D has one shift, its weekday's own hours or the main shift, from D at its start time
+// to its end time on D, or on D + 1 for a night shift; the shift and its pay belong to D. Overtime
+// belongs to the day it started on. Called on every frame: nothing here allocates or reads a clock.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -10,17 +10,25 @@
 #include "model/calendar.h"
 #include "model/day_lines.h"
 #include "model/imported_calendar.h"
+#include "model/overtime_file.h"
 #include "model/settings.h"
 
 // What decides a day besides the settings: the user's own days (holidays.txt) and the notices
-// imported into calendar.txt, both ascending by date as their readers give them.
+// imported into calendar.txt, both ascending by date as their readers give them; and the overtime
+// worked (overtime.txt), ascending by day and start.
 struct KnownDays {
     std::span<const MarkedDay> userDays;
     CalendarImports imports;
+    std::span<const OvertimePeriod> overtime{};
 };
 
-// The user's own days decide first, then the official calendar when it is on, then the weekdays.
+// The user's own days decide first, then the official calendar when it is on, then the week's
+// pattern (the alternate weeks' weekdays in their weeks, else the working weekdays).
 bool isWorkingDay(const Settings& settings, KnownDays known, CivilDate date);
+
+// The weekdays that work in the week of `day` (days since 1970-01-01): the alternate weeks' in
+// their weeks, else the ordinary working weekdays.
+Weekdays weekdaysOf(const Settings& settings, std::int64_t day);
 
 // What the week says of a day without the user's own days.
 bool weekSaysWorking(const Settings& settings, CalendarImports imports, CivilDate date);
@@ -31,14 +39,30 @@ double dailyPay(const Settings& settings);
 
 // What the pet shows at an instant.
 struct PayShown {
-    std::optional<double> amount;            // yuan; nothing on a day off (the rest label instead)
-    std::optional<std::int64_t> secondsLeft; // to the end of the shift, rounded up; only while
-                                             // inside one (its break included) and the countdown is on
+    std::optional<double> amount;                // yuan; nothing on a day off (the rest label instead)
+    std::optional<std::int64_t> secondsLeft;     // to the end of the shift, rounded up; only while
+                                                 // inside one (its break included) and the countdown is on
+    std::optional<std::int64_t> overtimeSeconds; // whole seconds since a running overtime started
     bool operator==(const PayShown&) const = default;
 };
 
 // At the system time `fileTime` (100-ns units since 1601-01-01 UTC), Beijing time, the first that
 // applies of: inside a shift, the amount earned so far in it (standing still during the break,
 // the pay spread over the working time only); a shift ended earlier that calendar day, its whole
-// pay; a working day, 0; else a day off.
+// pay; a working day, 0; else a day off. The overtime of that calendar day so far is added (on a
+// day off with some, the amount is its pay alone).
 PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime);
+
+// Where a period ends: its own end, or for one that runs, the start of the next shift that day or
+// else the day's midnight, in seconds after the midnight of the day it started on.
+int overtimeEnd(const Settings& settings, KnownDays known, const OvertimePeriod& period);
+
+// True while some shift holds the instant (its break included): overtime cannot start then.
+bool insideShift(const Settings& settings, KnownDays known, std::uint64_t fileTime);
+
+// The period of the instant's day that runs at that instant, if any.
+std::optional<OvertimePeriod> runningOvertime(const Settings& settings, KnownDays known, std::uint64_t fileTime);
+
+// What an hour of overtime on `date` pays, in yuan: the day's pay over its working hours (on a day
+// off, the main shift's) times the rate of the day's kind.
+double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate date);

@@ -13,6 +13,7 @@ constexpr std::wstring_view restDayLabel = L"今日休息";
 constexpr std::wstring_view amountPrefix = L"已赚 ";
 constexpr std::wstring_view amountSuffix = L" rmb";
 constexpr std::wstring_view countdownPrefix = L"距下班 ";
+constexpr std::wstring_view overtimePrefix = L"加班 ";
 
 constexpr RectF labelBox{28, 12, 230, 28};
 constexpr float labelSize = 18;
@@ -45,7 +46,7 @@ private:
 
 using AmountLabel = LabelText<amountPrefix.size() + wageTextRoom + amountSuffix.size()>;
 // The prefix, at most 19 digits of hours and ":MM:SS".
-using CountdownLabel = LabelText<countdownPrefix.size() + 19 + 6>;
+using CountdownLabel = LabelText<std::max(countdownPrefix.size(), overtimePrefix.size()) + 19 + 6>;
 
 // "已赚 <amount> rmb".
 void writeAmountLabel(AmountLabel& label, double amount) {
@@ -55,14 +56,19 @@ void writeAmountLabel(AmountLabel& label, double amount) {
     label.append(amountSuffix);
 }
 
-void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
-    const std::int64_t seconds = secondsLeft < 0 ? 0 : secondsLeft;
-    label.append(countdownPrefix);
+// The prefix, then H:MM:SS with the hours not zero-padded.
+void writeClock(CountdownLabel& label, std::wstring_view prefix, std::int64_t secondsShown) {
+    const std::int64_t seconds = secondsShown < 0 ? 0 : secondsShown;
+    label.append(prefix);
     label.appendDigits(seconds / 3600, 1);
     label.append(L':');
     label.appendDigits(seconds / 60 % 60, 2);
     label.append(L':');
     label.appendDigits(seconds % 60, 2);
+}
+
+void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
+    writeClock(label, countdownPrefix, secondsLeft);
 }
 
 void drawScene(Canvas& canvas, Scene scene, double elapsed) {
@@ -77,7 +83,7 @@ void drawScene(Canvas& canvas, Scene scene, double elapsed) {
 Scene sceneNamed(std::string_view style) { return style == "fishing" ? Scene::fishing : Scene::farm; }
 
 void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount) {
-    renderPetShowing(canvas, scene, elapsed, PayShown{amount, {}});
+    renderPetShowing(canvas, scene, elapsed, PayShown{amount, {}, {}});
 }
 
 void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown) {
@@ -89,7 +95,12 @@ void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShow
         canvas.text(restDayLabel, labelBox, labelSize, 1, true);
     }
     canvas.coin(45, 15, 1);
-    if (shown.secondsLeft) {
+    // A running overtime's time takes the countdown's place: no shift runs beside it.
+    if (shown.overtimeSeconds) {
+        CountdownLabel overtime;
+        writeClock(overtime, overtimePrefix, *shown.overtimeSeconds);
+        canvas.text(overtime.view(), countdownBox, countdownSize, 1, true);
+    } else if (shown.secondsLeft) {
         CountdownLabel countdown;
         writeCountdown(countdown, *shown.secondsLeft);
         canvas.text(countdown.view(), countdownBox, countdownSize, 1, true);

@@ -21,7 +21,8 @@ Scene sceneNamed(std::string_view style);
 void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount);
 
 // The same picture for what the working week shows: the amount, or "今日休息" in the amount's
-// place on a day off, and "距下班 H:MM:SS" on a smaller line under it while the countdown runs.
+// place on a day off, and "距下班 H:MM:SS" on a smaller line under it while the countdown runs, or
+// "加班 H:MM:SS" there while overtime runs.
 // With an amount and no countdown it is exactly renderPet's picture.
 void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown);
 

@@ -12,7 +12,7 @@
 #include "render/raster.h"
 
 bool exportPreview(const std::wstring& path, Scene scene, double elapsed, double amount, int scale) {
-    return exportPreviewShowing(path, scene, elapsed, PayShown{amount, {}}, scale);
+    return exportPreviewShowing(path, scene, elapsed, PayShown{amount, {}, {}}, scale);
 }
 
 bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown, int scale) {

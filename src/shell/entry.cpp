@@ -40,8 +40,9 @@ int runWeekPreview(const Args& args) {
     if (!settings) return 1;
     const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
     const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
-    const PayShown shown =
-        payShownAt(*settings, {userDays.days, importsOf(calendar)}, instant ? *instant : fileTimeNow());
+    const OvertimeList overtime = loadOvertime(overtimePath(settingsPath));
+    const PayShown shown = payShownAt(*settings, {userDays.days, importsOf(calendar), overtime.periods},
+                                      instant ? *instant : fileTimeNow());
     return exportPreviewShowing(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, 1) ? 0 : 1;
 }
 

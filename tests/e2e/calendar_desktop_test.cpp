@@ -54,9 +54,10 @@ protected:
         return window;
     }
 
-    // From the working-week window's first field back round to its import button, and pressed.
+    // The working week's page, and from its first field back round past the buttons to its import
+    // button, which is pressed.
     std::optional<ScreenWindow> openImport(const ScreenWindow& week) {
-        pressKeysIn(week.id, "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab");
+        pressKeysIn(week.id, "ctrl+Tab shift+Tab shift+Tab shift+Tab");
         EXPECT_EQ(probe("focus week"), std::to_string(importButton));
         pressKeys("space");
         return waitFor(importWindow);
@@ -172,7 +173,8 @@ TEST_F(CalendarDesktop, AHandEditIsPickedUpWithoutARestart) {
     writeBytes(folder / "holidays.txt", today + " Rest # 请假\n2026-13-01 rest\n");
     std::string notice;
     EXPECT_TRUE(waitUntil([&] { return (notice = probe("balloons")).find("holidays.txt") != std::string::npos; }, 5s));
-    EXPECT_NE(notice.find("holidays.txt 中有 1 行无法识别，已跳过。可在“工作日与午休”窗口中查看。"), std::string::npos)
+    EXPECT_NE(notice.find("holidays.txt 中有 1 行无法识别，已跳过。可在“工作周与更多设置”窗口中查看。"),
+              std::string::npos)
         << notice;
     EXPECT_TRUE(showsLabelOf(*rest)) << "the readable line still counts";
 

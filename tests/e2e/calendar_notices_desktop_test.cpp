@@ -13,10 +13,11 @@ namespace {
 const std::string calendarWeek = settingsFile("farm") + "workdays=12345\nholidays=cn\n";
 
 const std::string year2028Unknown =
-    "未内置 2028 年的法定节假日安排，暂按所选工作日计薪。可在“工作日与午休”中导入国务院放假通知。";
-const std::string year2028Awaited = "尚未导入 2028 年的法定节假日安排。国务院发布通知后，可在“工作日与午休”中导入。";
+    "未内置 2028 年的法定节假日安排，暂按所选工作日计薪。可在“工作周与更多设置”中导入国务院放假通知。";
+const std::string year2028Awaited =
+    "尚未导入 2028 年的法定节假日安排。国务院发布通知后，可在“工作周与更多设置”中导入。";
 const std::string hideKeyTaken =
-    "隐藏快捷键 ctrl+alt+shift+b 已被其他程序占用，未能启用。可在“工作日与午休…”里换一个。";
+    "隐藏快捷键 ctrl+alt+shift+b 已被其他程序占用，未能启用。可在“工作周与更多设置…”里换一个。";
 
 // The texts of the tray's notifications on the screen, as the probe reads them.
 std::vector<std::string> balloons() {
@@ -109,8 +110,8 @@ TEST_F(CalendarNotices, NoneWithTheCalendarOffUntilItIsSwitchedOn) {
     const auto week = waitForWorkingWeekWindow();
     ASSERT_TRUE(week);
     giveKeyboardFocus(*week);
-    // From the amount field, past the pay basis, the shift, the break and the seven weekdays.
-    pressKeys("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab");
+    // The working week's page: past the seven weekdays and the alternate weeks' switch.
+    pressKeys("ctrl+Tab Tab Tab Tab Tab Tab Tab Tab Tab");
     ASSERT_EQ(probe("focus week"), std::to_string(holidaysBox));
     pressKeys("space Return");
     ASSERT_TRUE(waitUntil([&] { return readBytes(settings) == calendarWeek; })) << readBytes(settings);

@@ -149,8 +149,9 @@ TEST_F(ComfortDesktop, TheWorkingWeekWindowChangesAndClearsTheHideKey) {
         const auto week = waitForWorkingWeekWindow();
         ASSERT_TRUE(week);
         giveKeyboardFocus(*week);
-        // From the amount field, the hide key's field is the last before the buttons.
-        pressKeys("shift+Tab shift+Tab shift+Tab End shift+Home BackSpace");
+        // The pet's page is the last: Ctrl+Shift+Tab turns back to it from the first; the hide key's
+        // field comes after the countdown.
+        pressKeys("ctrl+shift+Tab Tab End shift+Home BackSpace");
         if (!typed.empty()) typeText(typed);
         pressKeys("Return");
     };
@@ -192,7 +193,7 @@ TEST_F(ComfortDesktop, AHideKeyHeldByAnotherProgramIsToldOnceInTheTray) {
     std::string notice;
     ASSERT_TRUE(waitUntil([&] { return !(notice = probe("balloons")).empty(); }));
     EXPECT_EQ(notice.substr(notice.find(' ') + 1),
-              "隐藏快捷键 ctrl+alt+shift+b 已被其他程序占用，未能启用。可在“工作日与午休…”里换一个。");
+              "隐藏快捷键 ctrl+alt+shift+b 已被其他程序占用，未能启用。可在“工作周与更多设置…”里换一个。");
     EXPECT_EQ(windowsTitled("brindlework").size(), 1u) << "the pet, and no message box";
 
     // The program goes on: a menu choice is saved, and nothing is told again (a notification shows

@@ -377,7 +377,7 @@ std::map<int, Control> formControls(const std::string& form) {
 std::string controlText(const std::string& form, int id) { return formControls(form)[id].text; }
 
 std::optional<ScreenWindow> workingWeekWindow() {
-    const auto windows = windowsTitled("工作日与午休");
+    const auto windows = windowsTitled("工作周与更多设置");
     if (windows.empty()) return std::nullopt;
     return windows.front();
 }

@@ -120,12 +120,13 @@ inline constexpr int settingsItem = 5;
 inline constexpr int workingWeekItem = 6;
 inline constexpr int restTodayItem = 7;
 inline constexpr int workTodayItem = 8;
-inline constexpr int smoothPaceItem = 9;
-inline constexpr int ecoPaceItem = 10;
-inline constexpr int stillPaceItem = 11;
-inline constexpr int clickThroughItem = 12;
-inline constexpr int opacityItem = 13;
-inline constexpr int startWithWindowsItem = 14;
+inline constexpr int overtimeItem = 9;
+inline constexpr int smoothPaceItem = 10;
+inline constexpr int ecoPaceItem = 11;
+inline constexpr int stillPaceItem = 12;
+inline constexpr int clickThroughItem = 13;
+inline constexpr int opacityItem = 14;
+inline constexpr int startWithWindowsItem = 15;
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {

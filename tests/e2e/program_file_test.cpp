@@ -8,7 +8,7 @@ namespace e2e {
 namespace {
 
 constexpr std::uintmax_t largestProgram = 500'000;
-constexpr unsigned largestBitmapEntry = 48;
+constexpr unsigned largestBitmapEntry = 32;
 
 std::uint32_t littleEndian(const std::string& bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
@@ -40,8 +40,8 @@ TEST_F(ShippedProgram, IsUnderHalfAMegabyteAndStripped) {
     EXPECT_EQ(littleEndian(bytes, header + 16, 4), 0u) << "symbols";
 }
 
-// Entries up to 48 pixels are bitmaps; above, 8-bit RGBA PNG files without a time chunk.
-TEST_F(ShippedProgram, IconEntriesAboveFortyEightPixelsAreEightBitPngWithoutATime) {
+// Entries up to 32 pixels are bitmaps; above, 8-bit RGBA PNG files without a time chunk.
+TEST_F(ShippedProgram, IconEntriesAboveThirtyTwoPixelsAreEightBitPngWithoutATime) {
     const std::string icon = readBytes(programFile(Program::wine).parent_path() / "brindlework.ico");
     const std::size_t count = littleEndian(icon, 4, 2);
     ASSERT_EQ(count, 7u);

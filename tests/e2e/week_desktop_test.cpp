@@ -1,4 +1,4 @@
-// The working week on the desktop as its user sees it: the window "工作日与午休" driven through the
+// The working week on the desktop as its user sees it: the window "工作周与更多设置" driven through the
 // keyboard and saved to the file, its lines kept by every other kind of save, the tray's
 // "今天休息" and "今天上班" written to holidays.txt and shown by the pet, and the window's scale.
 #include <sys/stat.h>
@@ -12,6 +12,8 @@ namespace e2e {
 namespace {
 
 constexpr int wageField = 40;
+constexpr int mondayBox = 50;
+constexpr int countdownBox = 58;
 constexpr int wageLabel = 61;
 constexpr int calendarYearsNote = 62;
 constexpr int skippedLinesBox = 59;
@@ -91,14 +93,19 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     typeText("02:00");
     pressKeys("Tab");
     typeText("02:30");
-    // Monday to Friday stay; Saturday and Sunday go; the calendar comes on and, past the notice
-    // import's button, the countdown.
-    pressKeys("Tab Tab Tab Tab Tab Tab space Tab space Tab space Tab Tab space");
-    pressKeys("Tab"); // the hide key, read without regard to case
+    // The working week's page: Monday to Friday stay; Saturday and Sunday go; past the alternate
+    // weeks' switch (their weekdays wait for it), the calendar comes on.
+    pressKeys("ctrl+Tab");
+    EXPECT_EQ(focusedControl(), std::to_string(mondayBox));
+    pressKeys("Tab Tab Tab Tab Tab space Tab space Tab Tab space");
+    // The pet's page, two on: the countdown, and the hide key, read without regard to case.
+    pressKeys("ctrl+Tab ctrl+Tab");
+    EXPECT_EQ(focusedControl(), std::to_string(countdownBox));
+    pressKeys("space Tab");
     typeText("Ctrl+Alt+Shift+B");
 
-    // On through the buttons and round to the start; Save keeps the default border throughout.
-    for (const int next : {cancelButton, saveButton, wageField}) {
+    // On through the buttons and round to the page's start; Save keeps the default border throughout.
+    for (const int next : {cancelButton, saveButton, countdownBox}) {
         pressKeys("Tab");
         EXPECT_EQ(focusedControl(), std::to_string(next));
         EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;
@@ -160,7 +167,7 @@ TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
     EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == settingsFile("farm", 100, 100, "900.00"); }));
     EXPECT_TRUE(waitUntil([] { return controlText("week", wageField) == "900.00"; }));
     const std::string stacking = onDisplay("xwininfo -root -tree");
-    const auto form = stacking.find("\"工作日与午休\"");
+    const auto form = stacking.find("\"工作周与更多设置\"");
     ASSERT_NE(form, std::string::npos);
     EXPECT_LT(form, stacking.find("260x250+100+100")) << stacking;
 }
@@ -240,14 +247,14 @@ TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
         return std::vector<int>{control.at.x, control.at.y, control.at.width, control.at.height};
     };
     auto controls = formControls("week");
-    EXPECT_EQ(placed(controls[wageField]), at(144, 130, 20, 140, 30));
-    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 604, 82, 30));
+    EXPECT_EQ(placed(controls[wageField]), at(144, 130, 60, 140, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(144, 438, 622, 82, 30));
 
     probe("dpi-changed '" + programPath(Program::wine, settings) + "' week 96");
     ASSERT_TRUE(waitUntil([&] { return (window = workingWeekWindow()) && window->geometry.width < 600; }));
     controls = formControls("week");
-    EXPECT_EQ(placed(controls[wageField]), at(96, 130, 20, 140, 30));
-    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 604, 82, 30));
+    EXPECT_EQ(placed(controls[wageField]), at(96, 130, 60, 140, 30));
+    EXPECT_EQ(placed(controls[saveButton]), at(96, 438, 622, 82, 30));
 }
 
 } // namespace

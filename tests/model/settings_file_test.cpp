@@ -8,6 +8,7 @@
 #include <locale>
 
 #include "base/file_io.h"
+#include "model/calendar.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -343,6 +344,44 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
         {"the pace between the countdown and the opacity", paced,
          exampleAnd(
              "workdays=12345\nholidays=cn\ncountdown=1\npace=eco\nopacity=80\nclickthrough=1\nhotkey=win+f12\n")},
+        {"alternate weeks", exampleWith([](Settings& s) {
+             s.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 12, 14})};
+         }),
+         exampleAnd("altweeks=123456@2026-12-14\n")},
+        {"hours of two weekdays' own", exampleWith([](Settings& s) {
+             s.hours[4] = Shift{540, 960};
+             s.hours[5] = Shift{540, 720};
+         }),
+         exampleAnd("hours=5@09:00-16:00,6@09:00-12:00\n")},
+        {"overtime paid otherwise", exampleWith([](Settings& s) {
+             s.overtime = {125, 150, 305};
+         }),
+         exampleAnd("overtime=1.25/1.5/3.05\n")},
+        {"unpaid overtime", exampleWith([](Settings& s) {
+             s.overtime = {0, 0, 0};
+         }),
+         exampleAnd("overtime=0/0/0\n")},
+        {"the law's rates are the default", exampleWith([](Settings& s) {
+             s.overtime = {150, 200, 300};
+         }),
+         example},
+        {"the patterns after the hide key, in their order",
+         [&] {
+             Settings s = paced;
+             s.altWeeks = AlternateWeeks{Weekdays{0x1F}, dayNumber({2027, 1, 4})};
+             s.hours[0] = Shift{600, 1020};
+             s.overtime = {150, 200, 1000};
+             return s;
+         }(),
+         exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\npace=eco\nopacity=80\nclickthrough=1\nhotkey=win+f12\n"
+                    "altweeks=12345@2027-01-04\nhours=1@10:00-17:00\novertime=1.5/2/10\n")},
+        {"a night shift's own hours",
+         [&] {
+             Settings s = night;
+             s.hours[6] = Shift{1200, 240};
+             return s;
+         }(),
+         nightLines + "lunch=23:30-00:30\novernight=1\nhours=7@20:00-04:00\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settingsFileText(c.settings), c.bytes) << c.what;
@@ -395,6 +434,33 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"hotkey=shift+ctrl+b", "modifiers out of order"},
         {"hotkey=ctrl+alt+shift+b ", "a blank"},
         {"hotkey=ctrl+alt+space", "a key outside the set"},
+        {"altweeks=123456@2026-12-15", "a Tuesday"},
+        {"altweeks=123456@2026-02-30", "no such date"},
+        {"altweeks=123456", "no date"},
+        {"altweeks=@2026-12-14", "no weekday"},
+        {"altweeks=654321@2026-12-14", "descending"},
+        {"altweeks=123456@2026-12-14 ", "a trailing blank"},
+        {"altweeks=123456@26-12-14", "a short year"},
+        {"hours=", "no entry"},
+        {"hours=5@09:00-16:00,", "a trailing comma"},
+        {"hours=6@09:00-12:00,5@09:00-16:00", "weekdays descending"},
+        {"hours=5@09:00-16:00,5@09:00-15:00", "a weekday twice"},
+        {"hours=8@09:00-16:00", "a weekday 8"},
+        {"hours=5@16:00-09:00", "ending before it starts on a day shift"},
+        {"hours=5@09:00-16:00,6@12:00-12:00", "one entry broken spoils the key"},
+        {"hours=5@9:00-16:00", "a short hour"},
+        {"hours=5 09:00-16:00", "no at sign"},
+        {"hours=5@09:00-17:00", "the main shift is no shift of its own"},
+        {"overtime=1.5/2/3", "the law's rates said out loud"},
+        {"overtime=1.5", "one rate"},
+        {"overtime=1.5/2/3/4", "four rates"},
+        {"overtime=10.01/2/3", "over ten"},
+        {"overtime=1.505/2/3", "three decimals"},
+        {"overtime=-1/2/3", "negative"},
+        {"overtime=1,5/2/3", "a decimal comma"},
+        {"overtime=1./2/3", "a point without decimals"},
+        {"overtime=/2/3", "an empty rate"},
+        {"overtime=1.5/2/3 ", "a trailing blank"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;
@@ -412,6 +478,42 @@ TEST(SettingsFromFileText, AShiftThatDoesNotFitItsNightFlagRefusesTheFile) {
     EXPECT_EQ(read->end, 360);
     EXPECT_TRUE(read->overnight);
     EXPECT_FALSE(settingsFromFileText(exampleAnd("countdown=1\ncountdown=1\n"))) << "a key twice, as ever";
+}
+
+TEST(SettingsFromFileText, WorkPatternsReadAsTheyAreMeant) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Settings expected;
+    };
+    const Case cases[] = {
+        {"two rates keep the holiday's at the law's", exampleAnd("overtime=2/3\n"), exampleWith([](Settings& s) {
+             s.overtime = {200, 300, 300};
+         })},
+        {"a leading zero and a trailing one", exampleAnd("overtime=01.50/2.0/3.00\n"), exampleWith([](Settings& s) {
+             s.overtime = {150, 200, 300};
+         })},
+        {"ten at most", exampleAnd("overtime=10/10/10.00\n"), exampleWith([](Settings& s) {
+             s.overtime = {1000, 1000, 1000};
+         })},
+        {"a weekday's own equal to the main shift is dropped, the rest kept",
+         exampleAnd("hours=4@09:00-17:00,5@09:00-16:00\n"), exampleWith([](Settings& s) {
+             s.hours[4] = Shift{540, 960};
+         })},
+        {"a day shift's own hours under the night flag spoil the key",
+         nightLines + "overnight=1\nhours=5@09:00-16:00\n",
+         [] {
+             Settings s = exampleSettings;
+             s.start = 1320;
+             s.end = 360;
+             s.overnight = true;
+             return s;
+         }()},
+        {"a Monday long ago", exampleAnd("altweeks=7@1970-01-05\n"), exampleWith([](Settings& s) {
+             s.altWeeks = AlternateWeeks{Weekdays{0x40}, 4};
+         })},
+    };
+    for (const auto& c : cases) EXPECT_EQ(settingsFromFileText(c.bytes), c.expected) << c.what;
 }
 
 TEST(SettingsFromFileText, TheHideKeyIsReadWithoutRegardToCaseAndWrittenInLowercase) {

@@ -24,7 +24,7 @@ DisplayList after(DisplayList list, std::size_t count) {
 TEST(PetShowing, AnAmountWithoutCountdownIsThePetAsEver) {
     for (const std::string style : {"farm", "fishing"}) {
         for (const double elapsed : {0.0, 0.54, 20.5}) {
-            EXPECT_EQ(showing(style, elapsed, {175.0, {}}), petList(style, elapsed)) << style << " " << elapsed;
+            EXPECT_EQ(showing(style, elapsed, {175.0, {}, {}}), petList(style, elapsed)) << style << " " << elapsed;
         }
     }
 }
@@ -41,7 +41,7 @@ TEST(PetShowing, ADayOffShowsTheRestLabelInTheAmountsPlaceWithTheCoinAndTheScene
 }
 
 TEST(PetShowing, TheCountdownIsASmallerLineUnderTheLabel) {
-    const DisplayList list = showing("farm", 0.54, {175.0, 9 * 3600});
+    const DisplayList list = showing("farm", 0.54, {175.0, 9 * 3600, {}});
     ASSERT_GE(list.size(), 3u);
     EXPECT_EQ(list[2], DrawOp(TextOp{L"距下班 9:00:00", {28, 40, 230, 20}, 13, 255, true}));
     DisplayList withoutLine = list;
@@ -51,7 +51,7 @@ TEST(PetShowing, TheCountdownIsASmallerLineUnderTheLabel) {
 
 TEST(PetShowing, TheLinesAreDrawnWhereTheSceneLeavesRoom) {
     const Picture plain = rasterized(petList("fishing", 0));
-    const Picture counting = rasterized(showing("fishing", 0, {175.0, 3600}));
+    const Picture counting = rasterized(showing("fishing", 0, {175.0, 3600, {}}));
     const Picture resting = rasterized(showing("fishing", 0, {}));
     int countdownPixels = 0;
     for (int y = 0; y < plain.height; ++y) {

@@ -25,6 +25,7 @@ struct Following {
     HANDLE change = nullptr; // the folder's change notification
     FileStamp holidays;      // the last stamps seen, while only polling
     FileStamp calendar;
+    FileStamp overtime;
 };
 Following following;
 std::vector<DayFilesFollower> followers;
@@ -44,6 +45,7 @@ std::wstring watchedFolder() {
 void startPolling() {
     following.holidays = stampOf(userDaysPath(shell.configPath));
     following.calendar = stampOf(importedCalendarPath(shell.configPath));
+    following.overtime = stampOf(overtimePath(shell.configPath));
     SetTimer(shell.host, dayFilesPollTimer.id, dayFilesPollTimer.period, nullptr);
 }
 
@@ -61,11 +63,15 @@ template <class File> std::wstring unreadPart(const wchar_t* name, const File& b
     return std::wstring(name) + L" 中有 " + wideDecimal(after.badLines.size()) + L" 行无法识别，已跳过";
 }
 
-void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalendar& calendarBefore) {
-    std::wstring notice = unreadPart(L"holidays.txt", userDaysBefore, shell.userDays);
-    const std::wstring calendarPart = unreadPart(L"calendar.txt", calendarBefore, shell.calendar);
-    if (!notice.empty() && !calendarPart.empty()) notice += L"；";
-    notice += calendarPart;
+void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalendar& calendarBefore,
+                           const OvertimeList& overtimeBefore) {
+    std::wstring notice;
+    for (const std::wstring& part : {unreadPart(L"holidays.txt", userDaysBefore, shell.userDays),
+                                     unreadPart(L"calendar.txt", calendarBefore, shell.calendar),
+                                     unreadPart(L"overtime.txt", overtimeBefore, shell.overtime)}) {
+        if (!notice.empty() && !part.empty()) notice += L"；";
+        notice += part;
+    }
     if (notice.empty()) return;
     showTrayNotice(notice + L"。可在“" + workingWeekTitle + L"”窗口中查看。");
 }
@@ -77,6 +83,7 @@ void followDayFiles(DayFilesFollower follower) { followers.push_back(follower); 
 void startFollowingDayFiles() {
     reloadUserDays();
     reloadImportedCalendar();
+    reloadOvertime();
     following.change = FindFirstChangeNotificationW(watchedFolder().c_str(), FALSE,
                                                     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
                                                         FILE_NOTIFY_CHANGE_SIZE);
@@ -110,9 +117,11 @@ bool onDayFilesTimer(UINT_PTR id) {
     if (id != dayFilesPollTimer.id) return false;
     const FileStamp holidays = stampOf(userDaysPath(shell.configPath));
     const FileStamp calendar = stampOf(importedCalendarPath(shell.configPath));
-    if (holidays == following.holidays && calendar == following.calendar) return true;
+    const FileStamp overtime = stampOf(overtimePath(shell.configPath));
+    if (holidays == following.holidays && calendar == following.calendar && overtime == following.overtime) return true;
     following.holidays = holidays;
     following.calendar = calendar;
+    following.overtime = overtime;
     reloadDayFiles();
     return true;
 }
@@ -120,13 +129,16 @@ bool onDayFilesTimer(UINT_PTR id) {
 void reloadDayFiles() {
     const UserDays userDaysBefore = shell.userDays;
     const ImportedCalendar calendarBefore = shell.calendar;
+    const OvertimeList overtimeBefore = shell.overtime;
     const UserDays& userDays = reloadUserDays();
     const ImportedCalendar& calendar = reloadImportedCalendar();
+    const OvertimeList& overtime = reloadOvertime();
     const bool changed = userDays.days != userDaysBefore.days || calendar.days != calendarBefore.days ||
         calendar.years != calendarBefore.years || userDays.badLines != userDaysBefore.badLines ||
         calendar.badLines != calendarBefore.badLines || userDays.unreadable != userDaysBefore.unreadable ||
-        calendar.unreadable != calendarBefore.unreadable;
+        calendar.unreadable != calendarBefore.unreadable || overtime.periods != overtimeBefore.periods ||
+        overtime.badLines != overtimeBefore.badLines || overtime.unreadable != overtimeBefore.unreadable;
     if (!changed) return;
     for (const DayFilesFollower follow : followers) follow();
-    tellWhatWasLeftUnread(userDaysBefore, calendarBefore);
+    tellWhatWasLeftUnread(userDaysBefore, calendarBefore, overtimeBefore);
 }

@@ -171,6 +171,10 @@ bool formTakes(HWND form, MSG& message) {
         }
         if (message.wParam == VK_RETURN && !(GetWindowLongW(message.hwnd, GWL_STYLE) & ES_READONLY)) return false;
     }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) {
+        const WPARAM towards = GetKeyState(VK_SHIFT) < 0 ? static_cast<WPARAM>(-1) : 1;
+        if (SendMessageW(form, formTurnPageMessage, towards, 0)) return true;
+    }
     if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
         SendMessageW(form, WM_COMMAND, message.wParam == VK_RETURN ? formSaveButton : formCancelButton, 0);
         return true;

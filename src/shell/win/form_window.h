@@ -15,6 +15,11 @@
 inline constexpr int formSaveButton = IDOK;
 inline constexpr int formCancelButton = IDCANCEL;
 
+// Sent to a form for Ctrl+Tab (wParam 1) and Ctrl+Shift+Tab (wParam -1), which the dialog manager
+// does not know: a form with pages turns the page and answers true; any other answers false, and
+// the keys do what they did.
+inline constexpr UINT formTurnPageMessage = WM_APP + 10;
+
 // What a form says when its configuration could not be written.
 inline constexpr wchar_t formSaveFailed[] = L"配置保存失败；未应用修改，请检查用户目录权限。";
 

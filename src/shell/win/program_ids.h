@@ -33,7 +33,7 @@ enum class HostRequest : WPARAM {
 };
 
 // The working-week window's title, which the program's notices name to send the user there.
-inline constexpr wchar_t workingWeekTitle[] = L"工作日与午休";
+inline constexpr wchar_t workingWeekTitle[] = L"工作周与更多设置";
 inline constexpr UINT trayIconId = 1;
 inline constexpr int hideKeyId = 1; // the host's one global hotkey
 
@@ -71,5 +71,6 @@ enum MenuCommand : int {
     toggleClickThrough = 112,
     opacityChoice = 113, // to 116, one per entry of opacityChoices, in its order
     toggleStartWithWindows = 117,
+    toggleOvertime = 118,
 };
 #endif

@@ -2,7 +2,9 @@
 // so that its marks show the configuration in force, and its commands.
 #include "shell/win/program_menu.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "base/decimal_text.h"
 #include "model/calendar.h"
@@ -46,6 +48,33 @@ void markToday(bool working) {
     const bool weekSays = weekSaysWorking(*shell.current, importsOf(shell.calendar), today);
     if (!markUserDay(userDaysPath(shell.configPath), today, working, weekSays)) {
         showMenuSaveFailure();
+        return;
+    }
+    reloadDayFiles();
+}
+
+// Now, Beijing time: overtime starts (a running line in overtime.txt, after any left running from
+// before is ended where it ended by itself) or the running one ends; the file is then read again.
+void startOrEndOvertime() {
+    if (!shell.current) return;
+    const std::uint64_t now = wallClockNow();
+    const KnownDays known = knownDays();
+    const int today = dateKey(civilDate(beijingDay(now)));
+    const int second = static_cast<int>(unitsIntoBeijingDay(now) / fileTimeUnitsPerSecond);
+    const auto running = runningOvertime(*shell.current, known, now);
+    if (!running && insideShift(*shell.current, known, now)) return;
+    std::vector<OvertimePeriod> ended;
+    for (OvertimePeriod period : shell.overtime.periods) {
+        if (period.end) continue;
+        const int end = overtimeEnd(*shell.current, known, period);
+        period.end = period == running ? std::min(end, second) : end;
+        ended.push_back(period);
+    }
+    const std::optional<OvertimePeriod> started =
+        running ? std::nullopt : std::optional<OvertimePeriod>(OvertimePeriod{today, second, std::nullopt});
+    if (!rewriteOvertime(overtimePath(shell.configPath), ended, started)) {
+        const HWND form = shownForm();
+        showError(form ? form : shell.host, L"加班记录保存失败（overtime.txt），未作更改。");
         return;
     }
     reloadDayFiles();
@@ -124,6 +153,17 @@ HMENU opacityMenu() {
     return menu;
 }
 
+bool overtimeRunsNow() {
+    return shell.current && runningOvertime(*shell.current, knownDays(), wallClockNow()).has_value();
+}
+
+// Overtime starts outside a shift only; a running one can always be ended.
+UINT overtimeItemFlags() {
+    if (!shell.current) return MF_STRING | MF_GRAYED;
+    if (overtimeRunsNow()) return MF_STRING;
+    return insideShift(*shell.current, knownDays(), wallClockNow()) ? MF_STRING | MF_GRAYED : MF_STRING;
+}
+
 UniqueMenu buildMenu() {
     UniqueMenu popup(CreatePopupMenu());
     const bool pinned = shell.current && shell.current->pinned;
@@ -136,9 +176,11 @@ UniqueMenu buildMenu() {
     AppendMenuW(popup.get(), settingItemFlags(fishing), fishingScene, L"池塘钓鱼");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), MF_STRING, openSettings, L"薪资与时间设置\u2026");
-    AppendMenuW(popup.get(), settingItemFlags(false), openWorkingWeek, L"工作日与午休\u2026");
+    AppendMenuW(popup.get(), settingItemFlags(false), openWorkingWeek,
+                (std::wstring(workingWeekTitle) + L"\u2026").c_str());
     AppendMenuW(popup.get(), settingItemFlags(false), restToday, L"今天休息");
     AppendMenuW(popup.get(), settingItemFlags(false), workToday, L"今天上班");
+    AppendMenuW(popup.get(), overtimeItemFlags(), toggleOvertime, overtimeRunsNow() ? L"结束加班" : L"开始加班");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     for (const PaceItem& item : paceItems) {
         const bool chosen = shell.current && shell.current->pace == item.pace;
@@ -185,6 +227,7 @@ void runMenuCommand(MenuCommand command) {
     case openWorkingWeek: showWorkingWeekWindow(); break;
     case restToday: markToday(false); break;
     case workToday: markToday(true); break;
+    case toggleOvertime: startOrEndOvertime(); break;
     case toggleClickThrough: changeSettings([](Settings& s) { s.clickThrough = !s.clickThrough; }); break;
     case toggleStartWithWindows: switchStartWithWindows(); break;
     case smoothPace:

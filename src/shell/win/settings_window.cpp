@@ -40,7 +40,7 @@ UniqueFont controlFont;
 // the working-week window.
 const wchar_t* shiftNoteText(const Settings& settings) {
     return settings.overnight ? L"北京时间 · 24 小时制 · 夜班：下班时间在次日"
-                              : L"北京时间 · 24 小时制 · 夜班与午休见“工作日与午休”";
+                              : L"北京时间 · 24 小时制 · 夜班与午休见“工作周与更多设置”";
 }
 
 void fillForMode(HWND window) {

@@ -18,7 +18,12 @@ const ImportedCalendar& reloadImportedCalendar() {
     return shell.calendar;
 }
 
-KnownDays knownDays() { return {shell.userDays.days, importsOf(shell.calendar)}; }
+const OvertimeList& reloadOvertime() {
+    shell.overtime = loadOvertime(overtimePath(shell.configPath));
+    return shell.overtime;
+}
+
+KnownDays knownDays() { return {shell.userDays.days, importsOf(shell.calendar), shell.overtime.periods}; }
 
 HWND shownForm() {
     for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd}) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/imported_calendar.h"
+#include "model/overtime_file.h"
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
@@ -22,6 +23,7 @@ struct ShellState {
     std::optional<Settings> current; // empty until the user has saved valid settings
     UserDays userDays;               // holidays.txt beside the settings file, as last read
     ImportedCalendar calendar;       // calendar.txt beside it, as last read
+    OvertimeList overtime;           // overtime.txt beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
@@ -50,10 +52,11 @@ extern ShellState shell;
 // preview. Only here is the hide key registered.
 bool interactiveDesktop();
 
-// Reads holidays.txt beside the settings file into `userDays`, and calendar.txt into `calendar`;
-// what was read, the skipped lines included.
+// Reads holidays.txt beside the settings file into `userDays`, calendar.txt into `calendar` and
+// overtime.txt into `overtime`; what was read, the skipped lines included.
 const UserDays& reloadUserDays();
 const ImportedCalendar& reloadImportedCalendar();
+const OvertimeList& reloadOvertime();
 
 // The day files in force, as the working week asks for them.
 KnownDays knownDays();

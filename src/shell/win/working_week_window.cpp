@@ -1,6 +1,10 @@
 #include "shell/win/working_week_window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "base/decimal_text.h"
@@ -22,48 +26,133 @@ constexpr int wageLabel = 61;
 constexpr int sundayBox = mondayBox + 6;
 constexpr DWORD checkBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD field = WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD radioButton = BS_AUTORADIOBUTTON;
 
-// In creation order, which is also the Tab order.
-constexpr ControlLayout layout[] = {
-    {wageLabel, L"STATIC", L"", 0, 24, 24, 100, 25},
-    {weekWageField, L"EDIT", L"", field, 130, 20, 140, 30},
-    {monthlyPayBox, L"BUTTON", L"按月薪计（日薪 = 月薪 ÷ 21.75）", checkBox, 284, 22, 250, 26},
-    {63, L"STATIC", L"上班时间", 0, 24, 66, 100, 25},
-    {weekStartField, L"EDIT", L"", field, 130, 62, 80, 30},
-    {64, L"STATIC", L"下班时间", 0, 230, 66, 76, 25},
-    {weekEndField, L"EDIT", L"", field, 310, 62, 80, 30},
-    {nightShiftBox, L"BUTTON", L"夜班：下班时间在次日（如 22:00 至 06:00）", checkBox, 130, 100, 390, 26},
-    {65, L"STATIC", L"午休", 0, 24, 140, 100, 25},
-    {breakStartField, L"EDIT", L"", field, 130, 136, 80, 30},
-    {66, L"STATIC", L"至", 0, 220, 140, 20, 25},
-    {breakEndField, L"EDIT", L"", field, 244, 136, 80, 30},
-    {67, L"STATIC", L"两项都留空即不午休", 0, 340, 140, 180, 25},
-    {68, L"STATIC", L"工作日", 0, 24, 182, 100, 25},
-    {mondayBox, L"BUTTON", L"周一", checkBox, 130, 180, 54, 26},
-    {mondayBox + 1, L"BUTTON", L"周二", checkBox, 186, 180, 54, 26},
-    {mondayBox + 2, L"BUTTON", L"周三", checkBox, 242, 180, 54, 26},
-    {mondayBox + 3, L"BUTTON", L"周四", checkBox, 298, 180, 54, 26},
-    {mondayBox + 4, L"BUTTON", L"周五", checkBox, 354, 180, 54, 26},
-    {mondayBox + 5, L"BUTTON", L"周六", checkBox, 410, 180, 54, 26},
-    {sundayBox, L"BUTTON", L"周日", checkBox, 466, 180, 54, 26},
-    {holidaysBox, L"BUTTON", L"按中国法定节假日休息，调休日上班", checkBox, 24, 218, 340, 26},
-    {importNoticeButton, L"BUTTON", L"导入放假通知\u2026", WS_TABSTOP, 384, 216, 136, 30},
-    {calendarYearsNote, L"STATIC", L"", SS_NOPREFIX, 44, 250, 476, 58},
-    {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 312, 496, 26},
-    {70, L"STATIC", L"隐藏快捷键", 0, 24, 354, 100, 25},
-    {hotkeyField, L"EDIT", L"", field, 130, 350, 160, 30},
-    {71, L"STATIC", L"如 ctrl+alt+shift+b；留空即不用", 0, 300, 354, 220, 25},
-    {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 392, 496, 24},
-    {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 418, 496, 90},
-    {calendarFileNote, L"STATIC", L"", SS_NOPREFIX, 24, 514, 496, 40},
-    {weekErrorLine, L"STATIC", L"", 0, 24, 558, 496, 40},
-    {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 604, 82, 30},
-    {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 604, 82, 30},
+// The pages, in the tab control's order.
+constexpr WeekPage pages[] = {WeekPage::pay, WeekPage::week, WeekPage::overtime, WeekPage::pet};
+constexpr const wchar_t* pageTitles[] = {L"工资与班次", L"工作周", L"加班", L"宠物"};
+
+// A control and the page it is on; nothing for those below every page.
+struct PagedControl {
+    std::optional<WeekPage> page;
+    ControlLayout control;
 };
 
+constexpr int dayRow(int day) { return 300 + ((day - 1) % 4) * 38; }
+constexpr int dayColumn(int day) { return day <= 4 ? 24 : 284; }
+constexpr const wchar_t* weekdayLabels[] = {L"周一", L"周二", L"周三", L"周四", L"周五", L"周六", L"周日"};
+
+// The hours of a weekday of its own: its name, its start, "至", its end.
+constexpr std::array<PagedControl, 4> dayHoursRow(int day) {
+    const int x = dayColumn(day);
+    const int y = dayRow(day);
+    return {{
+        {WeekPage::pay, {120 + day, L"STATIC", weekdayLabels[day - 1], 0, x, y + 4, 44, 25}},
+        {WeekPage::pay, {dayStartField + day - 1, L"EDIT", L"", field, x + 48, y, 72, 30}},
+        {WeekPage::pay, {130 + day, L"STATIC", L"至", 0, x + 126, y + 4, 20, 25}},
+        {WeekPage::pay, {dayEndField + day - 1, L"EDIT", L"", field, x + 150, y, 72, 30}},
+    }};
+}
+
+constexpr PagedControl weekdayBox(WeekPage page, int id, int day, int y) {
+    return {page, {id + day - 1, L"BUTTON", weekdayLabels[day - 1], checkBox, 130 + (day - 1) * 56, y, 54, 26}};
+}
+
+// In creation order, which is also the Tab order; the tab control first, beneath the pages.
+constexpr auto pagedControls = [] {
+    constexpr PagedControl head[] = {
+        {std::nullopt, {pageTabs, WC_TABCONTROLW, L"", WS_CLIPSIBLINGS, 12, 10, 520, 560}},
+        {WeekPage::pay, {wageLabel, L"STATIC", L"", 0, 24, 64, 100, 25}},
+        {WeekPage::pay, {weekWageField, L"EDIT", L"", field, 130, 60, 140, 30}},
+        {WeekPage::pay, {monthlyPayBox, L"BUTTON", L"按月薪计（日薪 = 月薪 ÷ 21.75）", checkBox, 284, 62, 240, 26}},
+        {WeekPage::pay, {63, L"STATIC", L"上班时间", 0, 24, 106, 100, 25}},
+        {WeekPage::pay, {weekStartField, L"EDIT", L"", field, 130, 102, 80, 30}},
+        {WeekPage::pay, {64, L"STATIC", L"下班时间", 0, 230, 106, 76, 25}},
+        {WeekPage::pay, {weekEndField, L"EDIT", L"", field, 310, 102, 80, 30}},
+        {WeekPage::pay,
+         {nightShiftBox, L"BUTTON", L"夜班：下班时间在次日（如 22:00 至 06:00）", checkBox, 130, 140, 390, 26}},
+        {WeekPage::pay, {65, L"STATIC", L"午休", 0, 24, 180, 100, 25}},
+        {WeekPage::pay, {breakStartField, L"EDIT", L"", field, 130, 176, 80, 30}},
+        {WeekPage::pay, {66, L"STATIC", L"至", 0, 220, 180, 20, 25}},
+        {WeekPage::pay, {breakEndField, L"EDIT", L"", field, 244, 176, 80, 30}},
+        {WeekPage::pay, {67, L"STATIC", L"两项都留空即不午休", 0, 340, 180, 180, 25}},
+        {WeekPage::pay,
+         {111, L"STATIC", L"单独设置某天的上下班时间（如周五 09:00 至 17:00）；留空即按上面的班次。", 0, 24, 226, 496,
+          50}},
+    };
+    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 4, belowPages = 3;
+    std::array<PagedControl, std::size(head) + ownHours + week + overtime + pet + belowPages> all{};
+    std::size_t n = 0;
+    for (const PagedControl& c : head) all[n++] = c;
+    for (int day = 1; day <= 7; ++day) {
+        for (const PagedControl& c : dayHoursRow(day)) all[n++] = c;
+    }
+    // The working week.
+    all[n++] = {WeekPage::week, {68, L"STATIC", L"工作日", 0, 24, 62, 100, 25}};
+    for (int day = 1; day <= 7; ++day) all[n++] = weekdayBox(WeekPage::week, mondayBox, day, 60);
+    all[n++] = {
+        WeekPage::week,
+        {alternateWeeksBox, L"BUTTON", L"大小周：大周与小周隔周交替（小周按上面的工作日）", checkBox, 24, 98, 496, 26}};
+    all[n++] = {WeekPage::week, {112, L"STATIC", L"大周工作日", 0, 24, 134, 100, 25}};
+    for (int day = 1; day <= 7; ++day) all[n++] = weekdayBox(WeekPage::week, bigMondayBox, day, 132);
+    all[n++] = {WeekPage::week,
+                {thisWeekBigButton, L"BUTTON", L"本周是大周", radioButton | WS_GROUP | WS_TABSTOP, 130, 164, 120, 26}};
+    all[n++] = {WeekPage::week, {thisWeekSmallButton, L"BUTTON", L"本周是小周", radioButton, 260, 164, 120, 26}};
+    all[n++] = {WeekPage::week,
+                {holidaysBox, L"BUTTON", L"按中国法定节假日休息，调休日上班", checkBox | WS_GROUP, 24, 204, 340, 26}};
+    all[n++] = {WeekPage::week, {importNoticeButton, L"BUTTON", L"导入放假通知\u2026", WS_TABSTOP, 384, 202, 136, 30}};
+    all[n++] = {WeekPage::week, {calendarYearsNote, L"STATIC", L"", SS_NOPREFIX, 44, 236, 476, 58}};
+    all[n++] = {WeekPage::week,
+                {69, L"STATIC", L"自定日期 holidays.txt（与设置文件在同一文件夹）", 0, 24, 298, 496, 24}};
+    all[n++] = {WeekPage::week,
+                {skippedLinesBox, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 24, 324, 496, 90}};
+    all[n++] = {WeekPage::week, {calendarFileNote, L"STATIC", L"", SS_NOPREFIX, 24, 420, 496, 40}};
+    all[n++] = {WeekPage::week, {overtimeLinesNote, L"STATIC", L"", SS_NOPREFIX, 24, 464, 496, 90}};
+    // Overtime.
+    all[n++] = {
+        WeekPage::overtime,
+        {overtimePaidBox, L"BUTTON", L"加班计薪（不勾选则只显示加班时长，金额不增加）", checkBox, 24, 62, 496, 26}};
+    all[n++] = {WeekPage::overtime, {113, L"STATIC", L"工作日加班", 0, 24, 106, 120, 25}};
+    all[n++] = {WeekPage::overtime, {overtimeWorkdayField, L"EDIT", L"", field, 150, 102, 70, 30}};
+    all[n++] = {WeekPage::overtime, {114, L"STATIC", L"休息日加班", 0, 24, 146, 120, 25}};
+    all[n++] = {WeekPage::overtime, {overtimeRestDayField, L"EDIT", L"", field, 150, 142, 70, 30}};
+    all[n++] = {WeekPage::overtime, {115, L"STATIC", L"法定节假日加班", 0, 24, 186, 120, 25}};
+    all[n++] = {WeekPage::overtime, {overtimeHolidayField, L"EDIT", L"", field, 150, 182, 70, 30}};
+    all[n++] = {
+        WeekPage::overtime,
+        {116, L"STATIC",
+         L"倍数为 0 到 10，最多两位小数。劳动法规定的最低标准：工作日 1.5 倍、休息日 2 倍、法定节假日 3 倍。"
+         L"时薪 = 日薪 ÷ 当天的工作小时数（休息日按上面的班次）。法定节假日只按法律所列的日子计，需打开法定节假日。"
+         L"在托盘菜单“开始加班”“结束加班”记录，保存在 overtime.txt。",
+         SS_NOPREFIX, 24, 226, 496, 150}};
+    // The pet.
+    all[n++] = {WeekPage::pet,
+                {countdownBox, L"BUTTON", L"显示下班倒计时（距下班 H:MM:SS）", checkBox, 24, 62, 496, 26}};
+    all[n++] = {WeekPage::pet, {70, L"STATIC", L"隐藏快捷键", 0, 24, 106, 100, 25}};
+    all[n++] = {WeekPage::pet, {hotkeyField, L"EDIT", L"", field, 130, 102, 160, 30}};
+    all[n++] = {WeekPage::pet, {71, L"STATIC", L"如 ctrl+alt+shift+b；留空即不用", 0, 300, 106, 220, 25}};
+    // Below every page.
+    all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", L"", 0, 24, 576, 496, 40}};
+    all[n++] = {std::nullopt, {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 622, 82, 30}};
+    all[n++] = {std::nullopt, {weekSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 622, 82, 30}};
+    if (n != all.size()) throw "the table's size is not its count of controls";
+    return all;
+}();
+
+constexpr auto layout = [] {
+    std::array<ControlLayout, pagedControls.size()> controls{};
+    for (std::size_t i = 0; i < controls.size(); ++i) controls[i] = pagedControls[i].control;
+    return controls;
+}();
+
 constexpr int clientWidth = 544;
-constexpr int clientHeight = 654;
-constexpr int textFields[] = {weekWageField, weekStartField, weekEndField, breakStartField, breakEndField, hotkeyField};
+constexpr int clientHeight = 672;
+constexpr int textFields[] = {weekWageField,        weekStartField,    weekEndField,         breakStartField,
+                              breakEndField,        hotkeyField,       overtimeWorkdayField, overtimeRestDayField,
+                              overtimeHolidayField, dayStartField,     dayStartField + 1,    dayStartField + 2,
+                              dayStartField + 3,    dayStartField + 4, dayStartField + 5,    dayStartField + 6,
+                              dayEndField,          dayEndField + 1,   dayEndField + 2,      dayEndField + 3,
+                              dayEndField + 4,      dayEndField + 5,   dayEndField + 6};
 // The skipped lines shown under the report's first line: as many as the box holds; past that, the
 // last place says how many more there are. A line is cut where the box would cut it anyway.
 constexpr std::size_t shownLines = 3;
@@ -135,7 +224,14 @@ std::wstring calendarFileReport(const ImportedCalendar& read, bool present) {
     return skippedLinesText(L"calendar.txt 中以下 ", read.badLines, 1);
 }
 
-// The calendar's years and both day files' reports, as last read.
+// What became of overtime.txt: nothing to say while every line was taken.
+std::wstring overtimeFileReport(const OvertimeList& read) {
+    if (read.unreadable) return L"overtime.txt 无法读取，其中的加班记录未生效。";
+    if (read.badLines.empty()) return L"";
+    return skippedLinesText(L"overtime.txt 中以下 ", read.badLines, shownLines);
+}
+
+// The calendar's years and the day files' reports, as last read.
 void showDayFiles(HWND window) {
     const int thisYear = civilDate(beijingDay(wallClockNow())).year;
     SetDlgItemTextW(window, calendarYearsNote, calendarYearsText(importsOf(shell.calendar), thisYear).c_str());
@@ -143,23 +239,99 @@ void showDayFiles(HWND window) {
     SetDlgItemTextW(window, skippedLinesBox, userDaysReport(shell.userDays, userDaysPresent).c_str());
     const bool calendarPresent = entryKind(importedCalendarPath(shell.configPath)) != EntryKind::nothing;
     SetDlgItemTextW(window, calendarFileNote, calendarFileReport(shell.calendar, calendarPresent).c_str());
+    SetDlgItemTextW(window, overtimeLinesNote, overtimeFileReport(shell.overtime).c_str());
+}
+
+// Shows the controls of `page` and those below every page, and hides the others.
+void showPage(HWND window, WeekPage page) {
+    const int index = static_cast<int>(std::ranges::find(pages, page) - std::begin(pages));
+    if (SendDlgItemMessageW(window, pageTabs, TCM_GETCURSEL, 0, 0) != index)
+        SendDlgItemMessageW(window, pageTabs, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    for (const PagedControl& paged : pagedControls) {
+        if (!paged.page) continue;
+        ShowWindow(GetDlgItem(window, paged.control.id), *paged.page == page ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+WeekPage shownPage(HWND window) {
+    const auto index = SendDlgItemMessageW(window, pageTabs, TCM_GETCURSEL, 0, 0);
+    return index >= 0 && index < static_cast<LRESULT>(std::size(pages)) ? pages[index] : WeekPage::pay;
+}
+
+// The first control of the page that takes the keyboard.
+HWND firstFieldOf(HWND window, WeekPage page) {
+    for (const PagedControl& paged : pagedControls) {
+        if (paged.page == page && (paged.control.style & WS_TABSTOP)) return GetDlgItem(window, paged.control.id);
+    }
+    return nullptr;
+}
+
+void turnTo(HWND window, WeekPage page) {
+    showPage(window, page);
+    SetFocus(firstFieldOf(window, page));
+}
+
+void addPageTabs(HWND window) {
+    const HWND tabs = GetDlgItem(window, pageTabs);
+    if (SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0) != 0) return;
+    for (std::size_t i = 0; i < std::size(pageTitles); ++i) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(pageTitles[i]);
+        SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+// The alternate weeks' controls count only while the weeks alternate.
+void enableAlternateWeeks(HWND window) {
+    const bool alternate = isChecked(window, alternateWeeksBox);
+    for (int day = 0; day < 7; ++day) EnableWindow(GetDlgItem(window, bigMondayBox + day), alternate);
+    EnableWindow(GetDlgItem(window, thisWeekBigButton), alternate);
+    EnableWindow(GetDlgItem(window, thisWeekSmallButton), alternate);
+}
+
+void enableOvertimeRates(HWND window) {
+    const bool paid = isChecked(window, overtimePaidBox);
+    for (const int id : {overtimeWorkdayField, overtimeRestDayField, overtimeHolidayField})
+        EnableWindow(GetDlgItem(window, id), paid);
 }
 
 void fill(HWND window) {
     const Settings& settings = *shell.current;
-    const WorkingWeekEntry entry = workingWeekEntry(settings);
-    const std::wstring* texts[] = {&entry.wage,       &entry.start,    &entry.end,
-                                   &entry.breakStart, &entry.breakEnd, &entry.hotkey};
-    for (std::size_t i = 0; i < std::size(textFields); ++i) SetDlgItemTextW(window, textFields[i], texts[i]->c_str());
+    const WorkingWeekEntry entry = workingWeekEntry(settings, beijingDay(wallClockNow()));
+    const std::wstring* texts[] = {&entry.wage,
+                                   &entry.start,
+                                   &entry.end,
+                                   &entry.breakStart,
+                                   &entry.breakEnd,
+                                   &entry.hotkey,
+                                   &entry.overtimeWorkday,
+                                   &entry.overtimeRestDay,
+                                   &entry.overtimeHoliday};
+    for (std::size_t i = 0; i < std::size(texts); ++i) SetDlgItemTextW(window, textFields[i], texts[i]->c_str());
+    for (int day = 0; day < 7; ++day) {
+        SetDlgItemTextW(window, dayStartField + day, entry.dayStart[static_cast<std::size_t>(day)].c_str());
+        SetDlgItemTextW(window, dayEndField + day, entry.dayEnd[static_cast<std::size_t>(day)].c_str());
+    }
     const bool monthly = settings.pay == PayBasis::monthly;
     setChecked(window, monthlyPayBox, monthly);
     showPayBasis(window, monthly);
     setChecked(window, nightShiftBox, settings.overnight);
-    for (int day = 1; day <= 7; ++day) setChecked(window, mondayBox + day - 1, settings.workdays.has(day));
+    for (int day = 1; day <= 7; ++day) {
+        setChecked(window, mondayBox + day - 1, settings.workdays.has(day));
+        setChecked(window, bigMondayBox + day - 1, entry.bigWeek.has(day));
+    }
+    setChecked(window, alternateWeeksBox, entry.alternate);
+    setChecked(window, thisWeekBigButton, entry.thisWeekBig);
+    setChecked(window, thisWeekSmallButton, !entry.thisWeekBig);
+    enableAlternateWeeks(window);
     setChecked(window, holidaysBox, settings.holidays);
+    setChecked(window, overtimePaidBox, entry.overtimePaid);
+    enableOvertimeRates(window);
     setChecked(window, countdownBox, settings.countdown);
     reloadUserDays();
     reloadImportedCalendar();
+    reloadOvertime();
     showDayFiles(window);
     SetDlgItemTextW(window, weekErrorLine, L"");
 }
@@ -174,8 +346,21 @@ WorkingWeekEntry typedEntry(HWND window) {
     entry.pay = isChecked(window, monthlyPayBox) ? PayBasis::monthly : PayBasis::daily;
     entry.overnight = isChecked(window, nightShiftBox);
     entry.workdays = Weekdays{0};
-    for (int day = 1; day <= 7; ++day) entry.workdays.set(day, isChecked(window, mondayBox + day - 1));
+    entry.bigWeek = Weekdays{0};
+    for (int day = 1; day <= 7; ++day) {
+        entry.workdays.set(day, isChecked(window, mondayBox + day - 1));
+        entry.bigWeek.set(day, isChecked(window, bigMondayBox + day - 1));
+        entry.dayStart[static_cast<std::size_t>(day - 1)] = fieldText(dayStartField + day - 1);
+        entry.dayEnd[static_cast<std::size_t>(day - 1)] = fieldText(dayEndField + day - 1);
+    }
+    entry.alternate = isChecked(window, alternateWeeksBox);
+    entry.thisWeekBig = isChecked(window, thisWeekBigButton);
+    entry.today = beijingDay(wallClockNow());
     entry.holidays = isChecked(window, holidaysBox);
+    entry.overtimePaid = isChecked(window, overtimePaidBox);
+    entry.overtimeWorkday = fieldText(overtimeWorkdayField);
+    entry.overtimeRestDay = fieldText(overtimeRestDayField);
+    entry.overtimeHoliday = fieldText(overtimeHolidayField);
     entry.countdown = isChecked(window, countdownBox);
     entry.hotkey = fieldText(hotkeyField);
     return entry;
@@ -184,7 +369,9 @@ WorkingWeekEntry typedEntry(HWND window) {
 void save(HWND window) {
     if (!shell.current) return;
     std::wstring error;
-    const auto next = parseWorkingWeek(typedEntry(window), *shell.current, error);
+    WeekPage page = WeekPage::pay;
+    const auto next = parseWorkingWeek(typedEntry(window), *shell.current, error, &page);
+    if (!next && page != shownPage(window)) showPage(window, page);
     if (!saveFromForm(window, weekErrorLine, next, error)) return;
     restoreWindowLevels();
     drawPetFrame();
@@ -198,6 +385,8 @@ void close(HWND window) {
 void changed(HWND window, int control) {
     if (control == monthlyPayBox) showPayBasis(window, isChecked(window, monthlyPayBox));
     if (control == importNoticeButton) showNoticeImportWindow(window, importNoticeButton);
+    if (control == alternateWeeksBox) enableAlternateWeeks(window);
+    if (control == overtimePaidBox) enableOvertimeRates(window);
 }
 
 constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, changed, refreshWorkingWeekWindow};
@@ -207,11 +396,17 @@ constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, c
 void showWorkingWeekWindow() {
     if (!shell.current) return;
     if (!shell.workingWeekWnd) {
+        const INITCOMMONCONTROLSEX tabControls{sizeof tabControls, ICC_TAB_CLASSES};
+        InitCommonControlsEx(&tabControls);
         shell.workingWeekWnd = createFormWindow(windowClass::workingWeek, workingWeekTitle, clientWidth, clientHeight);
         if (!shell.workingWeekWnd) return;
     }
     const HWND window = shell.workingWeekWnd;
-    if (!IsWindowVisible(window)) fill(window);
+    addPageTabs(window);
+    if (!IsWindowVisible(window)) {
+        fill(window);
+        showPage(window, WeekPage::pay);
+    }
     showForm(window, control(weekWageField));
 }
 
@@ -224,5 +419,16 @@ void refreshWorkingWeekDayFiles() {
 }
 
 LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->idFrom == pageTabs &&
+        reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) {
+        showPage(window, shownPage(window));
+        return 0;
+    }
+    if (message == formTurnPageMessage) {
+        const int count = static_cast<int>(std::size(pages));
+        const int next = (static_cast<int>(shownPage(window)) + static_cast<int>(wParam) + count) % count;
+        turnTo(window, pages[next]);
+        return TRUE;
+    }
     return formProc(workingWeekForm, controlFont, window, message, wParam, lParam);
 }

@@ -1,8 +1,11 @@
-// The working-week window "工作日与午休": pay basis and amount, the shift and its night flag, the
-// break, the working weekdays, the official calendar, the countdown and the hide key, edited
-// together and saved as one configuration before it is applied. It also shows which years the
-// calendar knows (built in and imported), opens the notice import, and lists the lines of
-// holidays.txt and calendar.txt that were skipped. Opened only while settings are in force.
+// The working-week window "工作周与更多设置", four pages on a tab control: "工资与班次" (pay basis
+// and amount, the shift and its night flag, the break, the hours of weekdays of their own), "工作周"
+// (the working weekdays, alternate weeks, the official calendar with the years it knows and the
+// notice import, and the skipped lines of holidays.txt, calendar.txt and overtime.txt), "加班" (the
+// overtime rates, or unpaid) and "宠物" (the countdown, the hide key). Everything is edited together
+// and saved as one configuration before it is applied; Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+// A setting to correct is named on the error line and its page is shown. Opened only while
+// settings are in force.
 #pragma once
 #include <windows.h>
 
@@ -40,4 +43,16 @@ enum WorkingWeekControl : int {
     skippedLinesBox = 59,
     calendarFileNote = 73,
     weekErrorLine = 60,
+    pageTabs = 74,
+    dayStartField = 80, // to 86, one per ISO weekday
+    dayEndField = 87,   // to 93
+    alternateWeeksBox = 94,
+    bigMondayBox = 95, // to 101, one per ISO weekday
+    thisWeekBigButton = 102,
+    thisWeekSmallButton = 103,
+    overtimeLinesNote = 104,
+    overtimePaidBox = 105,
+    overtimeWorkdayField = 106,
+    overtimeRestDayField = 107,
+    overtimeHolidayField = 108,
 };

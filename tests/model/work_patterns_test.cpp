@@ -1,0 +1,441 @@
+// Alternate weeks, hours of a weekday's own and overtime, as tables of instants.
+#include <gtest/gtest.h>
+
+#include "model/working_week.h"
+
+namespace {
+
+constexpr int at(int hour, int minute = 0) { return hour * 60 + minute; }
+constexpr int second(int hour, int minute = 0) { return hour * 3600 + minute * 60; }
+
+std::uint64_t beijing(CivilDate date, int hour, int minute, int seconds = 0) {
+    return beijingFileTime(dayNumber(date), hour * 3600 + minute * 60 + seconds);
+}
+
+// 360 yuan for 09:00-18:00, Monday to Friday: 40 yuan an hour.
+Settings office(bool calendar = false) {
+    Settings settings;
+    settings.wage = 360;
+    settings.start = at(9);
+    settings.end = at(18);
+    settings.workdays = Weekdays{0x1F};
+    settings.holidays = calendar;
+    return settings;
+}
+
+constexpr std::optional<double> rest{};
+
+struct Instant {
+    const char* what;
+    CivilDate date;
+    int hour;
+    int minute;
+    std::optional<double> amount;
+    std::optional<std::int64_t> secondsLeft = {};
+    std::optional<std::int64_t> overtimeSeconds = {};
+};
+
+void expectShown(const Settings& settings, KnownDays known, std::span<const Instant> instants) {
+    for (const auto& i : instants) {
+        const PayShown shown = payShownAt(settings, known, beijing(i.date, i.hour, i.minute));
+        ASSERT_EQ(shown.amount.has_value(), i.amount.has_value()) << i.what;
+        if (i.amount) {
+            EXPECT_NEAR(*shown.amount, *i.amount, 1e-9) << i.what;
+        }
+        EXPECT_EQ(shown.secondsLeft, i.secondsLeft) << i.what;
+        EXPECT_EQ(shown.overtimeSeconds, i.overtimeSeconds) << i.what;
+    }
+}
+
+// Big weeks work Monday to Saturday from the week of Monday 7 December 2026, every second week.
+Settings alternating(bool calendar = false) {
+    Settings settings = office(calendar);
+    settings.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 12, 7})};
+    return settings;
+}
+
+TEST(AlternateWeeks, BigAndSmallWeeksAlternateBeforeAndAfterTheAnchor) {
+    const Instant instants[] = {
+        {"the anchor week's Saturday", {2026, 12, 12}, 12, 0, 120.0},
+        {"the next week's Saturday: a small week", {2026, 12, 19}, 12, 0, rest},
+        {"two weeks on: big again", {2026, 12, 26}, 12, 0, 120.0},
+        {"two weeks before the anchor: big", {2026, 11, 28}, 12, 0, 120.0},
+        {"a week before the anchor: small", {2026, 12, 5}, 12, 0, rest},
+        {"across the year's end: a small week's Saturday", {2027, 1, 2}, 12, 0, rest},
+        {"the year's first big week", {2027, 1, 9}, 12, 0, 120.0},
+        {"a big week's Sunday", {2026, 12, 13}, 12, 0, rest},
+        {"a small week's Friday", {2026, 12, 18}, 18, 0, 360.0},
+        {"a year on", {2027, 12, 11}, 12, 0, 120.0},
+    };
+    expectShown(alternating(), {}, instants);
+}
+
+TEST(AlternateWeeks, SmallWeeksOfSixAndBigWeeksOfFourAreTheUsersToChoose) {
+    Settings settings = office();
+    settings.workdays = Weekdays{0x3F};
+    settings.altWeeks = AlternateWeeks{Weekdays{0x0F}, dayNumber({2026, 12, 14})};
+    const Instant instants[] = {
+        {"the anchor week's Friday", {2026, 12, 18}, 12, 0, rest},
+        {"the next week's Friday", {2026, 12, 25}, 12, 0, 120.0},
+        {"the next week's Saturday", {2026, 12, 26}, 12, 0, 120.0},
+    };
+    expectShown(settings, {}, instants);
+}
+
+TEST(AlternateWeeks, TheCalendarAndTheUsersDaysComeFirst) {
+    // The week of 28 September 2026 is a big one (ten weeks before the anchor): its Saturday, 3
+    // October, is National Day; the Saturday after National Day is a make-up day in a small week.
+    const MarkedDay userDays[] = {{20261212, false}};
+    const Instant instants[] = {
+        {"a big week's Saturday in the National Day break", {2026, 10, 3}, 12, 0, rest},
+        {"a small week's make-up Saturday", {2026, 10, 10}, 12, 0, 120.0},
+        {"a big week's Saturday taken off", {2026, 12, 12}, 12, 0, rest},
+        {"the big week's Friday", {2026, 12, 11}, 12, 0, 120.0},
+    };
+    expectShown(alternating(true), {userDays, {}}, instants);
+}
+
+// 360 yuan for 09:00-18:00 with an hour off at noon: 45 an hour; Friday 09:00-16:00 (the break
+// fits: 6 working hours, 60 an hour) and Saturday 09:00-12:00 (it does not: 3 hours, 120 an hour).
+Settings ownHours(bool calendar = true) {
+    Settings settings = office(calendar);
+    settings.lunch = LunchBreak{at(12), at(13)};
+    settings.countdown = true;
+    settings.hours[4] = Shift{at(9), at(16)};
+    settings.hours[5] = Shift{at(9), at(12)};
+    return settings;
+}
+
+TEST(OwnHours, EachDayHasItsShiftItsBreakAndItsCountdown) {
+    const Instant instants[] = {
+        {"a Thursday, before the break", {2026, 12, 17}, 11, 0, 90.0, 7 * 3600},
+        {"a Thursday, after the main shift's end", {2026, 12, 17}, 17, 30, 337.5, 1800},
+        {"a Friday, before the break", {2026, 12, 18}, 11, 0, 120.0, 5 * 3600},
+        {"a Friday in the break", {2026, 12, 18}, 12, 30, 180.0, 3 * 3600 + 1800},
+        {"a Friday's last minute", {2026, 12, 18}, 15, 59, 359.0, 60},
+        {"a Friday's end", {2026, 12, 18}, 16, 0, 360.0},
+        {"a Friday after its end", {2026, 12, 18}, 17, 0, 360.0},
+        {"the make-up Saturday takes Saturday's hours", {2026, 10, 10}, 10, 30, 180.0, 5400},
+        {"no break on Saturday", {2026, 10, 10}, 11, 45, 330.0, 900},
+        {"the make-up Saturday's end", {2026, 10, 10}, 12, 0, 360.0},
+        {"an ordinary Saturday is still off", {2026, 12, 19}, 10, 0, rest},
+    };
+    expectShown(ownHours(), {}, instants);
+}
+
+TEST(OwnHours, NightShiftsOfTheirOwnBelongToTheDayTheyStart) {
+    // 400 yuan for 22:00-06:00, every day; Friday 20:00-04:00.
+    Settings settings;
+    settings.wage = 400;
+    settings.start = at(22);
+    settings.end = at(6);
+    settings.overnight = true;
+    settings.hours[4] = Shift{at(20), at(4)};
+    const Instant instants[] = {
+        {"Friday 21:00: Thursday's shift ended, Friday's began", {2026, 12, 18}, 21, 0, 50.0},
+        {"Saturday 03:00", {2026, 12, 19}, 3, 0, 350.0},
+        {"Saturday 05:00: Friday's ended at 04:00", {2026, 12, 19}, 5, 0, 400.0},
+        {"Saturday 21:00: Saturday's starts at 22:00", {2026, 12, 19}, 21, 0, 400.0},
+        {"Saturday 23:00", {2026, 12, 19}, 23, 0, 50.0},
+    };
+    expectShown(settings, {}, instants);
+}
+
+TEST(OwnHours, TheBreakBelongsToTheDaysWhoseShiftHoldsIt) {
+    const Settings settings = ownHours();
+    const auto breakOn = [&](int weekday) { return breakSpanOn(settings, weekday).length; };
+    EXPECT_EQ(breakOn(4), 60) << "the main shift";
+    EXPECT_EQ(breakOn(5), 60) << "Friday's";
+    EXPECT_EQ(breakOn(6), 0) << "Saturday's ends as the break begins";
+}
+
+// Overtime on the office week with the calendar: 40 yuan an hour, at 1.5, 2 and 3 times.
+struct OvertimeCase {
+    const char* what;
+    std::vector<OvertimePeriod> periods;
+    CivilDate date;
+    int hour;
+    int minute;
+    std::optional<double> amount;
+    std::optional<std::int64_t> overtimeSeconds = {};
+};
+
+void expectOvertime(const Settings& settings, std::span<const OvertimeCase> cases) {
+    for (const auto& c : cases) {
+        const PayShown shown = payShownAt(settings, {{}, {}, c.periods}, beijing(c.date, c.hour, c.minute));
+        ASSERT_EQ(shown.amount.has_value(), c.amount.has_value()) << c.what;
+        if (c.amount) {
+            EXPECT_NEAR(*shown.amount, *c.amount, 1e-9) << c.what;
+        }
+        EXPECT_EQ(shown.overtimeSeconds, c.overtimeSeconds) << c.what;
+        EXPECT_FALSE(shown.secondsLeft) << c.what;
+    }
+}
+
+TEST(Overtime, PaidByTheKindOfDay) {
+    const OvertimeCase cases[] = {
+        {"a Wednesday evening, ended", {{20261216, second(19), second(21)}}, {2026, 12, 16}, 22, 0, 360.0 + 120.0},
+        {"a Wednesday evening, half way", {{20261216, second(19), second(21)}}, {2026, 12, 16}, 20, 0, 360.0 + 60.0},
+        {"the next morning it is gone", {{20261216, second(19), second(21)}}, {2026, 12, 17}, 8, 0, 0.0},
+        {"a Saturday, running", {{20261219, second(10), {}}}, {2026, 12, 19}, 11, 30, 120.0, 5400},
+        {"a Saturday, ended", {{20261219, second(10), second(12)}}, {2026, 12, 19}, 15, 0, 160.0},
+        {"National Day is a statutory holiday", {{20261001, second(10), second(12)}}, {2026, 10, 1}, 13, 0, 240.0},
+        {"4 October is a day of the break, not the law's",
+         {{20261004, second(10), second(12)}},
+         {2026, 10, 4},
+         13,
+         0,
+         160.0},
+        {"New Year's Day", {{20270101, second(10), second(11)}}, {2027, 1, 1}, 13, 0, 120.0},
+        {"the Spring Festival's eve, from 2025", {{20270205, second(10), second(11)}}, {2027, 2, 5}, 13, 0, 120.0},
+    };
+    expectOvertime(office(true), cases);
+}
+
+TEST(Overtime, AStatutoryHolidayIsOnlyAsSuchWithTheCalendar) {
+    const OvertimeCase cases[] = {
+        {"National Day, a working Thursday without the calendar",
+         {{20261001, second(19), second(20)}},
+         {2026, 10, 1},
+         21,
+         0,
+         360.0 + 60.0},
+        {"a Sunday in the break", {{20261004, second(10), second(12)}}, {2026, 10, 4}, 13, 0, 160.0},
+    };
+    expectOvertime(office(false), cases);
+}
+
+TEST(Overtime, ARunningPeriodEndsAtTheNextShiftOrAtMidnight) {
+    const OvertimeCase cases[] = {
+        {"before the shift, running", {{20261216, second(7), {}}}, {2026, 12, 16}, 8, 0, 60.0, 3600},
+        {"ended by the shift's start", {{20261216, second(7), {}}}, {2026, 12, 16}, 10, 0, 40.0 + 120.0},
+        {"after the shift, running until midnight",
+         {{20261216, second(20), {}}},
+         {2026, 12, 16},
+         23,
+         59,
+         360.0 + 3 * 60.0 + 59.0,
+         3 * 3600 + 59 * 60},
+        {"ended by midnight, not carried into the next day", {{20261216, second(20), {}}}, {2026, 12, 17}, 0, 30, 0.0},
+        {"a Saturday's runs to its midnight", {{20261219, second(22), {}}}, {2026, 12, 19}, 23, 0, 80.0, 3600},
+        {"and is gone on Sunday", {{20261219, second(22), {}}}, {2026, 12, 20}, 1, 0, rest},
+    };
+    expectOvertime(office(true), cases);
+}
+
+TEST(Overtime, PeriodsOfADayThatOverlapCountOnce) {
+    const std::vector<OvertimePeriod> periods = {
+        {20261216, second(19), second(20)},
+        {20261216, second(19, 30), second(21)},
+        {20261216, second(20), second(20, 30)},
+        {20261216, second(22), {}},
+    };
+    const OvertimeCase cases[] = {
+        {"inside the overlap", periods, {2026, 12, 16}, 20, 0, 360.0 + 60.0},
+        {"after them, the running one half an hour in", periods, {2026, 12, 16}, 22, 30, 360.0 + 150.0, 1800},
+    };
+    expectOvertime(office(true), cases);
+}
+
+TEST(Overtime, UnpaidOvertimeShowsItsTimeAndAddsNothing) {
+    Settings settings = office(true);
+    settings.overtime = {0, 0, 0};
+    const OvertimeCase cases[] = {
+        {"a working day", {{20261216, second(19), {}}}, {2026, 12, 16}, 20, 0, 360.0, 3600},
+        {"a day off shows the amount, not the rest label",
+         {{20261219, second(10), {}}},
+         {2026, 12, 19},
+         11,
+         0,
+         0.0,
+         3600},
+    };
+    expectOvertime(settings, cases);
+}
+
+TEST(Overtime, ADayOffIsPaidOnTheMainShiftsHours) {
+    // 09:00-18:00 with an hour off: 8 working hours, 45 an hour; the Saturday's own 3 hours do not count.
+    const OvertimeCase cases[] = {
+        {"an ordinary Saturday off", {{20261219, second(10), second(11)}}, {2026, 12, 19}, 12, 0, 90.0},
+    };
+    Settings settings = ownHours();
+    settings.countdown = false;
+    expectOvertime(settings, cases);
+}
+
+TEST(Overtime, StartsOnlyOutsideAShiftAndRunsUntilItsEnd) {
+    const Settings settings = office(true);
+    const std::vector<OvertimePeriod> periods = {{20261216, second(7), {}}};
+    const KnownDays known{{}, {}, periods};
+    EXPECT_TRUE(insideShift(settings, known, beijing({2026, 12, 16}, 9, 0)));
+    EXPECT_FALSE(insideShift(settings, known, beijing({2026, 12, 16}, 18, 0)));
+    EXPECT_FALSE(insideShift(settings, known, beijing({2026, 12, 19}, 12, 0))) << "a day off";
+    EXPECT_EQ(runningOvertime(settings, known, beijing({2026, 12, 16}, 8, 59)), periods[0]);
+    EXPECT_FALSE(runningOvertime(settings, known, beijing({2026, 12, 16}, 9, 0)));
+    EXPECT_EQ(overtimeEnd(settings, known, periods[0]), second(9));
+    EXPECT_EQ(overtimeEnd(settings, known, {20261216, second(19), {}}), secondsPerDay);
+    EXPECT_EQ(overtimeEnd(settings, known, {20261216, second(19), second(20)}), second(20));
+}
+
+TEST(OvertimeFile, ReadsItsLinesAndListsTheBadOnes) {
+    const std::string text = "\xEF\xBB\xBF# overtime\r\n"
+                             "2026-12-16 19:00:00 21:00:00\r\n"
+                             "2026-12-16 07:00:00 -\n"
+                             "  2026-12-15   20:00:00   24:00:00  \n"
+                             "2026-12-16 22:00:00 -\n"
+                             "2026-12-16 21:00:00 20:00:00\n"
+                             "2026-12-16 21:00:00 21:00:00\n"
+                             "2026-12-17 24:00:00 -\n"
+                             "2026-12-17 10:00:00 24:00:01\n"
+                             "2026-02-30 10:00:00 11:00:00\n"
+                             "2026-12-17 10:00 11:00\n"
+                             "2026-12-17 10:00:00\n"
+                             "2026-12-17 10:00:00 11:00:00 # a comment\n"
+                             "\n";
+    const OvertimeList read = parseOvertime(text);
+    const std::vector<OvertimePeriod> periods = {
+        {20261215, second(20), secondsPerDay},
+        {20261216, second(7), {}},
+        {20261216, second(19), second(21)},
+    };
+    EXPECT_EQ(read.periods, periods);
+    std::vector<int> badNumbers;
+    for (const BadLine& bad : read.badLines) badNumbers.push_back(bad.number);
+    EXPECT_EQ(badNumbers, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(read.badLines.front().text, "2026-12-16 22:00:00 -");
+}
+
+TEST(OvertimeFile, StartingAndEndingRewriteOnlyTheRunningLines) {
+    const std::string text = "# mine\r\n2026-12-15 20:00:00 -\r\n2026-12-16 07:00:00 08:00:00 \r\nbad line\r\n";
+    const OvertimePeriod yesterdayEnded[] = {{20261215, second(20), secondsPerDay}};
+    EXPECT_EQ(overtimeTextWith(text, yesterdayEnded, OvertimePeriod{20261216, second(19), {}}),
+              "# mine\r\n2026-12-15 20:00:00 24:00:00\r\n2026-12-16 07:00:00 08:00:00 \r\nbad line\r\n"
+              "2026-12-16 19:00:00 -\r\n");
+    const std::string running = "2026-12-16 19:00:00 -";
+    const OvertimePeriod endedAtQuarterPast[] = {{20261216, second(19), second(20, 15)}};
+    EXPECT_EQ(overtimeTextWith(running, endedAtQuarterPast, {}), "2026-12-16 19:00:00 20:15:00");
+    const OvertimePeriod endedAtOnce[] = {{20261216, second(19), second(19)}};
+    EXPECT_EQ(overtimeTextWith(running, endedAtOnce, {}), "2026-12-16 19:00:00 19:00:01")
+        << "ended at once: still a period";
+    EXPECT_EQ(overtimeTextWith("", {}, OvertimePeriod{20261216, second(19), {}}), "2026-12-16 19:00:00 -\n");
+    EXPECT_EQ(overtimeTextWith(running, yesterdayEnded, {}), running) << "another period's end";
+    const std::string twoRunning = "2026-12-16 19:00:00 -\n2026-12-16 19:00:00 -\n";
+    EXPECT_EQ(overtimeTextWith(twoRunning, endedAtQuarterPast, {}),
+              "2026-12-16 19:00:00 20:15:00\n2026-12-16 19:00:00 -\n")
+        << "the second running line of a day is a bad line, kept as it is";
+}
+
+} // namespace
+
+namespace {
+
+// The window's entry of the office week, filled on Wednesday 16 December 2026.
+WorkingWeekEntry officeEntry() {
+    Settings settings = office();
+    WorkingWeekEntry entry = workingWeekEntry(settings, dayNumber({2026, 12, 16}));
+    return entry;
+}
+
+TEST(ParseWorkingWeek, PatternsFromTheWindowsPages) {
+    struct Case {
+        const char* what;
+        void (*edit)(WorkingWeekEntry&);
+        std::optional<AlternateWeeks> altWeeks;
+        std::optional<Shift> friday;
+        OvertimeRates overtime;
+    };
+    const std::int64_t thisMonday = dayNumber({2026, 12, 14});
+    const Case cases[] = {
+        {"this week is a big one: its Monday", [](WorkingWeekEntry& e) { e.alternate = true; },
+         AlternateWeeks{Weekdays{0x3F}, thisMonday}, {}, {}},
+        {"this week is a small one: the next Monday",
+         [](WorkingWeekEntry& e) {
+             e.alternate = true;
+             e.thisWeekBig = false;
+         },
+         AlternateWeeks{Weekdays{0x3F}, thisMonday + 7}, {}, {}},
+        {"a Friday of its own, blanks around it",
+         [](WorkingWeekEntry& e) {
+             e.dayStart[4] = L" 09:00 ";
+             e.dayEnd[4] = L"15:00";
+         },
+         {}, Shift{at(9), at(15)}, {}},
+        {"the main shift typed again is none of its own",
+         [](WorkingWeekEntry& e) {
+             e.dayStart[4] = L"09:00";
+             e.dayEnd[4] = L"18:00";
+         },
+         {}, {}, {}},
+        {"other rates", [](WorkingWeekEntry& e) { e.overtimeHoliday = L"3.5"; }, {}, {}, OvertimeRates{150, 200, 350}},
+        {"unpaid, whatever the fields hold",
+         [](WorkingWeekEntry& e) {
+             e.overtimePaid = false;
+             e.overtimeWorkday = L"x";
+         },
+         {}, {}, OvertimeRates{0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        WorkingWeekEntry entry = officeEntry();
+        c.edit(entry);
+        std::wstring error;
+        const auto parsed = parseWorkingWeek(entry, office(), error);
+        ASSERT_TRUE(parsed) << c.what;
+        EXPECT_EQ(parsed->altWeeks, c.altWeeks) << c.what;
+        EXPECT_EQ(parsed->hours[4], c.friday) << c.what;
+        EXPECT_EQ(parsed->overtime, c.overtime) << c.what;
+    }
+}
+
+TEST(ParseWorkingWeek, AnAnchorThatSaysTheSameOfThisWeekIsKept) {
+    Settings current = office();
+    current.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 11, 30})}; // this week big too
+    WorkingWeekEntry entry = workingWeekEntry(current, dayNumber({2026, 12, 16}));
+    EXPECT_TRUE(entry.thisWeekBig);
+    std::wstring error;
+    EXPECT_EQ(parseWorkingWeek(entry, current, error)->altWeeks, current.altWeeks);
+}
+
+TEST(ParseWorkingWeek, AnErrorNamesItsPage) {
+    struct Case {
+        const char* what;
+        void (*edit)(WorkingWeekEntry&);
+        WeekPage page;
+        std::wstring_view message;
+    };
+    const Case cases[] = {
+        {"a Friday ending before it starts",
+         [](WorkingWeekEntry& e) {
+             e.dayStart[4] = L"15:00";
+             e.dayEnd[4] = L"09:00";
+         },
+         WeekPage::pay, L"周五的下班时间须晚于上班时间；次日下班请选择夜班。"},
+        {"a Friday half filled", [](WorkingWeekEntry& e) { e.dayStart[4] = L"09:00"; }, WeekPage::pay,
+         L"周五的班次请同时填写上班和下班时间，或都留空（按主班次）。"},
+        {"a big week without a day",
+         [](WorkingWeekEntry& e) {
+             e.alternate = true;
+             e.bigWeek = Weekdays{0};
+         },
+         WeekPage::week, L"大周请至少选择一个工作日。"},
+        {"no working weekday", [](WorkingWeekEntry& e) { e.workdays = Weekdays{0}; }, WeekPage::week,
+         L"请至少选择一个工作日。"},
+        {"a rate over ten", [](WorkingWeekEntry& e) { e.overtimeRestDay = L"10.5"; }, WeekPage::overtime,
+         L"加班倍数须为 0 到 10 的数字，最多两位小数，例如 1.5。"},
+        {"a full-width digit", [](WorkingWeekEntry& e) { e.overtimeRestDay = L"２"; }, WeekPage::overtime,
+         L"加班倍数须为 0 到 10 的数字，最多两位小数，例如 1.5。"},
+        {"a hide key that is none", [](WorkingWeekEntry& e) { e.hotkey = L"b"; }, WeekPage::pet, {}},
+    };
+    for (const auto& c : cases) {
+        WorkingWeekEntry entry = officeEntry();
+        c.edit(entry);
+        std::wstring error;
+        WeekPage page = WeekPage::pay;
+        EXPECT_FALSE(parseWorkingWeek(entry, office(), error, &page)) << c.what;
+        EXPECT_EQ(page, c.page) << c.what;
+        if (!c.message.empty()) {
+            EXPECT_EQ(error, c.message) << c.what;
+        }
+    }
+}
+
+} // namespace
