@@ -6,6 +6,7 @@
 #include "model/pace.h"
 #include "model/working_week.h"
 #include "render/pet.h"
+#include "shell/pet_lines.h"
 #include "shell/pet_placement.h"
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
@@ -35,9 +36,11 @@ struct PetState {
     ScreenPoint home;
     // The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
     bool dragging = false;
-    Unseen unseen;      // why nobody can see the pet now
-    Canvas canvas;      // reused from picture to picture, so that an unchanged one costs no allocation
-    LayeredFrame frame; // the picture on the screen, and its way there
+    Unseen unseen;          // why nobody can see the pet now
+    Canvas canvas;          // reused from picture to picture, so that an unchanged one costs no allocation
+    LayeredFrame frame;     // the picture on the screen, and its way there
+    int height = petHeight; // logical rows the window has: more with the lines under the amount
+    MonthFigure month;      // this month's figure, its settled days kept
 };
 PetState pet;
 
@@ -51,7 +54,26 @@ DWORD petExStyle() {
 
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
-int scaled(int logical) { return scaledToDpi(logical, pet.dpi); }
+// The pet's own size on top of the monitor's scale: the DPI it is drawn at.
+UINT drawnDpi() {
+    const int size = shell.current ? shell.current->size : Settings::normalSize;
+    return static_cast<UINT>(MulDiv(static_cast<int>(pet.dpi), size, Settings::normalSize));
+}
+
+int scaled(int logical) { return scaledToDpi(logical, drawnDpi()); }
+
+// The logical size the placement keeps on the monitors: the pet's own size taken in.
+int placed(int logical) {
+    return MulDiv(logical, shell.current ? shell.current->size : Settings::normalSize, Settings::normalSize);
+}
+
+// The window as tall and wide as the picture: its top-left corner stays where it is.
+void fitWindow(HWND window, int height) {
+    pet.height = height;
+    const PixelRect bounds = windowBounds(window);
+    if (bounds.right - bounds.left == scaled(petWidth) && bounds.bottom - bounds.top == scaled(height)) return;
+    SetWindowPos(window, nullptr, 0, 0, scaled(petWidth), scaled(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 // A tick draws when somebody may see the pet and its pace has a new picture for this moment.
 void drawPacedFrame() {
@@ -107,7 +129,7 @@ void onAnimationTick(HWND window) {
 void keepOnScreen(HWND window) {
     if (pet.dragging) return;
     const PixelRect bounds = windowBounds(window);
-    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, petWidth, petHeight, bounds);
+    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, placed(petWidth), placed(pet.height), bounds);
     if (place == ScreenPoint{bounds.left, bounds.top}) return;
     SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -116,7 +138,7 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     pet.dpi = HIWORD(wParam);
     pet.frame.release(); // its pixels are of the old scale
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(petHeight),
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(pet.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     drawPetFrame();
     keepOnScreen(window);
@@ -124,9 +146,10 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
 
 HWND createPetWindow() {
     pet.home = {shell.current->x, shell.current->y};
-    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, petWidth, petHeight, std::nullopt);
+    const ScreenPoint place =
+        petPlacement(monitorAreas(), pet.home, placed(petWidth), placed(pet.height), std::nullopt);
     return CreateWindowExW(petExStyle(), windowClass::pet, displayName, WS_POPUP, place.x, place.y, scaled(petWidth),
-                           scaled(petHeight), shell.host, nullptr, shell.instance, nullptr);
+                           scaled(pet.height), shell.host, nullptr, shell.instance, nullptr);
 }
 
 } // namespace
@@ -158,6 +181,7 @@ void restorePetLevel() {
 }
 
 void applyPetLook() {
+    pet.month.forget(); // the month is summed again with the settings in force
     if (!shell.pet) return;
     const DWORD exStyle = petExStyle();
     if (static_cast<DWORD>(GetWindowLongPtrW(shell.pet, GWL_EXSTYLE)) != exStyle) {
@@ -171,16 +195,28 @@ void applyPetLook() {
 }
 
 void drawPetFrame() {
-    if (!shell.current || !shell.pet || !pet.frame.fits(scaled(petWidth), scaled(petHeight))) return;
+    if (!shell.current || !shell.pet) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
-    const PayShown shown = payShownAt(*shell.current, knownDays(), wallClockNow());
+    const std::uint64_t now = wallClockNow();
+    const KnownDays known = knownDays();
+    const PayShown shown = payShownAt(*shell.current, known, now);
+    const PetLines lines =
+        petLinesAt(*shell.current, known, now, shell.current->month ? pet.month.at(*shell.current, known, now) : 0);
+    fitWindow(shell.pet, petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())));
+    if (!pet.frame.fits(scaled(petWidth), scaled(pet.height))) return;
     const double elapsed = sceneSeconds();
     pet.drawnStep = paceStep(shell.current->pace, elapsed);
     pet.canvas.clear();
-    renderPetShowing(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown);
-    pet.frame.show(shell.pet, scaled(petWidth), scaled(petHeight), pet.canvas.displayList(), pet.dpi / 96.0,
+    renderPetWithLines(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown,
+                       lines);
+    pet.frame.show(shell.pet, scaled(petWidth), scaled(pet.height), pet.canvas.displayList(), drawnDpi() / 96.0,
                    wantedAlpha());
     checks.framesPushed = pet.frame.pushes();
+}
+
+void drawPetForNewDayFiles() {
+    pet.month.forget();
+    drawPetFrame();
 }
 
 void changeSession(SessionChange change) { onSeenAgain(pet.unseen.change(change)); }

@@ -108,7 +108,7 @@ void followWhatIsInForce() {
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
     followDayFiles(tellCalendarNotices);
-    followDayFiles(drawPetFrame);
+    followDayFiles(drawPetForNewDayFiles);
     followDayFiles(refreshWorkingWeekDayFiles);
 }
 
