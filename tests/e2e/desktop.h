@@ -125,8 +125,10 @@ inline constexpr int smoothPaceItem = 10;
 inline constexpr int ecoPaceItem = 11;
 inline constexpr int stillPaceItem = 12;
 inline constexpr int clickThroughItem = 13;
-inline constexpr int opacityItem = 14;
-inline constexpr int startWithWindowsItem = 15;
+inline constexpr int maskItem = 14;
+inline constexpr int opacityItem = 15;
+inline constexpr int sizeItem = 16;
+inline constexpr int startWithWindowsItem = 17;
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {

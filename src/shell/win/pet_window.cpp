@@ -11,6 +11,7 @@
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/layered_frame.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/screen_survey.h"
 #include "shell/win/settings_in_force.h"
@@ -41,6 +42,7 @@ struct PetState {
     LayeredFrame frame;     // the picture on the screen, and its way there
     int height = petHeight; // logical rows the window has: more with the lines under the amount
     MonthFigure month;      // this month's figure, its settled days kept
+    bool captureExclusionAsked = false; // noCapture as it was last put to the system
 };
 PetState pet;
 
@@ -152,6 +154,20 @@ HWND createPetWindow() {
                            scaled(pet.height), shell.host, nullptr, shell.instance, nullptr);
 }
 
+// Out of screen captures or back in them, as the settings say; asked when the pet is made and
+// when the switch changes, never on a frame. A system that refuses (Windows before 10 version
+// 2004 takes it as WDA_MONITOR; Wine never does it) is told once, and the working-week window
+// shows that the switch is not in force.
+void applyCaptureExclusion() {
+    if (!shell.current->noCapture) {
+        SetWindowDisplayAffinity(shell.pet, WDA_NONE);
+        shell.captureExclusionRefused = false;
+        return;
+    }
+    shell.captureExclusionRefused = !SetWindowDisplayAffinity(shell.pet, WDA_EXCLUDEFROMCAPTURE);
+    if (shell.captureExclusionRefused) showTrayNotice(L"当前系统不支持在共享屏幕时隐藏宠物");
+}
+
 } // namespace
 
 void showPet() {
@@ -163,6 +179,8 @@ void showPet() {
         shell.pet = window;
         ++checks.petCreations;
         pet.dpi = GetDpiForWindow(window);
+        pet.captureExclusionAsked = shell.current->noCapture;
+        if (pet.captureExclusionAsked) applyCaptureExclusion();
     }
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
@@ -183,6 +201,10 @@ void restorePetLevel() {
 void applyPetLook() {
     pet.month.forget(); // the month is summed again with the settings in force
     if (!shell.pet) return;
+    if (shell.current && shell.current->noCapture != pet.captureExclusionAsked) {
+        pet.captureExclusionAsked = shell.current->noCapture;
+        applyCaptureExclusion();
+    }
     const DWORD exStyle = petExStyle();
     if (static_cast<DWORD>(GetWindowLongPtrW(shell.pet, GWL_EXSTYLE)) != exStyle) {
         SetWindowLongPtrW(shell.pet, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));

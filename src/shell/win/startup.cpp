@@ -175,6 +175,7 @@ int runDesktop(const DesktopLaunch& launch) {
     startFollowingDayFiles();
     askToBeToldWhetherSeen();
     addTrayIcon();
+    startTrayTip();
     applyHideKey();
     startDayWatch();
     showFirstWindow();
