@@ -37,11 +37,11 @@ struct PetState {
     ScreenPoint home;
     // The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
     bool dragging = false;
-    Unseen unseen;          // why nobody can see the pet now
-    Canvas canvas;          // reused from picture to picture, so that an unchanged one costs no allocation
-    LayeredFrame frame;     // the picture on the screen, and its way there
-    int height = petHeight; // logical rows the window has: more with the lines under the amount
-    MonthFigure month;      // this month's figure, its settled days kept
+    Unseen unseen;                      // why nobody can see the pet now
+    Canvas canvas;                      // reused from picture to picture, so that an unchanged one costs no allocation
+    LayeredFrame frame;                 // the picture on the screen, and its way there
+    int height = petHeight;             // logical rows the window has: more with the lines under the amount
+    MonthFigure month;                  // this month's figure, its settled days kept
     bool captureExclusionAsked = false; // noCapture as it was last put to the system
 };
 PetState pet;

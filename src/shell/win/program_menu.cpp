@@ -100,7 +100,8 @@ void switchStartWithWindows() {
 }
 
 // One of a setting's choices, by the command's place among its items.
-template <std::size_t count> void chooseAmong(int command, int first, const int (&choices)[count], int Settings::*setting) {
+template <std::size_t count>
+void chooseAmong(int command, int first, const int (&choices)[count], int Settings::*setting) {
     const int index = command - first;
     if (!shell.current || index < 0 || index >= static_cast<int>(count)) return;
     Settings next = *shell.current;
@@ -148,7 +149,8 @@ template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[c
         const int percent = choices[i];
         const bool chosen = shell.current && (*shell.current).*setting == percent;
         const UINT flags = settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0);
-        AppendMenuW(menu, flags, static_cast<UINT_PTR>(first + static_cast<int>(i)), (wideDecimal(percent) + L"%").c_str());
+        AppendMenuW(menu, flags, static_cast<UINT_PTR>(first + static_cast<int>(i)),
+                    (wideDecimal(percent) + L"%").c_str());
     }
     return menu;
 }
@@ -193,7 +195,8 @@ UniqueMenu buildMenu() {
     // The submenus are destroyed with the menu they are appended to.
     const UINT submenuFlags = (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP;
     AppendMenuW(popup.get(), submenuFlags,
-                reinterpret_cast<UINT_PTR>(percentMenu(opacityChoice, opacityChoices, &Settings::opacity)), L"不透明度");
+                reinterpret_cast<UINT_PTR>(percentMenu(opacityChoice, opacityChoices, &Settings::opacity)),
+                L"不透明度");
     AppendMenuW(popup.get(), submenuFlags,
                 reinterpret_cast<UINT_PTR>(percentMenu(sizeChoice, sizeChoices, &Settings::size)), L"大小");
     const UINT startFlags = startWithWindowsAllowed() ? (startsWithWindows() ? MF_CHECKED : MF_UNCHECKED) : MF_GRAYED;
