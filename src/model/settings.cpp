@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/ascii_text.h"
+#include "base/decimal_text.h"
 #include "model/amount_text.h"
 #include "model/calendar.h"
 
@@ -325,6 +326,9 @@ WorkingWeekEntry workingWeekEntry(const Settings& settings, std::int64_t today) 
     entry.workdays = settings.workdays;
     entry.holidays = settings.holidays;
     entry.countdown = settings.countdown;
+    entry.month = settings.month;
+    if (settings.payday) entry.payday = wideDecimal(*settings.payday);
+    entry.noCapture = settings.noCapture;
     if (settings.hotkey) {
         const std::string text = hotkeyText(*settings.hotkey);
         entry.hotkey.assign(text.begin(), text.end());
@@ -394,6 +398,14 @@ std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Se
         next.overtime = {*workday, *restDay, *holiday};
     }
     if (!typedHotkey(entry.hotkey, next.hotkey)) return refuse(WeekPage::pet, hotkeyMessage);
+    next.month = entry.month;
+    next.noCapture = entry.noCapture;
+    next.payday.reset();
+    if (const std::wstring_view payday = trimmed(std::wstring_view(entry.payday)); !payday.empty()) {
+        const auto day = payday.size() <= 2 ? smallDigitsValue(payday) : std::nullopt;
+        if (!day || *day < 1 || *day > 31) return refuse(WeekPage::pet, paydayMessage);
+        next.payday = *day;
+    }
     error = workingWeekError(next);
     if (!error.empty()) {
         if (page) {

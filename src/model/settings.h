@@ -153,6 +153,9 @@ struct WorkingWeekEntry {
     std::wstring overtimeWorkday{L"1.5"};
     std::wstring overtimeRestDay{L"2"};
     std::wstring overtimeHoliday{L"3"};
+    bool month = false;     // the month's line
+    std::wstring payday{};  // the day of the month wages come, 1 to 31; blank: none
+    bool noCapture = false; // out of screen captures
 };
 
 // The fields filled with `settings` on the day `today`: the wage and times as the settings file

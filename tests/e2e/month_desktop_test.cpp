@@ -93,5 +93,40 @@ TEST_F(MonthDesktop, ACaptureExclusionTheSystemRefusesIsToldOnce) {
     EXPECT_TRUE(petWindow());
 }
 
+// The window's choices from the keyboard: the monthly pay by the month's working days on the first
+// page, the month's line, payday and the capture switch on the pet's page; one Save writes them,
+// and the capture switch shows that Wine does not put it in force.
+TEST_F(MonthDesktop, TheWindowSetsThePayTheLinesAndTheCaptureSwitch) {
+    constexpr int wageField = 40;
+    constexpr int countdownBox = 58;
+    constexpr int captureNote = 143;
+    const auto pet = startWithPet(officeWeek, {"--test-clock", midDecember});
+    ASSERT_TRUE(pet);
+    chooseFromPetMenu(pet->geometry, workingWeekItem);
+    const auto week = waitForWorkingWeekWindow();
+    ASSERT_TRUE(week);
+    giveKeyboardFocus(*week);
+    ASSERT_EQ(probe("focus week"), std::to_string(wageField));
+    pressKeys("Tab Right Right"); // the third pay choice
+    EXPECT_EQ(controlText("week", 21 + 40), "月薪（元）");
+    pressKeys("ctrl+shift+Tab");
+    ASSERT_EQ(probe("focus week"), std::to_string(countdownBox));
+    pressKeys("Tab Tab space Tab");
+    typeText("10");
+    pressKeys("Tab space Return");
+    const std::string saved =
+        settingsFile("farm") + "pay=monthly-actual\nworkdays=12345\nholidays=cn\nmonth=1\npayday=10\nnocapture=1\n";
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == saved; })) << readBytes(settings);
+    // Two lines now: the pet is 20 rows taller, its scene 20 rows lower.
+    const auto taller = waitFor([] { return windowSized(260, 270); });
+    ASSERT_TRUE(taller);
+    Geometry soil = taller->geometry;
+    soil.y += 20;
+    chooseFromPetMenu(soil, workingWeekItem);
+    ASSERT_TRUE(waitForWorkingWeekWindow());
+    EXPECT_TRUE(
+        waitUntil([] { return controlText("week", captureNote) == "当前系统不支持：共享屏幕和截图中仍会显示宠物。"; }));
+}
+
 } // namespace
 } // namespace e2e
