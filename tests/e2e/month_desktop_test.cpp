@@ -82,6 +82,19 @@ TEST_F(MonthDesktop, TheMenusSizeGrowsThePetFromItsCorner) {
     }
 }
 
+// Grown past the screen's right edge, the pet comes inside it; the file keeps the saved corner.
+TEST_F(MonthDesktop, APetGrownPastTheScreensEdgeComesInside) {
+    const std::string file = settingsFile("farm", 1600, 100) + "workdays=12345\nholidays=cn\n";
+    const auto pet = startWithPet(file, {"--test-clock", midDecember});
+    ASSERT_TRUE(pet);
+    chooseFromPetMenu(pet->geometry, sizeItem, "Right Down Down");
+    EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == file + "size=200\n"; })) << readBytes(settings);
+    const auto grown = waitFor([] { return windowSized(520, 500); });
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->geometry.x + grown->geometry.width, 1920) << "at the screen's right edge";
+    EXPECT_EQ(grown->geometry.y, 100);
+}
+
 // Under Wine the exclusion is refused: the pet still shows, and one notification says so.
 TEST_F(MonthDesktop, ACaptureExclusionTheSystemRefusesIsToldOnce) {
     const auto pet = startWithPet(officeWeek + "nocapture=1\n", {"--test-clock", midDecember});

@@ -69,14 +69,6 @@ int placed(int logical) {
     return MulDiv(logical, shell.current ? shell.current->size : Settings::normalSize, Settings::normalSize);
 }
 
-// The window as tall and wide as the picture: its top-left corner stays where it is.
-void fitWindow(HWND window, int height) {
-    pet.height = height;
-    const PixelRect bounds = windowBounds(window);
-    if (bounds.right - bounds.left == scaled(petWidth) && bounds.bottom - bounds.top == scaled(height)) return;
-    SetWindowPos(window, nullptr, 0, 0, scaled(petWidth), scaled(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // A tick draws when somebody may see the pet and its pace has a new picture for this moment.
 void drawPacedFrame() {
     if (nobodySees(pet.unseen, shell.pet, tickSeconds())) return;
@@ -134,6 +126,16 @@ void keepOnScreen(HWND window) {
     const ScreenPoint place = petPlacement(monitorAreas(), pet.home, placed(petWidth), placed(pet.height), bounds);
     if (place == ScreenPoint{bounds.left, bounds.top}) return;
     SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window as tall and wide as the picture: its top-left corner stays where it is, unless the
+// grown pet would leave the screen.
+void fitWindow(HWND window, int height) {
+    pet.height = height;
+    const PixelRect bounds = windowBounds(window);
+    if (bounds.right - bounds.left == scaled(petWidth) && bounds.bottom - bounds.top == scaled(height)) return;
+    SetWindowPos(window, nullptr, 0, 0, scaled(petWidth), scaled(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    keepOnScreen(window); // a pet grown past the screen's edge comes inside it
 }
 
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
