@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "counted_new.h"
+#include "model/month.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 
@@ -84,5 +85,32 @@ void payShownAtWithPatterns(benchmark::State& state) {
         static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(payShownAtWithPatterns)->ArgName("step_ms")->Arg(33)->Arg(11111111);
+
+// This month's figure on the last evening of a 31-day month with overtime on most of its days,
+// monthly pay divided by the month's working days: the most the month's line asks of a frame.
+void monthEarnedAtTheMonthsEnd(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.pay = PayBasis::monthlyActual;
+    settings.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 1, 5})};
+    settings.hours[4] = Shift{20 * 60, 4 * 60};
+    const UserDays userDays = yearOfUserDays();
+    std::string lines;
+    for (int day = 1; day <= 31; ++day) {
+        const std::string date = "2026-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        lines += date + " 07:00:00 08:30:00\n" + date + " 12:00:00 13:15:00\n";
+    }
+    const OvertimeList overtime = parseOvertime(lines);
+    const KnownDays known{userDays.days, {}, overtime.periods};
+    std::uint64_t t = beijingFileTime(dayNumber({2026, 12, 31}), 23 * 3600);
+    MonthFigure figure;
+    const std::uint64_t before = allocationsSoFar();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figure.at(settings, known, t));
+        t += 330000; // a frame, 33 ms
+    }
+    state.counters["allocations per call"] =
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(monthEarnedAtTheMonthsEnd);
 
 } // namespace

@@ -79,7 +79,7 @@ wait
   # 不透明度 is the menu's 13th item.
   xdotool mousemove 13 32 sleep 0.3 click 3 sleep 0.8
   xdotool windowfocus --sync "$(xdotool search --name '^brindlework$' | head -n 1)" \
-    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Right
+    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Right
   sleep 0.8
   import -window root -crop 700x370+0+0 "$docs/tray-menu.png"
   kill "$program"

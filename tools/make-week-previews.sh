@@ -33,5 +33,10 @@ preview week-early-friday.png "2026-12-18 14:20:05" 20.3
 week farm 'countdown=1\n'
 printf '2026-12-16 18:30:00 -\n' >"$scratch/overtime.txt"
 preview week-overtime.png "2026-12-16 19:45:30"
+rm -f "$scratch/overtime.txt"
+week farm 'countdown=1\nmonth=1\npayday=10\n'
+preview pet-three-lines.png "2026-12-16 16:47:12"
+week fishing 'countdown=1\nmonth=1\nmask=1\n'
+preview pet-masked.png "2026-12-16 16:47:12" 20.3
 echo "wrote $docs/week-rest-day.png, week-lunch-break.png, week-countdown.png, week-big-week-saturday.png," \
-  "week-early-friday.png and week-overtime.png"
+  "week-early-friday.png, week-overtime.png, pet-three-lines.png and pet-masked.png"

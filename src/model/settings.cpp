@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/ascii_text.h"
+#include "base/decimal_text.h"
 #include "model/amount_text.h"
 #include "model/calendar.h"
 
@@ -30,6 +31,8 @@ constexpr wchar_t noWorkdayMessage[] = L"请至少选择一个工作日。";
 constexpr wchar_t hotkeyMessage[] =
     L"快捷键须形如 ctrl+alt+shift+b：修饰键按此顺序、至少一个，键为 a–z、0–9 或 f1–f24；留空即不用。";
 constexpr wchar_t opacityMessage[] = L"不透明度只能是 100%、80%、60% 或 40%。";
+constexpr wchar_t sizeMessage[] = L"大小只能是 100%、150% 或 200%。";
+constexpr wchar_t paydayMessage[] = L"发薪日须为 1 到 31 之间的一天。";
 constexpr wchar_t dayHoursIncompleteMessage[] = L"的班次请同时填写上班和下班时间，或都留空（按主班次）。";
 constexpr wchar_t dayShiftOrderSuffix[] = L"的下班时间须晚于上班时间；次日下班请选择夜班。";
 constexpr wchar_t nightShiftOrderSuffix[] = L"的夜班次日下班，下班时间须早于上班时间。";
@@ -96,7 +99,7 @@ bool breakLeavesWork(BreakSpan span, int length) {
     return span.length != 0 && span.offset + span.length <= length && span.length != length;
 }
 
-const wchar_t* wageMessageFor(PayBasis pay) { return pay == PayBasis::monthly ? monthlyWageMessage : wageMessage; }
+const wchar_t* wageMessageFor(PayBasis pay) { return pay == PayBasis::daily ? wageMessage : monthlyWageMessage; }
 
 // What is wrong with the break, or nothing.
 const wchar_t* breakProblem(const Settings& settings) {
@@ -281,6 +284,8 @@ std::wstring workingWeekError(const Settings& settings) {
     if (const wchar_t* problem = breakProblem(settings)) return problem;
     if (settings.workdays.bits == 0 || (settings.workdays.bits & ~Weekdays::everyDay) != 0) return noWorkdayMessage;
     if (std::ranges::find(opacityChoices, settings.opacity) == std::end(opacityChoices)) return opacityMessage;
+    if (std::ranges::find(sizeChoices, settings.size) == std::end(sizeChoices)) return sizeMessage;
+    if (settings.payday && (*settings.payday < 1 || *settings.payday > 31)) return paydayMessage;
     if (settings.hotkey && hotkeyText(*settings.hotkey).empty()) return hotkeyMessage;
     return patternError(settings);
 }
@@ -321,6 +326,9 @@ WorkingWeekEntry workingWeekEntry(const Settings& settings, std::int64_t today) 
     entry.workdays = settings.workdays;
     entry.holidays = settings.holidays;
     entry.countdown = settings.countdown;
+    entry.month = settings.month;
+    if (settings.payday) entry.payday = wideDecimal(*settings.payday);
+    entry.noCapture = settings.noCapture;
     if (settings.hotkey) {
         const std::string text = hotkeyText(*settings.hotkey);
         entry.hotkey.assign(text.begin(), text.end());
@@ -390,6 +398,14 @@ std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Se
         next.overtime = {*workday, *restDay, *holiday};
     }
     if (!typedHotkey(entry.hotkey, next.hotkey)) return refuse(WeekPage::pet, hotkeyMessage);
+    next.month = entry.month;
+    next.noCapture = entry.noCapture;
+    next.payday.reset();
+    if (const std::wstring_view payday = trimmed(std::wstring_view(entry.payday)); !payday.empty()) {
+        const auto day = payday.size() <= 2 ? smallDigitsValue(payday) : std::nullopt;
+        if (!day || *day < 1 || *day > 31) return refuse(WeekPage::pet, paydayMessage);
+        next.payday = *day;
+    }
     error = workingWeekError(next);
     if (!error.empty()) {
         if (page) {

@@ -10,8 +10,9 @@
 
 #include "model/hotkey.h"
 
-// Whether `wage` is a day's pay or a month's.
-enum class PayBasis : std::uint8_t { daily, monthly };
+// Whether `wage` is a day's pay or a month's; a month's is divided by 21.75, or by the working days
+// of each calendar month (monthlyActual).
+enum class PayBasis : std::uint8_t { daily, monthly, monthlyActual };
 
 // How busily the scene moves: every tick; at most eight pictures a second; or standing still
 // with only the label kept up to date.
@@ -88,13 +89,22 @@ struct Settings {
     std::optional<AlternateWeeks> altWeeks{};
     std::array<std::optional<Shift>, 7> hours{}; // by ISO weekday from Monday; nothing: the main shift
     OvertimeRates overtime{};
+    bool month = false;          // "本月已赚 X rmb" under the amount
+    std::optional<int> payday{}; // the day of the month wages are paid, 1 to 31: "距发薪 N 天"
+    bool mask = false;           // every money figure shown as "****"
+    bool noCapture = false;      // the pet asks to be left out of screen captures
+    int size = normalSize;       // percent the pet is drawn at on top of the monitor's scale, one of sizeChoices
 
     static constexpr int fullOpacity = 100;
+    static constexpr int normalSize = 100;
     bool operator==(const Settings&) const = default;
 };
 
 // The pet's opacities the user can choose, in percent, the default first.
 inline constexpr int opacityChoices[] = {Settings::fullOpacity, 80, 60, 40};
+
+// The pet's sizes the user can choose, in percent, the default first.
+inline constexpr int sizeChoices[] = {Settings::normalSize, 150, 200};
 
 // A new configuration's working week, saved at first use: Monday to Friday with China's calendar.
 Settings withFirstUseWeek(Settings settings);
@@ -143,6 +153,9 @@ struct WorkingWeekEntry {
     std::wstring overtimeWorkday{L"1.5"};
     std::wstring overtimeRestDay{L"2"};
     std::wstring overtimeHoliday{L"3"};
+    bool month = false;     // the month's line
+    std::wstring payday{};  // the day of the month wages come, 1 to 31; blank: none
+    bool noCapture = false; // out of screen captures
 };
 
 // The fields filled with `settings` on the day `today`: the wage and times as the settings file

@@ -232,9 +232,15 @@ void takeOvertime(std::string_view value, Settings& settings) {
 
 // The optional keys in the one order they are written in.
 constexpr OptionalKey optionalKeys[] = {
-    {"pay", [](const Settings& s) { return std::string(s.pay == PayBasis::monthly ? "monthly" : ""); },
+    {"pay",
+     [](const Settings& s) {
+         return std::string(s.pay == PayBasis::monthly             ? "monthly"
+                                : s.pay == PayBasis::monthlyActual ? "monthly-actual"
+                                                                   : "");
+     },
      [](std::string_view v, Settings& s) {
          if (v == "monthly") s.pay = PayBasis::monthly;
+         if (v == "monthly-actual") s.pay = PayBasis::monthlyActual;
      }},
     {"workdays", [](const Settings& s) { return s.workdays == Weekdays{} ? std::string() : weekdayDigits(s.workdays); },
      [](std::string_view v, Settings& s) {
@@ -264,6 +270,30 @@ constexpr OptionalKey optionalKeys[] = {
     {"altweeks", altWeeksValue, takeAltWeeks},
     {"hours", hoursValue, takeHours},
     {"overtime", overtimeValue, takeOvertime},
+    {"month", [](const Settings& s) { return std::string(s.month ? "1" : ""); },
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.month = true;
+     }},
+    {"payday", [](const Settings& s) { return s.payday ? integerText(*s.payday) : std::string(); },
+     [](std::string_view v, Settings& s) {
+         for (int day = 1; day <= 31; ++day) {
+             if (v == integerText(day)) s.payday = day;
+         }
+     }},
+    {"mask", [](const Settings& s) { return std::string(s.mask ? "1" : ""); },
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.mask = true;
+     }},
+    {"nocapture", [](const Settings& s) { return std::string(s.noCapture ? "1" : ""); },
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.noCapture = true;
+     }},
+    {"size", [](const Settings& s) { return s.size == Settings::normalSize ? std::string() : integerText(s.size); },
+     [](std::string_view v, Settings& s) {
+         for (const int choice : sizeChoices) {
+             if (choice != Settings::normalSize && v == integerText(choice)) s.size = choice;
+         }
+     }},
 };
 
 // Wage and shift, checked as the settings window checks them. A night shift ends before it

@@ -49,11 +49,13 @@ double workedSeconds(const DayShift& shift, double secondsIn) {
     return secondsIn - shift.pause.length * 60.0;
 }
 
-// The amount `secondOfShiftDay` seconds after the midnight that begins the shift's day.
-double earnedSoFar(const Settings& settings, const DayShift& shift, double secondOfShiftDay) {
+// The amount `secondOfShiftDay` seconds after the midnight that begins the shift's day, which earns `pay`.
+double earnedSoFar(double pay, const DayShift& shift, double secondOfShiftDay) {
     const double secondsIn = secondOfShiftDay - static_cast<double>(shift.start * 60);
-    return dailyPay(settings) * (workedSeconds(shift, secondsIn) / shift.workingSeconds());
+    return pay * (workedSeconds(shift, secondsIn) / shift.workingSeconds());
 }
+
+double hourlyOvertimePay(const Settings& settings, KnownDays known, std::int64_t day, double pay);
 
 // The overtime of `day` up to `second` of it: seconds worked (periods that overlap counted once)
 // and, when one runs then, since when.
@@ -93,7 +95,43 @@ Weekdays weekdaysOf(const Settings& settings, std::int64_t day) {
 }
 
 double dailyPay(const Settings& settings) {
-    return settings.pay == PayBasis::monthly ? settings.wage / statutoryPaidDaysPerMonth : settings.wage;
+    return settings.pay == PayBasis::daily ? settings.wage : settings.wage / statutoryPaidDaysPerMonth;
+}
+
+int workingDaysInMonth(const Settings& settings, CalendarImports imports, int year, int month) {
+    const std::int64_t first = dayNumber({year, month, 1});
+    const std::int64_t next = dayNumber({month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1});
+    int count = 0;
+    for (std::int64_t day = first; day < next; ++day) count += isWorkingDay(settings, KnownDays{{}, imports}, day);
+    return count;
+}
+
+double dailyPay(const Settings& settings, CalendarImports imports, std::int64_t day) {
+    if (settings.pay != PayBasis::monthlyActual) return dailyPay(settings);
+    const CivilDate date = civilDate(day);
+    const int days = workingDaysInMonth(settings, imports, date.year, date.month);
+    return days == 0 ? 0.0 : settings.wage / days;
+}
+
+double shiftEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay, std::uint64_t fileTime) {
+    if (!isWorkingDay(settings, known, day)) return 0.0;
+    const std::uint64_t midnight = beijingFileTime(day, 0);
+    if (fileTime < midnight) return 0.0;
+    const DayShift shift = shiftOfDay(settings, day);
+    const std::uint64_t into = fileTime - midnight;
+    if (into < shift.startUnits()) return 0.0;
+    if (into >= shift.endUnits()) return pay;
+    return earnedSoFar(pay, shift, static_cast<double>(into) / static_cast<double>(fileTimeUnitsPerSecond));
+}
+
+double overtimeEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay,
+                        std::uint64_t fileTime) {
+    const std::uint64_t midnight = beijingFileTime(day, 0);
+    if (fileTime < midnight || known.overtime.empty()) return 0.0;
+    const std::uint64_t into = std::min<std::uint64_t>((fileTime - midnight) / fileTimeUnitsPerSecond, secondsPerDay);
+    const OvertimeSoFar overtime = overtimeSoFar(settings, known, day, static_cast<int>(into));
+    if (overtime.seconds == 0) return 0.0;
+    return hourlyOvertimePay(settings, known, day, pay) * overtime.seconds / 3600.0;
 }
 
 int overtimeEnd(const Settings& settings, KnownDays known, const OvertimePeriod& period) {
@@ -106,16 +144,25 @@ int overtimeEnd(const Settings& settings, KnownDays known, const OvertimePeriod&
     return secondsPerDay;
 }
 
-double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate date) {
-    const std::int64_t day = dayNumber(date);
+namespace {
+
+// What an hour of overtime on `day` pays when a working day there earns `pay`.
+double hourlyOvertimePay(const Settings& settings, KnownDays known, std::int64_t day, double pay) {
     const bool working = isWorkingDay(settings, known, day);
     const DayShift shift = working
         ? shiftOfDay(settings, day)
         : DayShift{settings.start, shiftLength(settings), breakFitsShift(settings) ? breakSpan(settings) : BreakSpan{}};
-    const int rate = working                            ? settings.overtime.workday
-        : settings.holidays && isStatutoryHoliday(date) ? settings.overtime.holiday
-                                                        : settings.overtime.restDay;
-    return dailyPay(settings) / shift.workingSeconds() * 3600.0 * rate / 100.0;
+    const int rate = working                                      ? settings.overtime.workday
+        : settings.holidays && isStatutoryHoliday(civilDate(day)) ? settings.overtime.holiday
+                                                                  : settings.overtime.restDay;
+    return pay / shift.workingSeconds() * 3600.0 * rate / 100.0;
+}
+
+} // namespace
+
+double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate date) {
+    const std::int64_t day = dayNumber(date);
+    return hourlyOvertimePay(settings, known, day, dailyPay(settings, known.imports, day));
 }
 
 PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
@@ -129,7 +176,8 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
         if (!isWorkingDay(settings, known, day)) return std::nullopt;
         const DayShift shift = shiftOfDay(settings, day);
         if (into < shift.startUnits() || into >= shift.endUnits()) return std::nullopt;
-        PayShown shown{earnedSoFar(settings, shift, secondOfToday + 86400.0 * static_cast<double>(daysBack)), {}, {}};
+        const double pay = dailyPay(settings, known.imports, day);
+        PayShown shown{earnedSoFar(pay, shift, secondOfToday + 86400.0 * static_cast<double>(daysBack)), {}, {}};
         if (settings.countdown) {
             const std::uint64_t left = shift.endUnits() - into;
             shown.secondsLeft = static_cast<std::int64_t>((left + fileTimeUnitsPerSecond - 1) / fileTimeUnitsPerSecond);
@@ -146,7 +194,7 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
         const std::uint64_t intoEndingShiftDay = settings.overnight ? intoToday + fileTimeUnitsPerDay : intoToday;
         if (isWorkingDay(settings, known, endingShiftDay) &&
             intoEndingShiftDay >= shiftOfDay(settings, endingShiftDay).endUnits())
-            return {dailyPay(settings), {}, {}};
+            return {dailyPay(settings, known.imports, endingShiftDay), {}, {}};
         if (isWorkingDay(settings, known, today)) return {0.0, {}, {}};
         return {};
     };

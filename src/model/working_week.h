@@ -33,9 +33,26 @@ Weekdays weekdaysOf(const Settings& settings, std::int64_t day);
 // What the week says of a day without the user's own days.
 bool weekSaysWorking(const Settings& settings, CalendarImports imports, CivilDate date);
 
-// What a working day earns: the daily wage, or the monthly pay ÷ 21.75 (the statutory number of
+// What a working day earns with a daily wage or a monthly pay ÷ 21.75 (the statutory number of
 // paid days in a month).
 double dailyPay(const Settings& settings);
+
+// What the working day `day` earns: as above, or with monthlyActual the monthly pay ÷ the working
+// days of its calendar month, counted by the week's pattern and the official calendar when it is
+// on, but not by the user's own days (a day of leave earns nothing; an extra day one day's pay).
+double dailyPay(const Settings& settings, CalendarImports imports, std::int64_t day);
+
+// The working days of a calendar month by the week's pattern and the calendar when it is on.
+int workingDaysInMonth(const Settings& settings, CalendarImports imports, int year, int month);
+
+// What the shift of `day`, a working day's pay `pay` (dailyPay), has earned at the system time
+// `fileTime`: nothing before it starts (or on a day off), its pay so far inside it, its whole pay
+// once it has ended.
+double shiftEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay, std::uint64_t fileTime);
+
+// What the overtime of `day`, a working day's pay `pay`, has earned at the system time `fileTime`.
+double overtimeEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay,
+                        std::uint64_t fileTime);
 
 // What the pet shows at an instant.
 struct PayShown {

@@ -28,6 +28,13 @@ void Canvas::clear() {
         if (auto* text = std::get_if<TextOp>(&*op)) spareLabels_.push_back(std::move(text->label));
     }
     list_.clear();
+    shift_ = 0;
+}
+
+void Canvas::shiftDown(float dy) {
+    if (dy == 0) return;
+    shift_ += dy;
+    list_.emplace_back(std::in_place_type<ShiftOp>, shift_);
 }
 
 void Canvas::text(std::wstring_view label, RectF box, float size, float opacity, bool centred) {
@@ -39,6 +46,7 @@ void Canvas::text(std::wstring_view label, RectF box, float size, float opacity,
         spareLabels_.pop_back();
     }
     memory.assign(label);
+    box.y += shift_;
     list_.emplace_back(std::in_place_type<TextOp>, std::move(memory), box, size, alpha, centred);
 }
 

@@ -87,8 +87,14 @@ struct CoinOp {
     bool operator==(const CoinOp&) const = default;
 };
 
+// Every fill after it drawn `dy` logical units lower (text is recorded where it is drawn).
+struct ShiftOp {
+    float dy = 0;
+    bool operator==(const ShiftOp&) const = default;
+};
+
 struct PartOp;
-using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp, PartOp>;
+using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp, PartOp, ShiftOp>;
 using DisplayList = std::vector<DrawOp>;
 
 // A fixed part of a scene: a display list made once and kept for the whole program, recorded
@@ -116,6 +122,8 @@ public:
     void feedback(std::optional<double> age, bool fishingScene);
     // The operations of `part`, which must outlive every list that records it.
     void part(const DisplayList& part);
+    // Everything drawn from now on, `dy` logical units lower than its own coordinates say.
+    void shiftDown(float dy);
 
     const DisplayList& displayList() const { return list_; }
     // Empties the list but keeps its memory, and the labels' memory, for the next picture: a
@@ -124,6 +132,7 @@ public:
 
 private:
     DisplayList list_;
+    float shift_ = 0;
     // The memory of the last picture's labels, the first label's last, taken back in order.
     std::vector<std::wstring> spareLabels_;
 };

@@ -14,6 +14,13 @@ constexpr std::wstring_view amountPrefix = L"已赚 ";
 constexpr std::wstring_view amountSuffix = L" rmb";
 constexpr std::wstring_view countdownPrefix = L"距下班 ";
 constexpr std::wstring_view overtimePrefix = L"加班 ";
+constexpr std::wstring_view monthPrefix = L"本月已赚 ";
+constexpr std::wstring_view paydayPrefix = L"距发薪 ";
+constexpr std::wstring_view paydaySuffix = L" 天";
+constexpr std::wstring_view paydayToday = L"今天发薪";
+// Any amount masked: the same four characters, so that the length tells nothing.
+constexpr std::wstring_view maskedAmount = L"****";
+constexpr float lineSpacing = 20;
 
 constexpr RectF labelBox{28, 12, 230, 28};
 constexpr float labelSize = 18;
@@ -44,15 +51,15 @@ private:
     std::size_t size_ = 0;
 };
 
-using AmountLabel = LabelText<amountPrefix.size() + wageTextRoom + amountSuffix.size()>;
+using AmountLabel = LabelText<monthPrefix.size() + wageTextRoom + amountSuffix.size()>;
 // The prefix, at most 19 digits of hours and ":MM:SS".
 using CountdownLabel = LabelText<std::max(countdownPrefix.size(), overtimePrefix.size()) + 19 + 6>;
 
-// "已赚 <amount> rmb".
-void writeAmountLabel(AmountLabel& label, double amount) {
+// "<prefix><amount> rmb", or "<prefix>**** rmb" masked.
+void writeAmountLabel(AmountLabel& label, std::wstring_view prefix, double amount, bool masked) {
     std::array<wchar_t, wageTextRoom> digits;
-    label.append(amountPrefix);
-    label.append(wageText(amount, digits));
+    label.append(prefix);
+    label.append(masked ? maskedAmount : wageText(amount, digits));
     label.append(amountSuffix);
 }
 
@@ -87,24 +94,55 @@ void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount) {
 }
 
 void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown) {
+    renderPetWithLines(canvas, scene, elapsed, shown, PetLines{});
+}
+
+int petLineCount(const PetLines& lines, bool overtimeRuns) {
+    return (lines.countdownSlot || overtimeRuns ? 1 : 0) + (lines.monthLine ? 1 : 0) + (lines.paydayLine ? 1 : 0);
+}
+
+int petHeightFor(int lineCount) { return petHeight + static_cast<int>(lineSpacing) * std::max(0, lineCount - 1); }
+
+void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines) {
     if (shown.amount) {
         AmountLabel label;
-        writeAmountLabel(label, *shown.amount);
+        writeAmountLabel(label, amountPrefix, *shown.amount, lines.mask);
         canvas.text(label.view(), labelBox, labelSize, 1, true);
     } else {
         canvas.text(restDayLabel, labelBox, labelSize, 1, true);
     }
     canvas.coin(45, 15, 1);
+    RectF line = countdownBox;
     // A running overtime's time takes the countdown's place: no shift runs beside it.
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
         writeClock(overtime, overtimePrefix, *shown.overtimeSeconds);
-        canvas.text(overtime.view(), countdownBox, countdownSize, 1, true);
+        canvas.text(overtime.view(), line, countdownSize, 1, true);
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;
         writeCountdown(countdown, *shown.secondsLeft);
-        canvas.text(countdown.view(), countdownBox, countdownSize, 1, true);
+        canvas.text(countdown.view(), line, countdownSize, 1, true);
     }
+    if (lines.countdownSlot || shown.overtimeSeconds) line.y += lineSpacing;
+    if (lines.monthLine) {
+        AmountLabel month;
+        writeAmountLabel(month, monthPrefix, lines.month, lines.mask);
+        canvas.text(month.view(), line, countdownSize, 1, true);
+        line.y += lineSpacing;
+    }
+    if (lines.paydayLine) {
+        if (lines.paydayIn == 0) {
+            canvas.text(paydayToday, line, countdownSize, 1, true);
+        } else if (lines.paydayIn) {
+            CountdownLabel payday;
+            payday.append(paydayPrefix);
+            payday.appendDigits(*lines.paydayIn, 1);
+            payday.append(paydaySuffix);
+            canvas.text(payday.view(), line, countdownSize, 1, true);
+        }
+    }
+    const int extra = petLineCount(lines, shown.overtimeSeconds.has_value()) - 1;
+    if (extra > 0) canvas.shiftDown(lineSpacing * static_cast<float>(extra));
     drawScene(canvas, scene, elapsed);
 }
 

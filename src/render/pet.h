@@ -26,6 +26,31 @@ void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount);
 // With an amount and no countdown it is exactly renderPet's picture.
 void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown);
 
+// The small lines under the amount besides the countdown, and whether money is masked. A line
+// that is switched on keeps its place, blank while it has nothing to show, so that the picture's
+// height follows the settings, not the moment.
+struct PetLines {
+    bool countdownSlot = false;  // the countdown is on: its line keeps its place (overtime's takes it)
+    bool monthLine = false;      // "本月已赚 X rmb"
+    double month = 0;            // what the month has earned
+    bool paydayLine = false;     // "距发薪 N 天", or "今天发薪"
+    std::optional<int> paydayIn; // days to payday
+    bool mask = false;           // every money figure "****"
+    bool operator==(const PetLines&) const = default;
+};
+
+// The small lines the picture has room for: the countdown's (or overtime's while it runs), the
+// month's and payday's, as they are switched on.
+int petLineCount(const PetLines& lines, bool overtimeRuns);
+
+// The pet's height in logical units: petHeight, and 20 more for each line past the first.
+int petHeightFor(int lineCount);
+
+// The picture with its lines: the label, then the lines in order 20 units apart, then the scene
+// drawn lower by 20 units a line past the first. With no line past the first and nothing masked,
+// exactly renderPetShowing's picture.
+void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines);
+
 // "距下班 H:MM:SS", hours not zero-padded.
 std::wstring countdownText(std::int64_t secondsLeft);
 

@@ -3,6 +3,7 @@
 #include "render/preview.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -16,10 +17,16 @@ bool exportPreview(const std::wstring& path, Scene scene, double elapsed, double
 }
 
 bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown, int scale) {
+    return exportPreviewWithLines(path, scene, elapsed, shown, PetLines{}, scale);
+}
+
+bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
+                            const PetLines& lines, double scale) {
+    const int logicalHeight = petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value()));
     // Rows are addressed with int strides of four bytes a pixel.
-    if (scale < 1 || static_cast<std::int64_t>(petWidth) * scale * petHeight * scale > INT_MAX / 4) return false;
-    const int width = petWidth * scale;
-    const int height = petHeight * scale;
+    if (!(scale >= 1) || petWidth * scale * logicalHeight * scale > INT_MAX / 4) return false;
+    const int width = static_cast<int>(std::lround(petWidth * scale));
+    const int height = static_cast<int>(std::lround(logicalHeight * scale));
     std::vector<std::uint32_t> pixels;
     try {
         pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -27,7 +34,7 @@ bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed,
         return false;
     }
     Canvas canvas;
-    renderPetShowing(canvas, scene, elapsed, shown);
+    renderPetWithLines(canvas, scene, elapsed, shown, lines);
     rasterize(canvas.displayList(), scale, pixels.data(), width, height);
     return savePng(path, pixels.data(), width, height);
 }

@@ -11,3 +11,9 @@ bool exportPreview(const std::wstring& path, Scene scene, double elapsed, double
 
 // The same for what the working week shows (renderPetShowing's picture).
 bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown, int scale);
+
+// The same with the lines under the amount (renderPetWithLines's picture, as tall as they make
+// it), at `scale` pixels per logical unit, which need not be whole: 260·scale x height·scale,
+// each edge rounded.
+bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
+                            const PetLines& lines, double scale);

@@ -66,18 +66,23 @@ template <class Emit> void emitCoin(const CoinOp& coin, Emit& emit) {
         emitRow(coinRows[j], coinPalette, coin.alpha, coin.x, coin.y + unit * static_cast<float>(j), unit, emit);
 }
 
-// Calls emit(area, argb) for each fill of a non-text operation, in drawing order.
-template <class Emit> void eachFill(const DrawOp& op, Emit&& emit) {
+// Calls emit(area, argb) for each fill of a non-text operation, in drawing order, `dy` lower.
+template <class Emit> void eachFill(const DrawOp& op, float dy, Emit&& emit) {
+    auto shifted = [&](RectF area, std::uint32_t argb) {
+        area.y += dy;
+        emit(area, argb);
+    };
     std::visit(Overloaded{
-                   [&](const RectOp& rect) { emit(rect.area, rect.argb); },
+                   [&](const RectOp& rect) { shifted(rect.area, rect.argb); },
                    [&](const TextOp&) {},
-                   [&](const SpriteOp& sprite) { emitSprite(sprite, emit); },
-                   [&](const LineOp& line) { emitLine(line, emit); },
-                   [&](const BoxOp& box) { emit(cells(box.at.x, box.at.y, box.width, box.height), box.argb); },
-                   [&](const CoinOp& coin) { emitCoin(coin, emit); },
+                   [&](const SpriteOp& sprite) { emitSprite(sprite, shifted); },
+                   [&](const LineOp& line) { emitLine(line, shifted); },
+                   [&](const BoxOp& box) { shifted(cells(box.at.x, box.at.y, box.width, box.height), box.argb); },
+                   [&](const CoinOp& coin) { emitCoin(coin, shifted); },
                    [&](const PartOp& part) {
-                       for (const DrawOp& inner : *part.part) eachFill(inner, emit);
+                       for (const DrawOp& inner : *part.part) eachFill(inner, dy, emit);
                    },
+                   [&](const ShiftOp&) {},
                },
                op);
 }
@@ -120,28 +125,35 @@ struct Target {
     }
 };
 
-void drawOps(const DisplayList& list, const Target& target) {
+// The shift in force after `op`, given the one before it.
+float shiftAfter(const DrawOp& op, float dy) {
+    const auto* shift = std::get_if<ShiftOp>(&op);
+    return shift ? shift->dy : dy;
+}
+
+void drawOps(const DisplayList& list, const Target& target, float dy = 0) {
     for (const DrawOp& op : list) {
+        dy = shiftAfter(op, dy);
         if (const auto* text = std::get_if<TextOp>(&op))
             drawText(*text, target.scale, target.pixels, target.width, target.height, target.clip);
         else if (const auto* part = std::get_if<PartOp>(&op))
-            drawOps(*part->part, target);
+            drawOps(*part->part, target, dy);
         else
-            eachFill(op, [&](RectF area, std::uint32_t argb) { target.fill(area, argb); });
+            eachFill(op, dy, [&](RectF area, std::uint32_t argb) { target.fill(area, argb); });
     }
 }
 
-// Every pixel an operation may touch.
-std::optional<PixelRect> touchedPixels(const DrawOp& op, double scale, int width, int height) {
+// Every pixel an operation may touch, drawn `dy` lower.
+std::optional<PixelRect> touchedPixels(const DrawOp& op, float dy, double scale, int width, int height) {
     if (const auto* text = std::get_if<TextOp>(&op)) return textArea(*text, scale, width, height);
     std::optional<PixelRect> touched;
     if (const auto* part = std::get_if<PartOp>(&op)) {
         for (const DrawOp& inner : *part->part) {
-            if (const auto area = touchedPixels(inner, scale, width, height)) touched = united(touched, *area);
+            if (const auto area = touchedPixels(inner, dy, scale, width, height)) touched = united(touched, *area);
         }
         return touched;
     }
-    eachFill(op, [&](RectF area, std::uint32_t argb) {
+    eachFill(op, dy, [&](RectF area, std::uint32_t argb) {
         if ((argb >> 24) != 0) touched = united(touched, devicePixels(area, scale, width, height));
     });
     return touched;
@@ -174,22 +186,31 @@ std::optional<PixelRect> changedArea(const DisplayList& before, const DisplayLis
                                      int height) {
     if (!drawable(scale, width, height)) return std::nullopt;
     std::optional<PixelRect> changed;
-    const auto touch = [&](const DisplayList& list, std::size_t i) {
+    float beforeShift = 0;
+    float afterShift = 0;
+    const auto touch = [&](const DisplayList& list, std::size_t i, float& dy) {
         if (i >= list.size()) return;
-        if (const auto touched = touchedPixels(list[i], scale, width, height)) changed = united(changed, *touched);
+        dy = shiftAfter(list[i], dy);
+        if (const auto touched = touchedPixels(list[i], dy, scale, width, height)) changed = united(changed, *touched);
     };
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-        touch(before, i);
-        touch(after, i);
+        if (i < before.size() && i < after.size() && before[i] == after[i] && beforeShift == afterShift) {
+            beforeShift = afterShift = shiftAfter(before[i], beforeShift);
+            continue;
+        }
+        touch(before, i, beforeShift);
+        touch(after, i, afterShift);
     }
     return changed;
 }
 
 std::vector<Fill> fills(const DisplayList& list) {
     std::vector<Fill> result;
-    for (const DrawOp& op : list)
-        eachFill(op, [&](RectF area, std::uint32_t argb) { result.push_back(Fill{area, argb}); });
+    float dy = 0;
+    for (const DrawOp& op : list) {
+        dy = shiftAfter(op, dy);
+        eachFill(op, dy, [&](RectF area, std::uint32_t argb) { result.push_back(Fill{area, argb}); });
+    }
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "render/preview.h"
 #include "shell/config_path.h"
 #include "shell/notice_import.h"
+#include "shell/pet_lines.h"
 
 namespace {
 
@@ -41,9 +42,14 @@ int runWeekPreview(const Args& args) {
     const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
     const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
     const OvertimeList overtime = loadOvertime(overtimePath(settingsPath));
-    const PayShown shown = payShownAt(*settings, {userDays.days, importsOf(calendar), overtime.periods},
-                                      instant ? *instant : fileTimeNow());
-    return exportPreviewShowing(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, 1) ? 0 : 1;
+    const KnownDays known{userDays.days, importsOf(calendar), overtime.periods};
+    const std::uint64_t at = instant ? *instant : fileTimeNow();
+    const PayShown shown = payShownAt(*settings, known, at);
+    const PetLines lines = petLinesAt(*settings, known, at, settings->month ? monthEarnedAt(*settings, known, at) : 0);
+    return exportPreviewWithLines(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, lines,
+                                  sizeScale(*settings))
+        ? 0
+        : 1;
 }
 
 // "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one

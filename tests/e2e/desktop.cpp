@@ -323,9 +323,9 @@ std::uint32_t screenPixel(const Image& screen, const Geometry& at, int x, int y)
 
 bool showsPond(const Geometry& pet) { return rgb(screenPixel(screenshot(), pet, 220, 216)) == 0x326E80; }
 
-LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet) {
+LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet, int rows) {
     LabelComparison comparison;
-    for (int y = 0; y < 45; ++y) {
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < 260; ++x) {
             const std::uint32_t expected = picture.at(x, y);
             if (alpha(expected) != 255) continue;
@@ -349,10 +349,10 @@ std::optional<Image> weekPreview(const fs::path& settings, const fs::path& pictu
     return readPng(picture);
 }
 
-bool petShowsLabelOf(const Image& picture, const Geometry& pet, std::chrono::milliseconds timeout) {
+bool petShowsLabelOf(const Image& picture, const Geometry& pet, std::chrono::milliseconds timeout, int rows) {
     return waitUntil(
         [&] {
-            const LabelComparison label = compareLabel(picture, screenshot(), pet);
+            const LabelComparison label = compareLabel(picture, screenshot(), pet, rows);
             return label.compared > 800 && label.different == 0;
         },
         timeout);

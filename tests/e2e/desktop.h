@@ -99,14 +99,18 @@ struct LabelComparison {
     int compared = 0;
     int different = 0;
 };
-LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet);
+// The label's rows: the amount and the line under it.
+inline constexpr int labelRows = 45;
+LabelComparison compareLabel(const Image& picture, const Image& screen, const Geometry& pet, int rows = labelRows);
 
 // The pet as brindlework.exe's preview draws the settings file's week (at `at`, else now) into
 // `picture`; nothing when it could not.
 std::optional<Image> weekPreview(const fs::path& settings, const fs::path& picture, const std::string& at = "");
 
-// The pet on the screen comes to show the label of the picture, every compared pixel the same.
-bool petShowsLabelOf(const Image& picture, const Geometry& pet, std::chrono::milliseconds timeout = 10s);
+// The pet on the screen comes to show the label of the picture, every compared pixel the same,
+// in its first `rows` rows (the lines under the amount reach to row 100).
+bool petShowsLabelOf(const Image& picture, const Geometry& pet, std::chrono::milliseconds timeout = 10s,
+                     int rows = labelRows);
 
 // "mousemove --sync" would wait forever when the pointer is already there.
 void click(int x, int y, int button);
@@ -125,8 +129,10 @@ inline constexpr int smoothPaceItem = 10;
 inline constexpr int ecoPaceItem = 11;
 inline constexpr int stillPaceItem = 12;
 inline constexpr int clickThroughItem = 13;
-inline constexpr int opacityItem = 14;
-inline constexpr int startWithWindowsItem = 15;
+inline constexpr int maskItem = 14;
+inline constexpr int opacityItem = 15;
+inline constexpr int sizeItem = 16;
+inline constexpr int startWithWindowsItem = 17;
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {

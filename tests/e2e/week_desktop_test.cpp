@@ -14,6 +14,9 @@ namespace {
 constexpr int wageField = 40;
 constexpr int mondayBox = 50;
 constexpr int countdownBox = 58;
+constexpr int monthLineBox = 140;
+constexpr int paydayField = 141;
+constexpr int noCaptureBox = 142;
 constexpr int wageLabel = 61;
 constexpr int calendarYearsNote = 62;
 constexpr int skippedLinesBox = 59;
@@ -83,7 +86,7 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
 
     pressKeys("End shift+Home");
     typeText("9000");
-    pressKeys("Tab space"); // monthly pay
+    pressKeys("Tab Right"); // from a daily wage to a monthly pay
     EXPECT_EQ(controlText("week", wageLabel), "月薪（元）");
     pressKeys("Tab");
     typeText("22:00");
@@ -104,8 +107,9 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     pressKeys("space Tab");
     typeText("Ctrl+Alt+Shift+B");
 
-    // On through the buttons and round to the page's start; Save keeps the default border throughout.
-    for (const int next : {cancelButton, saveButton, countdownBox}) {
+    // On past the month's line, payday and the capture switch, through the buttons and round to
+    // the page's start; Save keeps the default border throughout.
+    for (const int next : {monthLineBox, paydayField, noCaptureBox, cancelButton, saveButton, countdownBox}) {
         pressKeys("Tab");
         EXPECT_EQ(focusedControl(), std::to_string(next));
         EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;

@@ -375,6 +375,26 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
          }(),
          exampleAnd("workdays=12345\nholidays=cn\ncountdown=1\npace=eco\nopacity=80\nclickthrough=1\nhotkey=win+f12\n"
                     "altweeks=12345@2027-01-04\nhours=1@10:00-17:00\novertime=1.5/2/10\n")},
+        {"a monthly pay divided by each month's working days",
+         exampleWith([](Settings& s) { s.pay = PayBasis::monthlyActual; }), exampleAnd("pay=monthly-actual\n")},
+        {"the month's line", exampleWith([](Settings& s) { s.month = true; }), exampleAnd("month=1\n")},
+        {"payday", exampleWith([](Settings& s) { s.payday = 5; }), exampleAnd("payday=5\n")},
+        {"the amount masked", exampleWith([](Settings& s) { s.mask = true; }), exampleAnd("mask=1\n")},
+        {"out of captures", exampleWith([](Settings& s) { s.noCapture = true; }), exampleAnd("nocapture=1\n")},
+        {"twice the size", exampleWith([](Settings& s) { s.size = 200; }), exampleAnd("size=200\n")},
+        {"the normal size", exampleWith([](Settings& s) { s.size = 100; }), example},
+        {"the month's keys after the patterns, in their order",
+         [&] {
+             Settings s = exampleSettings;
+             s.hours[0] = Shift{600, 1020};
+             s.month = true;
+             s.payday = 31;
+             s.mask = true;
+             s.noCapture = true;
+             s.size = 150;
+             return s;
+         }(),
+         exampleAnd("hours=1@10:00-17:00\nmonth=1\npayday=31\nmask=1\nnocapture=1\nsize=150\n")},
         {"a night shift's own hours",
          [&] {
              Settings s = night;
@@ -461,6 +481,18 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"overtime=1./2/3", "a point without decimals"},
         {"overtime=/2/3", "an empty rate"},
         {"overtime=1.5/2/3 ", "a trailing blank"},
+        {"pay=monthly_actual", "an underscore"},
+        {"month=0", "explicitly off"},
+        {"month=yes", "not 1"},
+        {"payday=0", "no day 0"},
+        {"payday=32", "no day 32"},
+        {"payday=05", "a leading zero"},
+        {"payday=", "no day"},
+        {"mask=true", "not 1"},
+        {"nocapture=0", "explicitly off"},
+        {"size=100", "the normal size said out loud"},
+        {"size=120", "not a choice"},
+        {"size=150%", "a percent sign"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "picture.h"
+#include "render/pet.h"
 #include "render/raster.h"
 
 namespace {
@@ -56,6 +57,26 @@ TEST(FrameUpdate, TheScreenAlwaysHoldsThePictureDrawnWhole) {
             }
             EXPECT_GT(partial, 10) << "most pushes take only what changed";
         }
+    }
+}
+
+// The same with the scene drawn lower under the lines of the month and payday, the countdown
+// coming and going: what moved lower is found changed wherever it was and is.
+TEST(FrameUpdate, AShiftedSceneIsUpdatedWhereverItsPartsMove) {
+    PetLines lines;
+    lines.monthLine = true;
+    lines.paydayLine = true;
+    lines.paydayIn = 3;
+    Screen screen(1.0);
+    FrameUpdate update;
+    ASSERT_TRUE(update.resize(screen.frame().width, screen.frame().height));
+    for (double elapsed = 19.9; elapsed < 21; elapsed += 0.033) {
+        lines.countdownSlot = static_cast<int>(elapsed * 10) % 7 == 0;
+        lines.month = 1000 + elapsed;
+        Canvas canvas;
+        renderPetWithLines(canvas, Scene::fishing, elapsed, PayShown{175.0, {}, {}}, lines);
+        screen.show(update, canvas.displayList(), 1.0);
+        ASSERT_EQ(screen.shown(), rasterized(canvas.displayList(), 1.0).pixels) << "at " << elapsed << " s";
     }
 }
 

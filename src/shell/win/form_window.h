@@ -70,7 +70,7 @@ LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message,
 
 // The label of the wage field for the pay basis.
 constexpr const wchar_t* wageLabelText(PayBasis pay) {
-    return pay == PayBasis::monthly ? L"月薪（元）" : L"日薪（元）";
+    return pay == PayBasis::daily ? L"日薪（元）" : L"月薪（元）";
 }
 
 bool isChecked(HWND window, int id);

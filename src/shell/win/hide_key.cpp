@@ -11,7 +11,6 @@
 #include "shell/win/form_window.h"
 #include "shell/win/hotkey_keys.h"
 #include "shell/win/notify_icon.h"
-#include "shell/win/program_ids.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
@@ -45,8 +44,8 @@ void letGo() {
 
 void tellTaken(const Hotkey& hotkey) {
     const std::string text = hotkeyText(hotkey);
-    showTrayNotice(L"隐藏快捷键 " + std::wstring(text.begin(), text.end()) +
-                   L" 已被其他程序占用，未能启用。可在“" + workingWeekTitle + L"…”里换一个。");
+    showTrayNotice(L"隐藏快捷键 " + std::wstring(text.begin(), text.end()) + L" 已被其他程序占用，未能启用。可在“" +
+                   workingWeekTitle + L"…”里换一个。");
 }
 
 std::vector<HWND> shownWindows() {

@@ -82,6 +82,10 @@ void onTimer(HWND window, UINT_PTR id) {
         onNoticeTimer();
         return;
     }
+    if (id == trayTipTimer.id) {
+        refreshTrayTip();
+        return;
+    }
     if (onDayFilesTimer(id)) return;
     // The other timers fire once.
     KillTimer(window, id);

@@ -1,6 +1,7 @@
 #include "shell/win/launch_report.h"
 
 #include "base/json_report.h"
+#include "shell/tray_tip.h"
 #include "shell/win/check_state.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
@@ -15,7 +16,7 @@ bool titled(HWND window) { return window && windowText(window) == displayName; }
 void writeLaunchReport() {
     const bool configured = shell.current.has_value();
     const std::string report = JsonObject()
-                                   .add("trayNameMatches", lstrcmpW(shell.tray.szTip, displayName) == 0)
+                                   .add("trayNameMatches", trayTipName(shell.tray.szTip) == displayName)
                                    .add("petNameMatches", titled(shell.pet))
                                    .add("settingsNameMatches", titled(shell.settingsWnd))
                                    .add("setupRequired", !configured)

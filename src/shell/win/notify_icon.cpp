@@ -2,9 +2,12 @@
 
 #include <shellapi.h>
 
+#include "model/month.h"
 #include "shell/notice_queue.h"
+#include "shell/tray_tip.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
+#include "shell/win/wall_clock.h"
 
 namespace {
 
@@ -43,7 +46,41 @@ void addTrayIcon() {
     Shell_NotifyIconW(NIM_ADD, &shell.tray);
 }
 
+void startTrayTip() {
+    refreshTrayTip();
+    SetTimer(shell.host, trayTipTimer.id, trayTipTimer.period, nullptr);
+}
+
+void refreshTrayTip() {
+    if (!shell.current) {
+        showTrayTip(displayName);
+        return;
+    }
+    const std::uint64_t now = wallClockNow();
+    const KnownDays known = knownDays();
+    const Settings& settings = *shell.current;
+    TipLines lines;
+    lines.month = settings.month;
+    if (settings.month) lines.monthEarned = monthEarnedAt(settings, known, now);
+    lines.payday = settings.payday.has_value();
+    lines.paydayIn = daysToPayday(settings, known, now);
+    lines.mask = settings.mask;
+    showTrayTip(trayTipText(displayName, payShownAt(settings, known, now), lines));
+}
+
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
+
+void showTrayTip(const std::wstring& text) {
+    if (text == shell.tray.szTip) return;
+    lstrcpynW(shell.tray.szTip, text.c_str(), ARRAYSIZE(shell.tray.szTip));
+    NOTIFYICONDATAW tip{};
+    tip.cbSize = sizeof tip;
+    tip.hWnd = shell.host;
+    tip.uID = trayIconId;
+    tip.uFlags = NIF_TIP;
+    lstrcpynW(tip.szTip, shell.tray.szTip, ARRAYSIZE(tip.szTip));
+    Shell_NotifyIconW(NIM_MODIFY, &tip);
+}
 
 void showTrayNotice(const std::wstring& text) {
     if (const auto now = notices.ask(text)) putUpNotice(*now);

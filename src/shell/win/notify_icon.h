@@ -12,6 +12,13 @@ void removeTrayIcon();
 
 void showTrayNotice(const std::wstring& text);
 
+// Sets the icon's tip to `text` when it says something else (trayTipText's).
+void showTrayTip(const std::wstring& text);
+
+// The figures of this moment in the tip; started with the icon, once a second.
+void startTrayTip();
+void refreshTrayTip();
+
 // A notice's own events from the icon's callback (shown, gone, clicked): false for any other
 // event, which is the host's.
 bool onNoticeEvent(LPARAM event);

@@ -6,10 +6,12 @@
 #include "model/pace.h"
 #include "model/working_week.h"
 #include "render/pet.h"
+#include "shell/pet_lines.h"
 #include "shell/pet_placement.h"
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/layered_frame.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/screen_survey.h"
 #include "shell/win/settings_in_force.h"
@@ -35,9 +37,12 @@ struct PetState {
     ScreenPoint home;
     // The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
     bool dragging = false;
-    Unseen unseen;      // why nobody can see the pet now
-    Canvas canvas;      // reused from picture to picture, so that an unchanged one costs no allocation
-    LayeredFrame frame; // the picture on the screen, and its way there
+    Unseen unseen;                      // why nobody can see the pet now
+    Canvas canvas;                      // reused from picture to picture, so that an unchanged one costs no allocation
+    LayeredFrame frame;                 // the picture on the screen, and its way there
+    int height = petHeight;             // logical rows the window has: more with the lines under the amount
+    MonthFigure month;                  // this month's figure, its settled days kept
+    bool captureExclusionAsked = false; // noCapture as it was last put to the system
 };
 PetState pet;
 
@@ -51,7 +56,18 @@ DWORD petExStyle() {
 
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
-int scaled(int logical) { return scaledToDpi(logical, pet.dpi); }
+// The pet's own size on top of the monitor's scale: the DPI it is drawn at.
+UINT drawnDpi() {
+    const int size = shell.current ? shell.current->size : Settings::normalSize;
+    return static_cast<UINT>(MulDiv(static_cast<int>(pet.dpi), size, Settings::normalSize));
+}
+
+int scaled(int logical) { return scaledToDpi(logical, drawnDpi()); }
+
+// The logical size the placement keeps on the monitors: the pet's own size taken in.
+int placed(int logical) {
+    return MulDiv(logical, shell.current ? shell.current->size : Settings::normalSize, Settings::normalSize);
+}
 
 // A tick draws when somebody may see the pet and its pace has a new picture for this moment.
 void drawPacedFrame() {
@@ -107,16 +123,26 @@ void onAnimationTick(HWND window) {
 void keepOnScreen(HWND window) {
     if (pet.dragging) return;
     const PixelRect bounds = windowBounds(window);
-    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, petWidth, petHeight, bounds);
+    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, placed(petWidth), placed(pet.height), bounds);
     if (place == ScreenPoint{bounds.left, bounds.top}) return;
     SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window as tall and wide as the picture: its top-left corner stays where it is, unless the
+// grown pet would leave the screen.
+void fitWindow(HWND window, int height) {
+    pet.height = height;
+    const PixelRect bounds = windowBounds(window);
+    if (bounds.right - bounds.left == scaled(petWidth) && bounds.bottom - bounds.top == scaled(height)) return;
+    SetWindowPos(window, nullptr, 0, 0, scaled(petWidth), scaled(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    keepOnScreen(window); // a pet grown past the screen's edge comes inside it
 }
 
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     pet.dpi = HIWORD(wParam);
     pet.frame.release(); // its pixels are of the old scale
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(petHeight),
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(pet.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     drawPetFrame();
     keepOnScreen(window);
@@ -124,9 +150,24 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
 
 HWND createPetWindow() {
     pet.home = {shell.current->x, shell.current->y};
-    const ScreenPoint place = petPlacement(monitorAreas(), pet.home, petWidth, petHeight, std::nullopt);
+    const ScreenPoint place =
+        petPlacement(monitorAreas(), pet.home, placed(petWidth), placed(pet.height), std::nullopt);
     return CreateWindowExW(petExStyle(), windowClass::pet, displayName, WS_POPUP, place.x, place.y, scaled(petWidth),
-                           scaled(petHeight), shell.host, nullptr, shell.instance, nullptr);
+                           scaled(pet.height), shell.host, nullptr, shell.instance, nullptr);
+}
+
+// Out of screen captures or back in them, as the settings say; asked when the pet is made and
+// when the switch changes, never on a frame. A system that refuses (Windows before 10 version
+// 2004 takes it as WDA_MONITOR; Wine never does it) is told once, and the working-week window
+// shows that the switch is not in force.
+void applyCaptureExclusion() {
+    if (!shell.current->noCapture) {
+        SetWindowDisplayAffinity(shell.pet, WDA_NONE);
+        shell.captureExclusionRefused = false;
+        return;
+    }
+    shell.captureExclusionRefused = !SetWindowDisplayAffinity(shell.pet, WDA_EXCLUDEFROMCAPTURE);
+    if (shell.captureExclusionRefused) showTrayNotice(L"当前系统不支持在共享屏幕时隐藏宠物");
 }
 
 } // namespace
@@ -140,6 +181,8 @@ void showPet() {
         shell.pet = window;
         ++checks.petCreations;
         pet.dpi = GetDpiForWindow(window);
+        pet.captureExclusionAsked = shell.current->noCapture;
+        if (pet.captureExclusionAsked) applyCaptureExclusion();
     }
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
@@ -158,7 +201,12 @@ void restorePetLevel() {
 }
 
 void applyPetLook() {
+    pet.month.forget(); // the month is summed again with the settings in force
     if (!shell.pet) return;
+    if (shell.current && shell.current->noCapture != pet.captureExclusionAsked) {
+        pet.captureExclusionAsked = shell.current->noCapture;
+        applyCaptureExclusion();
+    }
     const DWORD exStyle = petExStyle();
     if (static_cast<DWORD>(GetWindowLongPtrW(shell.pet, GWL_EXSTYLE)) != exStyle) {
         SetWindowLongPtrW(shell.pet, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
@@ -171,16 +219,28 @@ void applyPetLook() {
 }
 
 void drawPetFrame() {
-    if (!shell.current || !shell.pet || !pet.frame.fits(scaled(petWidth), scaled(petHeight))) return;
+    if (!shell.current || !shell.pet) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
-    const PayShown shown = payShownAt(*shell.current, knownDays(), wallClockNow());
+    const std::uint64_t now = wallClockNow();
+    const KnownDays known = knownDays();
+    const PayShown shown = payShownAt(*shell.current, known, now);
+    const PetLines lines =
+        petLinesAt(*shell.current, known, now, shell.current->month ? pet.month.at(*shell.current, known, now) : 0);
+    fitWindow(shell.pet, petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())));
+    if (!pet.frame.fits(scaled(petWidth), scaled(pet.height))) return;
     const double elapsed = sceneSeconds();
     pet.drawnStep = paceStep(shell.current->pace, elapsed);
     pet.canvas.clear();
-    renderPetShowing(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown);
-    pet.frame.show(shell.pet, scaled(petWidth), scaled(petHeight), pet.canvas.displayList(), pet.dpi / 96.0,
+    renderPetWithLines(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown,
+                       lines);
+    pet.frame.show(shell.pet, scaled(petWidth), scaled(pet.height), pet.canvas.displayList(), drawnDpi() / 96.0,
                    wantedAlpha());
     checks.framesPushed = pet.frame.pushes();
+}
+
+void drawPetForNewDayFiles() {
+    pet.month.forget();
+    drawPetFrame();
 }
 
 void changeSession(SessionChange change) { onSeenAgain(pet.unseen.change(change)); }

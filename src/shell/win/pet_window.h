@@ -21,8 +21,12 @@ void restorePetLevel();
 // Gives the pet the opacity, click-through and animation pace in force.
 void applyPetLook();
 
-// Draws the frame of this moment and pushes it to the screen, unless it shows what is there.
+// Draws the frame of this moment and pushes it to the screen, unless it shows what is there; the
+// window first takes the height the lines under the amount need, its top-left corner kept.
 void drawPetFrame();
+
+// The same after the day files changed: this month's figure is summed again.
+void drawPetForNewDayFiles();
 
 // While the session is locked or has no screen, or the display is off, nobody sees the pet and
 // its ticks draw nothing; it shows the moment it is seen again.

@@ -53,6 +53,7 @@ inline constexpr WindowTimer dayWatchTimer{7, 1000};     // host, while a calend
 inline constexpr WindowTimer noticeTimer{8, 6000};
 inline constexpr WindowTimer dayFilesSettleTimer{9, 200}; // host, once after the settings folder changed
 inline constexpr WindowTimer dayFilesPollTimer{10, 2000}; // host, where the settings folder cannot be watched
+inline constexpr WindowTimer trayTipTimer{11, 1000};      // host, while settings are in force: the tip's figures
 
 // The program menu's items, shared by the tray icon and the pet.
 enum MenuCommand : int {
@@ -72,5 +73,7 @@ enum MenuCommand : int {
     opacityChoice = 113, // to 116, one per entry of opacityChoices, in its order
     toggleStartWithWindows = 117,
     toggleOvertime = 118,
+    toggleMask = 119,
+    sizeChoice = 120, // to 122, one per entry of sizeChoices, in its order
 };
 #endif

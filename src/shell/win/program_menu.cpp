@@ -99,11 +99,13 @@ void switchStartWithWindows() {
     }
 }
 
-void chooseOpacity(int command) {
-    const int index = command - opacityChoice;
-    if (!shell.current || index < 0 || index >= static_cast<int>(std::size(opacityChoices))) return;
+// One of a setting's choices, by the command's place among its items.
+template <std::size_t count>
+void chooseAmong(int command, int first, const int (&choices)[count], int Settings::*setting) {
+    const int index = command - first;
+    if (!shell.current || index < 0 || index >= static_cast<int>(count)) return;
     Settings next = *shell.current;
-    next.opacity = opacityChoices[index];
+    next.*setting = choices[index];
     applyChoice(next);
 }
 
@@ -140,14 +142,14 @@ UINT settingItemFlags(bool checked) {
     return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
 }
 
-// The opacities as radio items, the one in force marked.
-HMENU opacityMenu() {
+// A setting's choices in percent as radio items, the one in force marked.
+template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[count], int Settings::*setting) {
     const HMENU menu = CreatePopupMenu();
-    for (std::size_t i = 0; i < std::size(opacityChoices); ++i) {
-        const int percent = opacityChoices[i];
-        const bool chosen = shell.current && shell.current->opacity == percent;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int percent = choices[i];
+        const bool chosen = shell.current && (*shell.current).*setting == percent;
         const UINT flags = settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0);
-        AppendMenuW(menu, flags, static_cast<UINT_PTR>(opacityChoice + static_cast<int>(i)),
+        AppendMenuW(menu, flags, static_cast<UINT_PTR>(first + static_cast<int>(i)),
                     (wideDecimal(percent) + L"%").c_str());
     }
     return menu;
@@ -189,9 +191,14 @@ UniqueMenu buildMenu() {
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     AppendMenuW(popup.get(), settingItemFlags(shell.current && shell.current->clickThrough), toggleClickThrough,
                 L"鼠标穿透");
-    // The submenu is destroyed with the menu it is appended to.
-    AppendMenuW(popup.get(), (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP,
-                reinterpret_cast<UINT_PTR>(opacityMenu()), L"不透明度");
+    AppendMenuW(popup.get(), settingItemFlags(shell.current && shell.current->mask), toggleMask, L"隐藏金额");
+    // The submenus are destroyed with the menu they are appended to.
+    const UINT submenuFlags = (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP;
+    AppendMenuW(popup.get(), submenuFlags,
+                reinterpret_cast<UINT_PTR>(percentMenu(opacityChoice, opacityChoices, &Settings::opacity)),
+                L"不透明度");
+    AppendMenuW(popup.get(), submenuFlags,
+                reinterpret_cast<UINT_PTR>(percentMenu(sizeChoice, sizeChoices, &Settings::size)), L"大小");
     const UINT startFlags = startWithWindowsAllowed() ? (startsWithWindows() ? MF_CHECKED : MF_UNCHECKED) : MF_GRAYED;
     AppendMenuW(popup.get(), MF_STRING | startFlags, toggleStartWithWindows, L"开机启动");
     AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
@@ -229,11 +236,18 @@ void runMenuCommand(MenuCommand command) {
     case workToday: markToday(true); break;
     case toggleOvertime: startOrEndOvertime(); break;
     case toggleClickThrough: changeSettings([](Settings& s) { s.clickThrough = !s.clickThrough; }); break;
+    case toggleMask: changeSettings([](Settings& s) { s.mask = !s.mask; }); break;
     case toggleStartWithWindows: switchStartWithWindows(); break;
     case smoothPace:
     case ecoPace:
     case stillPace: choosePace(command); break;
     case exitProgram: askHost(HostRequest::quit); break;
-    default: chooseOpacity(command); break;
+    default:
+        if (command >= sizeChoice) {
+            chooseAmong(command, sizeChoice, sizeChoices, &Settings::size);
+        } else {
+            chooseAmong(command, opacityChoice, opacityChoices, &Settings::opacity);
+        }
+        break;
     }
 }

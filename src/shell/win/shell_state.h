@@ -28,6 +28,7 @@ struct ShellState {
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
     bool quitting = false;
+    bool captureExclusionRefused = false; // the system would not leave the pet out of captures
     int applicationExit = 0; // exit code when the message loop ends
 
     UINT taskbarCreated = 0; // the registered "TaskbarCreated" message

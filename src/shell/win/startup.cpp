@@ -108,7 +108,7 @@ void followWhatIsInForce() {
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
     followDayFiles(tellCalendarNotices);
-    followDayFiles(drawPetFrame);
+    followDayFiles(drawPetForNewDayFiles);
     followDayFiles(refreshWorkingWeekDayFiles);
 }
 
@@ -175,6 +175,7 @@ int runDesktop(const DesktopLaunch& launch) {
     startFollowingDayFiles();
     askToBeToldWhetherSeen();
     addTrayIcon();
+    startTrayTip();
     applyHideKey();
     startDayWatch();
     showFirstWindow();

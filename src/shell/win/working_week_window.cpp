@@ -38,7 +38,7 @@ struct PagedControl {
     ControlLayout control;
 };
 
-constexpr int dayRow(int day) { return 300 + ((day - 1) % 4) * 38; }
+constexpr int dayRow(int day) { return 336 + ((day - 1) % 4) * 38; }
 constexpr int dayColumn(int day) { return day <= 4 ? 24 : 284; }
 constexpr const wchar_t* weekdayLabels[] = {L"周一", L"周二", L"周三", L"周四", L"周五", L"周六", L"周日"};
 
@@ -64,23 +64,25 @@ constexpr auto pagedControls = [] {
         {std::nullopt, {pageTabs, WC_TABCONTROLW, L"", WS_CLIPSIBLINGS, 12, 10, 520, 560}},
         {WeekPage::pay, {wageLabel, L"STATIC", L"", 0, 24, 64, 100, 25}},
         {WeekPage::pay, {weekWageField, L"EDIT", L"", field, 130, 60, 140, 30}},
-        {WeekPage::pay, {monthlyPayBox, L"BUTTON", L"按月薪计（日薪 = 月薪 ÷ 21.75）", checkBox, 284, 62, 240, 26}},
-        {WeekPage::pay, {63, L"STATIC", L"上班时间", 0, 24, 106, 100, 25}},
-        {WeekPage::pay, {weekStartField, L"EDIT", L"", field, 130, 102, 80, 30}},
-        {WeekPage::pay, {64, L"STATIC", L"下班时间", 0, 230, 106, 76, 25}},
-        {WeekPage::pay, {weekEndField, L"EDIT", L"", field, 310, 102, 80, 30}},
+        {WeekPage::pay, {dailyPayButton, L"BUTTON", L"日薪", radioButton | WS_GROUP | WS_TABSTOP, 24, 98, 64, 26}},
+        {WeekPage::pay, {monthlyPayBox, L"BUTTON", L"月薪（每天按 21.75 天折算）", radioButton, 92, 98, 220, 26}},
+        {WeekPage::pay, {actualPayButton, L"BUTTON", L"月薪（按当月实际工作日）", radioButton, 316, 98, 210, 26}},
+        {WeekPage::pay, {63, L"STATIC", L"上班时间", WS_GROUP, 24, 142, 100, 25}},
+        {WeekPage::pay, {weekStartField, L"EDIT", L"", field, 130, 138, 80, 30}},
+        {WeekPage::pay, {64, L"STATIC", L"下班时间", 0, 230, 142, 76, 25}},
+        {WeekPage::pay, {weekEndField, L"EDIT", L"", field, 310, 138, 80, 30}},
         {WeekPage::pay,
-         {nightShiftBox, L"BUTTON", L"夜班：下班时间在次日（如 22:00 至 06:00）", checkBox, 130, 140, 390, 26}},
-        {WeekPage::pay, {65, L"STATIC", L"午休", 0, 24, 180, 100, 25}},
-        {WeekPage::pay, {breakStartField, L"EDIT", L"", field, 130, 176, 80, 30}},
-        {WeekPage::pay, {66, L"STATIC", L"至", 0, 220, 180, 20, 25}},
-        {WeekPage::pay, {breakEndField, L"EDIT", L"", field, 244, 176, 80, 30}},
-        {WeekPage::pay, {67, L"STATIC", L"两项都留空即不午休", 0, 340, 180, 180, 25}},
+         {nightShiftBox, L"BUTTON", L"夜班：下班时间在次日（如 22:00 至 06:00）", checkBox, 130, 176, 390, 26}},
+        {WeekPage::pay, {65, L"STATIC", L"午休", 0, 24, 216, 100, 25}},
+        {WeekPage::pay, {breakStartField, L"EDIT", L"", field, 130, 212, 80, 30}},
+        {WeekPage::pay, {66, L"STATIC", L"至", 0, 220, 216, 20, 25}},
+        {WeekPage::pay, {breakEndField, L"EDIT", L"", field, 244, 212, 80, 30}},
+        {WeekPage::pay, {67, L"STATIC", L"两项都留空即不午休", 0, 340, 216, 180, 25}},
         {WeekPage::pay,
-         {111, L"STATIC", L"单独设置某天的上下班时间（如周五 09:00 至 17:00）；留空即按上面的班次。", 0, 24, 226, 496,
+         {111, L"STATIC", L"单独设置某天的上下班时间（如周五 09:00 至 17:00）；留空即按上面的班次。", 0, 24, 262, 496,
           50}},
     };
-    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 4, belowPages = 3;
+    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 10, belowPages = 3;
     std::array<PagedControl, std::size(head) + ownHours + week + overtime + pet + belowPages> all{};
     std::size_t n = 0;
     for (const PagedControl& c : head) all[n++] = c;
@@ -131,6 +133,15 @@ constexpr auto pagedControls = [] {
     all[n++] = {WeekPage::pet, {70, L"STATIC", L"隐藏快捷键", 0, 24, 106, 100, 25}};
     all[n++] = {WeekPage::pet, {hotkeyField, L"EDIT", L"", field, 130, 102, 160, 30}};
     all[n++] = {WeekPage::pet, {71, L"STATIC", L"如 ctrl+alt+shift+b；留空即不用", 0, 300, 106, 220, 25}};
+    all[n++] = {WeekPage::pet,
+                {monthLineBox, L"BUTTON", L"显示本月已赚（本月已赚 X rmb）", checkBox, 24, 146, 496, 26}};
+    all[n++] = {WeekPage::pet, {144, L"STATIC", L"发薪日", 0, 24, 186, 100, 25}};
+    all[n++] = {WeekPage::pet, {paydayField, L"EDIT", L"", field, 130, 182, 60, 30}};
+    all[n++] = {WeekPage::pet,
+                {145, L"STATIC", L"每月几号（1–31），显示“距发薪 N 天”；遇休息日按之前的工作日；留空即不显示",
+                 SS_NOPREFIX, 200, 178, 320, 50}};
+    all[n++] = {WeekPage::pet, {noCaptureBox, L"BUTTON", L"共享屏幕和截图时不显示宠物", checkBox, 24, 238, 496, 26}};
+    all[n++] = {WeekPage::pet, {captureNote, L"STATIC", L"", SS_NOPREFIX, 44, 266, 476, 40}};
     // Below every page.
     all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", L"", 0, 24, 576, 496, 40}};
     all[n++] = {std::nullopt, {weekCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 346, 622, 82, 30}};
@@ -165,8 +176,12 @@ HWND control(int id) { return GetDlgItem(shell.workingWeekWnd, id); }
 
 std::wstring fieldText(int id) { return windowText(control(id)); }
 
-void showPayBasis(HWND window, bool monthly) {
-    SetDlgItemTextW(window, wageLabel, wageLabelText(monthly ? PayBasis::monthly : PayBasis::daily));
+void showPayBasis(HWND window, PayBasis pay) { SetDlgItemTextW(window, wageLabel, wageLabelText(pay)); }
+
+PayBasis chosenPay(HWND window) {
+    if (isChecked(window, monthlyPayBox)) return PayBasis::monthly;
+    if (isChecked(window, actualPayButton)) return PayBasis::monthlyActual;
+    return PayBasis::daily;
 }
 
 // Which years the calendar knows, and a second line when this year is none of them.
@@ -313,9 +328,15 @@ void fill(HWND window) {
         SetDlgItemTextW(window, dayStartField + day, entry.dayStart[static_cast<std::size_t>(day)].c_str());
         SetDlgItemTextW(window, dayEndField + day, entry.dayEnd[static_cast<std::size_t>(day)].c_str());
     }
-    const bool monthly = settings.pay == PayBasis::monthly;
-    setChecked(window, monthlyPayBox, monthly);
-    showPayBasis(window, monthly);
+    setChecked(window, dailyPayButton, settings.pay == PayBasis::daily);
+    setChecked(window, monthlyPayBox, settings.pay == PayBasis::monthly);
+    setChecked(window, actualPayButton, settings.pay == PayBasis::monthlyActual);
+    showPayBasis(window, settings.pay);
+    setChecked(window, monthLineBox, settings.month);
+    SetDlgItemTextW(window, paydayField, entry.payday.c_str());
+    setChecked(window, noCaptureBox, settings.noCapture);
+    SetDlgItemTextW(window, captureNote,
+                    shell.captureExclusionRefused ? L"当前系统不支持：共享屏幕和截图中仍会显示宠物。" : L"");
     setChecked(window, nightShiftBox, settings.overnight);
     for (int day = 1; day <= 7; ++day) {
         setChecked(window, mondayBox + day - 1, settings.workdays.has(day));
@@ -343,7 +364,10 @@ WorkingWeekEntry typedEntry(HWND window) {
     entry.end = fieldText(weekEndField);
     entry.breakStart = fieldText(breakStartField);
     entry.breakEnd = fieldText(breakEndField);
-    entry.pay = isChecked(window, monthlyPayBox) ? PayBasis::monthly : PayBasis::daily;
+    entry.pay = chosenPay(window);
+    entry.month = isChecked(window, monthLineBox);
+    entry.payday = fieldText(paydayField);
+    entry.noCapture = isChecked(window, noCaptureBox);
     entry.overnight = isChecked(window, nightShiftBox);
     entry.workdays = Weekdays{0};
     entry.bigWeek = Weekdays{0};
@@ -383,7 +407,8 @@ void close(HWND window) {
 }
 
 void changed(HWND window, int control) {
-    if (control == monthlyPayBox) showPayBasis(window, isChecked(window, monthlyPayBox));
+    if (control == dailyPayButton || control == monthlyPayBox || control == actualPayButton)
+        showPayBasis(window, chosenPay(window));
     if (control == importNoticeButton) showNoticeImportWindow(window, importNoticeButton);
     if (control == alternateWeeksBox) enableAlternateWeeks(window);
     if (control == overtimePaidBox) enableOvertimeRates(window);

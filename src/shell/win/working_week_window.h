@@ -28,7 +28,7 @@ enum WorkingWeekControl : int {
     weekSaveButton = formSaveButton,
     weekCancelButton = formCancelButton,
     weekWageField = 40,
-    monthlyPayBox = 41,
+    monthlyPayBox = 41, // the monthly pay divided by 21.75, one of the three pay choices
     weekStartField = 43,
     weekEndField = 44,
     nightShiftBox = 45,
@@ -55,4 +55,10 @@ enum WorkingWeekControl : int {
     overtimeWorkdayField = 106,
     overtimeRestDayField = 107,
     overtimeHolidayField = 108,
+    dailyPayButton = 109,
+    actualPayButton = 110,
+    monthLineBox = 140,
+    paydayField = 141,
+    noCaptureBox = 142,
+    captureNote = 143,
 };
