@@ -11,7 +11,7 @@
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/layered_frame.h"
-#include "shell/win/notify_icon.h"
+#include "shell/win/pet_look.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/screen_survey.h"
 #include "shell/win/settings_in_force.h"
@@ -46,28 +46,9 @@ struct PetState {
 };
 PetState pet;
 
-BYTE wantedAlpha() { return constantAlpha(shell.current ? shell.current->opacity : Settings::fullOpacity); }
-
-DWORD petExStyle() {
-    const DWORD style = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
-    // A layered window that is also transparent lets every click through to the window beneath.
-    return shell.current && shell.current->clickThrough ? style | WS_EX_TRANSPARENT : style;
-}
-
 double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
 
-// The pet's own size on top of the monitor's scale: the DPI it is drawn at.
-UINT drawnDpi() {
-    const int size = shell.current ? shell.current->size : Settings::normalSize;
-    return static_cast<UINT>(MulDiv(static_cast<int>(pet.dpi), size, Settings::normalSize));
-}
-
-int scaled(int logical) { return scaledToDpi(logical, drawnDpi()); }
-
-// The logical size the placement keeps on the monitors: the pet's own size taken in.
-int placed(int logical) {
-    return MulDiv(logical, shell.current ? shell.current->size : Settings::normalSize, Settings::normalSize);
-}
+int scaled(int logical) { return scaledToDpi(logical, drawnDpi(pet.dpi)); }
 
 // A tick draws when somebody may see the pet and its pace has a new picture for this moment.
 void drawPacedFrame() {
@@ -156,20 +137,6 @@ HWND createPetWindow() {
                            scaled(pet.height), shell.host, nullptr, shell.instance, nullptr);
 }
 
-// Out of screen captures or back in them, as the settings say; asked when the pet is made and
-// when the switch changes, never on a frame. A system that refuses (Windows before 10 version
-// 2004 takes it as WDA_MONITOR; Wine never does it) is told once, and the working-week window
-// shows that the switch is not in force.
-void applyCaptureExclusion() {
-    if (!shell.current->noCapture) {
-        SetWindowDisplayAffinity(shell.pet, WDA_NONE);
-        shell.captureExclusionRefused = false;
-        return;
-    }
-    shell.captureExclusionRefused = !SetWindowDisplayAffinity(shell.pet, WDA_EXCLUDEFROMCAPTURE);
-    if (shell.captureExclusionRefused) showTrayNotice(L"当前系统不支持在共享屏幕时隐藏宠物");
-}
-
 } // namespace
 
 void showPet() {
@@ -182,7 +149,7 @@ void showPet() {
         ++checks.petCreations;
         pet.dpi = GetDpiForWindow(window);
         pet.captureExclusionAsked = shell.current->noCapture;
-        if (pet.captureExclusionAsked) applyCaptureExclusion();
+        if (pet.captureExclusionAsked) applyCaptureExclusion(shell.pet);
     }
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
@@ -205,7 +172,7 @@ void applyPetLook() {
     if (!shell.pet) return;
     if (shell.current && shell.current->noCapture != pet.captureExclusionAsked) {
         pet.captureExclusionAsked = shell.current->noCapture;
-        applyCaptureExclusion();
+        applyCaptureExclusion(shell.pet);
     }
     const DWORD exStyle = petExStyle();
     if (static_cast<DWORD>(GetWindowLongPtrW(shell.pet, GWL_EXSTYLE)) != exStyle) {
@@ -233,7 +200,7 @@ void drawPetFrame() {
     pet.canvas.clear();
     renderPetWithLines(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown,
                        lines);
-    pet.frame.show(shell.pet, scaled(petWidth), scaled(pet.height), pet.canvas.displayList(), drawnDpi() / 96.0,
+    pet.frame.show(shell.pet, scaled(petWidth), scaled(pet.height), pet.canvas.displayList(), drawnDpi(pet.dpi) / 96.0,
                    wantedAlpha());
     checks.framesPushed = pet.frame.pushes();
 }
