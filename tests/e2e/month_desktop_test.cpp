@@ -95,6 +95,31 @@ TEST_F(MonthDesktop, APetGrownPastTheScreensEdgeComesInside) {
     EXPECT_EQ(grown->geometry.y, 100);
 }
 
+// The tray tip says what the pet knows, the money masked with it. Under Wine the tip cannot be
+// read from outside: the probe reads it inside the program, from the first tip set after it asks.
+TEST_F(MonthDesktop, TheTrayTipSaysWhatThePetKnowsMaskedWithIt) {
+    const std::string file = officeWeek + "month=1\npayday=10\n";
+    const auto pet = startSized(file, "2026-12-19 12:00", 260, 270); // a Saturday; two lines
+    ASSERT_TRUE(pet);
+    Geometry soil = pet->geometry; // 20 rows lower for the second line
+    soil.y += 20;
+    const auto tip = [&] {
+        std::string text = probe("tray-tip '" + programPath(Program::wine, settings) + "'");
+        std::erase(text, '\r');
+        return text;
+    };
+    EXPECT_EQ(tip(), "") << "nothing set since the probe first asked";
+    chooseFromPetMenu(soil, maskItem);
+    ASSERT_TRUE(waitUntil([&] { return readBytes(settings) == file + "mask=1\n"; })) << readBytes(settings);
+    std::string shown;
+    EXPECT_TRUE(waitUntil([&] { return (shown = tip()) == "brindlework\n今日休息\n本月已赚 **** rmb\n距发薪 20 天"; }))
+        << shown;
+    chooseFromPetMenu(soil, maskItem);
+    EXPECT_TRUE(waitUntil([&] {
+        return (shown = tip()) == "brindlework\n今日休息\n本月已赚 11200.00 rmb\n距发薪 20 天";
+    })) << shown;
+}
+
 // Under Wine the exclusion is refused: the pet still shows, and one notification says so.
 TEST_F(MonthDesktop, ACaptureExclusionTheSystemRefusesIsToldOnce) {
     const auto pet = startWithPet(officeWeek + "nocapture=1\n", {"--test-clock", midDecember});

@@ -3,9 +3,65 @@
 // and a window moved in the program's own coordinates.
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include "probe_messages.h"
 
 namespace {
+
+// The tray icon's tip cannot be read from outside under Wine (its tray keeps no tooltip a window
+// shows): the program's own calls of Shell_NotifyIconW are watched from inside it instead, through
+// its import table, from the first ask on.
+using NotifyIcon = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAW);
+NotifyIcon notifyIcon = nullptr;
+wchar_t lastTip[128] = L"";
+
+BOOL WINAPI notifyIconWatched(DWORD message, PNOTIFYICONDATAW data) {
+    if (data && (data->uFlags & NIF_TIP)) lstrcpynW(lastTip, data->szTip, ARRAYSIZE(lastTip));
+    return notifyIcon(message, data);
+}
+
+bool watchTips() {
+    if (notifyIcon) return true;
+    // The watcher must outlive the hook that loaded it.
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&notifyIconWatched), &self);
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* dll = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); dll->Name; ++dll) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), "shell32.dll") != 0) continue;
+        auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + dll->FirstThunk);
+        const auto* name = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + dll->OriginalFirstThunk);
+        for (; slot->u1.Function; ++slot, ++name) {
+            if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) continue;
+            const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData);
+            if (lstrcmpA(reinterpret_cast<const char*>(byName->Name), "Shell_NotifyIconW") != 0) continue;
+            DWORD protection = 0;
+            VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, PAGE_READWRITE, &protection);
+            notifyIcon = reinterpret_cast<NotifyIcon>(slot->u1.Function);
+            slot->u1.Function = reinterpret_cast<ULONG_PTR>(&notifyIconWatched);
+            VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, protection, &protection);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last tip, as UTF-16, in the temporary folder's probe file. (Plain Windows calls only: the
+// hook is a DLL of its own, without the C++ library.)
+void writeLastTip() {
+    wchar_t path[MAX_PATH + 64] = {};
+    GetTempPathW(MAX_PATH, path);
+    lstrcatW(path, probeTipFile);
+    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteFile(file, lastTip, static_cast<DWORD>(lstrlenW(lastTip) * sizeof(wchar_t)), &written, nullptr);
+    CloseHandle(file);
+}
 
 // The window's rectangle as it would be at `dpi`: the same top-left corner, the size scaled from
 // the window's present DPI.
@@ -26,6 +82,10 @@ bool deliver(const MSG& msg) {
         const UINT dpi = static_cast<UINT>(msg.wParam);
         RECT suggested = suggestedRect(msg.hwnd, dpi);
         SendMessageW(msg.hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        return true;
+    }
+    if (msg.message == RegisterWindowMessageW(probeTipMessage)) {
+        if (watchTips()) writeLastTip();
         return true;
     }
     if (msg.message == RegisterWindowMessageW(probeMoveMessage)) {

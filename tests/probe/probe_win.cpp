@@ -20,6 +20,8 @@
 //   probe.exe window FILE X Y W H          a plain window there that writes "ready" to FILE, then
 //                                          "click X Y" (screen pixels) for each left click; until killed
 //   probe.exe balloons                     each tray notification on the screen: its window and text
+//   probe.exe tray-tip SETTINGS            the tip the program last gave its tray icon since the probe
+//                                          first asked (nothing before), read inside the program
 //   probe.exe cover MILLISECONDS           a full-screen program: a topmost window over the whole
 //                                          primary monitor, titled "probe full screen", for that long
 //   probe.exe session SETTINGS CHANGE      what the system tells a program when its session is
@@ -284,6 +286,24 @@ int printBalloons() {
     return 0;
 }
 
+int printTrayTip(const std::wstring& settingsPath) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + probeTipFile;
+    DeleteFileW(path.c_str());
+    if (const int failed = deliverInProgram(host, probeTipMessage, 0, 0)) return failed;
+    const UniqueKernelHandle opened =
+        ownFileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!opened) return fail("the program's tips are not watched");
+    std::wstring tip(GetFileSize(opened.get(), nullptr) / sizeof(wchar_t), L'\0');
+    DWORD read = 0;
+    ReadFile(opened.get(), tip.data(), static_cast<DWORD>(tip.size() * sizeof(wchar_t)), &read, nullptr);
+    printUtf8(tip);
+    return 0;
+}
+
 // The file's text as CF_UNICODETEXT, owned by the clipboard once it is set.
 int putOnClipboard(const std::wstring& file) {
     const UniqueKernelHandle opened =
@@ -375,6 +395,7 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"window" && argc > 6)
         return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
+    if (verb == L"tray-tip" && argc > 2) return printTrayTip(argv[2]);
     if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     if (verb == L"clipboard" && argc > 2) return putOnClipboard(argv[2]);
@@ -384,5 +405,5 @@ int wmain(int argc, wchar_t** argv) {
         "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
         "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
         "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
-        "session SETTINGS CHANGE");
+        "session SETTINGS CHANGE | tray-tip SETTINGS");
 }
