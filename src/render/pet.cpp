@@ -6,20 +6,10 @@
 #include <array>
 
 #include "model/amount_text.h"
+#include "model/label_text.h"
 
 namespace {
 
-constexpr std::wstring_view restDayLabel = L"今日休息";
-constexpr std::wstring_view amountPrefix = L"已赚 ";
-constexpr std::wstring_view amountSuffix = L" rmb";
-constexpr std::wstring_view countdownPrefix = L"距下班 ";
-constexpr std::wstring_view overtimePrefix = L"加班 ";
-constexpr std::wstring_view monthPrefix = L"本月已赚 ";
-constexpr std::wstring_view paydayPrefix = L"距发薪 ";
-constexpr std::wstring_view paydaySuffix = L" 天";
-constexpr std::wstring_view paydayToday = L"今天发薪";
-// Any amount masked: the same four characters, so that the length tells nothing.
-constexpr std::wstring_view maskedAmount = L"****";
 constexpr float lineSpacing = 20;
 
 constexpr RectF labelBox{28, 12, 230, 28};

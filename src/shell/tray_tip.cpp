@@ -4,13 +4,12 @@
 
 #include "base/decimal_text.h"
 #include "model/amount_text.h"
+#include "model/label_text.h"
 
 namespace {
 
-constexpr std::wstring_view maskedAmount = L"****";
-
 std::wstring money(std::wstring_view prefix, double amount, bool masked) {
-    return std::wstring(prefix) + (masked ? std::wstring(maskedAmount) : wageText(amount)) + L" rmb";
+    return std::wstring(prefix) + (masked ? std::wstring(maskedAmount) : wageText(amount)) + std::wstring(amountSuffix);
 }
 
 // "H:MM", hours not zero-padded.
@@ -23,16 +22,18 @@ std::wstring hoursAndMinutes(std::int64_t minutes) {
 
 std::wstring trayTipText(std::wstring_view name, const PayShown& shown, const TipLines& lines) {
     std::vector<std::wstring> parts;
-    parts.push_back(shown.amount ? money(L"已赚 ", *shown.amount, lines.mask) : L"今日休息");
+    parts.push_back(shown.amount ? money(amountPrefix, *shown.amount, lines.mask) : std::wstring(restDayLabel));
     if (shown.overtimeSeconds) {
-        parts.push_back(L"加班 " + hoursAndMinutes(*shown.overtimeSeconds / 60));
+        parts.push_back(std::wstring(overtimePrefix) + hoursAndMinutes(*shown.overtimeSeconds / 60));
     } else if (shown.secondsLeft) {
         // Up to the minute, so that it never says 0:00 while a second is left.
-        parts.push_back(L"距下班 " + hoursAndMinutes((*shown.secondsLeft + 59) / 60));
+        parts.push_back(std::wstring(countdownPrefix) + hoursAndMinutes((*shown.secondsLeft + 59) / 60));
     }
-    if (lines.month) parts.push_back(money(L"本月已赚 ", lines.monthEarned, lines.mask));
+    if (lines.month) parts.push_back(money(monthPrefix, lines.monthEarned, lines.mask));
     if (lines.payday && lines.paydayIn)
-        parts.push_back(*lines.paydayIn == 0 ? L"今天发薪" : L"距发薪 " + wideDecimal(*lines.paydayIn) + L" 天");
+        parts.push_back(*lines.paydayIn == 0
+                            ? std::wstring(paydayToday)
+                            : std::wstring(paydayPrefix) + wideDecimal(*lines.paydayIn) + std::wstring(paydaySuffix));
     std::wstring tip(name.substr(0, trayTipLength));
     for (const std::wstring& part : parts) {
         if (tip.size() + 1 + part.size() > trayTipLength) break;

@@ -47,13 +47,6 @@ std::optional<ScreenWindow> importWindow() {
 
 class CalendarDesktop : public PetDesktopTest {
 protected:
-    std::optional<ScreenWindow> openWorkingWeek(const ScreenWindow& pet) {
-        chooseFromPetMenu(pet.geometry, workingWeekItem);
-        auto window = waitForWorkingWeekWindow();
-        if (window) giveKeyboardFocus(*window);
-        return window;
-    }
-
     // The working week's page, and from its first field back round past the buttons to its import
     // button, which is pressed.
     std::optional<ScreenWindow> openImport(const ScreenWindow& week) {
@@ -80,7 +73,7 @@ TEST_F(CalendarDesktop, ANoticePastedIsReadBackThenSavedIntoCalendarTxt) {
     const auto amount = weekPreview(settings, folder / "amount.png", instant);
     ASSERT_TRUE(amount);
     EXPECT_TRUE(petShowsLabelOf(*amount, pet->geometry)) << "a working Monday";
-    const auto week = openWorkingWeek(*pet);
+    const auto week = openWorkingWeek(pet->geometry);
     ASSERT_TRUE(week);
     EXPECT_EQ(controlText("week", calendarYearsNote),
               "内置法定节假日：2020–2027 年；其他年份只按所选工作日 | 今年（2028 年）的放假安排尚未内置或导入");
@@ -119,7 +112,7 @@ TEST_F(CalendarDesktop, ANoticePastedIsReadBackThenSavedIntoCalendarTxt) {
 TEST_F(CalendarDesktop, ItAsksForTheYearAndNamesALineThatFailsACheck) {
     const auto pet = startWithPet(officeWeek);
     ASSERT_TRUE(pet);
-    const auto week = openWorkingWeek(*pet);
+    const auto week = openWorkingWeek(pet->geometry);
     ASSERT_TRUE(week);
     const auto window = openImport(*week);
     ASSERT_TRUE(window);

@@ -514,6 +514,13 @@ std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file
     return waitForPet();
 }
 
+std::optional<ScreenWindow> PetDesktopTest::openWorkingWeek(const Geometry& pet) {
+    chooseFromPetMenu(pet, workingWeekItem);
+    auto window = waitForWorkingWeekWindow();
+    if (window) giveKeyboardFocus(*window);
+    return window;
+}
+
 void PetDesktopTest::TearDown() {
     program.reset();
     waitUntil([] { return !workingWeekWindow() && !settingsWindow() && !petWindow(); }, 5s);

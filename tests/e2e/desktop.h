@@ -230,6 +230,8 @@ class PetDesktopTest : public DesktopTest {
 protected:
     // The program on `file` with extra switches, its pet on the screen.
     std::optional<ScreenWindow> startWithPet(const std::string& file, const std::vector<std::string>& extra = {});
+    // The working-week window opened from the menu of the pet at `pet`, with the keyboard.
+    std::optional<ScreenWindow> openWorkingWeek(const Geometry& pet);
     void TearDown() override;
     std::unique_ptr<Running> program;
 };

@@ -140,10 +140,7 @@ TEST_F(MonthDesktop, TheWindowSetsThePayTheLinesAndTheCaptureSwitch) {
     constexpr int captureNote = 143;
     const auto pet = startWithPet(officeWeek, {"--test-clock", midDecember});
     ASSERT_TRUE(pet);
-    chooseFromPetMenu(pet->geometry, workingWeekItem);
-    const auto week = waitForWorkingWeekWindow();
-    ASSERT_TRUE(week);
-    giveKeyboardFocus(*week);
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     ASSERT_EQ(probe("focus week"), std::to_string(wageField));
     pressKeys("Tab Right Right"); // the third pay choice
     EXPECT_EQ(controlText("week", 21 + 40), "月薪（元）");

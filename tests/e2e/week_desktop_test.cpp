@@ -35,20 +35,12 @@ std::string nightWeek(const std::string& style, int x, int y, const std::string&
 
 std::string focusedControl() { return probe("focus week"); }
 
-class WorkingWeekDesktop : public PetDesktopTest {
-protected:
-    std::optional<ScreenWindow> openWorkingWeek(const ScreenWindow& pet) {
-        chooseFromPetMenu(pet.geometry, workingWeekItem);
-        auto window = waitForWorkingWeekWindow();
-        if (window) giveKeyboardFocus(*window);
-        return window;
-    }
-};
+class WorkingWeekDesktop : public PetDesktopTest {};
 
 TEST_F(WorkingWeekDesktop, TypedThroughTheKeyboardADayShiftBecomesANightShift) {
     const auto pet = startWithPet(settingsFile("farm"));
     ASSERT_TRUE(pet);
-    ASSERT_TRUE(openWorkingWeek(*pet));
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     ASSERT_EQ(focusedControl(), std::to_string(wageField));
 
     pressKeys("Tab Tab");
@@ -77,7 +69,7 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     writeBytes(folder / "holidays.txt", userDays);
     const auto pet = startWithPet(settingsFile("farm"));
     ASSERT_TRUE(pet);
-    ASSERT_TRUE(openWorkingWeek(*pet));
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     const auto shown = formControls("week");
     EXPECT_EQ(shown.at(skippedLinesBox).text,
               "以下 4 行无法识别，已跳过： | 第 1 行：2026-13-01 rest | 第 4 行：hello | …… 另有 2 行");
@@ -124,7 +116,7 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
 TEST_F(WorkingWeekDesktop, EscapeLeavesTheFileAsItWas) {
     const auto pet = startWithPet(nightWeek("farm", 100, 100, "9000.00"));
     ASSERT_TRUE(pet);
-    ASSERT_TRUE(openWorkingWeek(*pet));
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     EXPECT_EQ(controlText("week", wageLabel), "月薪（元）");
     pressKeys("End shift+Home");
     typeText("1");
@@ -163,7 +155,7 @@ TEST_F(WorkingWeekDesktop, ItsLinesSurviveEveryOtherKindOfSave) {
 TEST_F(WorkingWeekDesktop, BothFormsUpShowOneConfigurationAboveThePinnedPet) {
     const auto pet = startWithPet(settingsFile("farm"));
     ASSERT_TRUE(pet);
-    ASSERT_TRUE(openWorkingWeek(*pet));
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     chooseFromPetMenu(pet->geometry, settingsItem);
     const auto window = waitFor(settingsWindow);
     ASSERT_TRUE(window);
@@ -225,7 +217,7 @@ TEST_F(WorkingWeekDesktop, AFifoAsHolidaysTxtIsUnreadableAndLeftAlone) {
     chooseFromPetMenu(pet->geometry, restTodayItem);
     EXPECT_TRUE(dismissMessageBox()) << "a mark that cannot be written is reported";
     EXPECT_EQ(fs::symlink_status(holidays).type(), fs::file_type::fifo);
-    ASSERT_TRUE(openWorkingWeek(*pet));
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     EXPECT_EQ(controlText("week", skippedLinesBox), "无法读取此文件，其中的日期未生效。");
 }
 

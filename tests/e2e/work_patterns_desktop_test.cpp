@@ -38,10 +38,7 @@ protected:
 TEST_F(WorkPatternsDesktop, TheWindowsPagesSetAFridayOfItsOwnAndBigWeeks) {
     const auto pet = startWithPet(officeWeek, {"--test-clock", "2026-12-16 12:00"});
     ASSERT_TRUE(pet);
-    chooseFromPetMenu(pet->geometry, workingWeekItem);
-    const auto week = waitForWorkingWeekWindow();
-    ASSERT_TRUE(week);
-    giveKeyboardFocus(*week);
+    ASSERT_TRUE(openWorkingWeek(pet->geometry));
     ASSERT_EQ(probe("focus week"), std::to_string(wageField));
     // Past the pay basis, the shift, the night flag, the break and Monday to Thursday's own hours.
     pressKeys("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab");
