@@ -67,6 +67,14 @@ struct OvertimeRates {
     bool operator==(const OvertimeRates&) const = default;
 };
 
+// The notifications the program gives: at the end of a working day's shift, and on payday at its
+// shift's start.
+struct Reminders {
+    bool shiftEnd = false;
+    bool payday = false;
+    bool operator==(const Reminders&) const = default;
+};
+
 // Every field after `y` defaults to "not set", so a default record means what an older file means.
 struct Settings {
     double wage = 0;            // yuan per day, or per month when `pay` is monthly
@@ -94,6 +102,8 @@ struct Settings {
     bool mask = false;           // every money figure shown as "****"
     bool noCapture = false;      // the pet asks to be left out of screen captures
     int size = normalSize;       // percent the pet is drawn at on top of the monitor's scale, one of sizeChoices
+    bool trayAmount = false;     // the notification-area icon shows the day's amount
+    Reminders remind{};
 
     static constexpr int fullOpacity = 100;
     static constexpr int normalSize = 100;
