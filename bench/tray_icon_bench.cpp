@@ -19,9 +19,11 @@ BENCHMARK(drawTrayFigureIcon)->ArgName("pixels")->Arg(16)->Arg(32)->Arg(64)->Arg
 
 // The figure from the amount, then its picture: the whole cost of a new figure at 32 pixels.
 void figureAndIconOfAnAmount(benchmark::State& state) {
+    Settings settings;
+    settings.trayAmount = true;
     double amount = 8888.88;
     for (auto _ : state) {
-        const auto figure = trayFigure(PayShown{amount, {}, {}}, false);
+        const auto figure = trayFigure(settings, PayShown{amount, {}, {}});
         const IconPicture icon = trayFigureIcon(*figure, TaskbarTheme::light, 32);
         benchmark::DoNotOptimize(icon.pixels.data());
         amount += 0.01;

@@ -16,8 +16,8 @@ constexpr std::size_t mostGroupDigits = 3;
 
 } // namespace
 
-std::optional<std::string> trayFigure(const PayShown& shown, bool masked) {
-    if (!shown.amount || masked) return std::nullopt;
+std::optional<std::string> trayFigure(const Settings& settings, const PayShown& shown) {
+    if (!settings.trayAmount || settings.mask || !shown.amount) return std::nullopt;
     std::array<wchar_t, wageTextRoom> room;
     const std::wstring_view text = wageText(*shown.amount, room);
     // Digits up to the point, or no figure: "inf", "nan" and a sign have no glyph.

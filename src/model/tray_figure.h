@@ -10,7 +10,8 @@
 inline constexpr char thousandsGlyph = 'k';
 inline constexpr char millionsGlyph = 'M';
 
-// The integer part of the label's two-decimal amount: "0" to "9999" as it is, then whole thousands
-// and "k" up to "999k", then whole millions and "M" up to "999M". Nothing (the program's own icon)
-// when the pet shows the rest label, when money is masked, or above "999M".
-std::optional<std::string> trayFigure(const PayShown& shown, bool masked);
+// With the amount in the icon switched on, the integer part of the label's two-decimal amount:
+// "0" to "9999" as it is, then whole thousands and "k" up to "999k", then whole millions and "M" up
+// to "999M". Nothing (the program's own icon) when it is off, when the pet shows the rest label,
+// when money is masked, or above "999M".
+std::optional<std::string> trayFigure(const Settings& settings, const PayShown& shown);

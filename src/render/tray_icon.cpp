@@ -103,6 +103,8 @@ IconPicture trayFigureIcon(std::string_view figure, TaskbarTheme theme, int size
                     [&](float x, float y, float width, float height) { canvas.rect(x, y, width, height, colour, 1); });
         }
     }
+    // Every pixel is opaque or transparent, so the rasteriser's premultiplied pixels are the
+    // icon's straight ones.
     rasterize(canvas.displayList(), 1, icon.pixels.data(), size, size);
     return icon;
 }

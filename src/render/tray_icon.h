@@ -4,15 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "render/icon_picture.h"
 
 // The taskbar's colours, which the glyphs must stand out from: light glyphs with a dark outline on
 // a dark taskbar, dark glyphs with a light outline on a light one.
 enum class TaskbarTheme : std::uint8_t { dark, light };
-
-// The sizes the notification area asks for, in device pixels a side.
-inline constexpr int smallestTrayIcon = 16;
-inline constexpr int largestTrayIcon = 256;
 
 // The glyphs' and the outline's colours on each taskbar, 0xRRGGBB.
 struct TrayColours {
@@ -20,12 +17,6 @@ struct TrayColours {
     std::uint32_t outline = 0;
 };
 TrayColours trayColours(TaskbarTheme theme);
-
-// A square icon: size × size top-down premultiplied 0xAARRGGBB pixels.
-struct IconPicture {
-    int size = 0;
-    std::vector<std::uint32_t> pixels;
-};
 
 // The figure (digits, "k", "M"; at most four glyphs) centred on a transparent icon of `size`
 // pixels a side: glyphs of 3 × 5 square units, one unit apart, each ringed by an outline half a

@@ -6,9 +6,13 @@
 #include "model/self_check.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
+#include "model/tray_figure.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "render/png.h"
 #include "render/preview.h"
+#include "render/program_icon.h"
+#include "render/tray_icon.h"
 #include "shell/config_path.h"
 #include "shell/notice_import.h"
 #include "shell/pet_lines.h"
@@ -21,6 +25,19 @@ int runPreviewExport(const Args& args) {
     if (!elapsed) return exitBadSetup;
     return exportPreview(arg(args, L"--preview"), scene, *elapsed, 175.0, 1) ? 0 : 1;
 }
+
+// The day files beside a settings file, only read, each as forgiving as ever.
+struct DaysBeside {
+    explicit DaysBeside(const std::wstring& settingsPath)
+        : userDays(loadUserDays(userDaysPath(settingsPath))),
+          calendar(loadImportedCalendar(importedCalendarPath(settingsPath))),
+          overtime(loadOvertime(overtimePath(settingsPath))) {}
+    KnownDays known() const { return {userDays.days, importsOf(calendar), overtime.periods}; }
+
+    UserDays userDays;
+    ImportedCalendar calendar;
+    OvertimeList overtime;
+};
 
 // The pet as a settings file's working week shows it at an instant. Every argument is judged
 // before any file is read, and the settings file and the day files beside it are only read.
@@ -39,10 +56,8 @@ int runWeekPreview(const Args& args) {
     const std::wstring settingsPath = arg(args, L"--settings");
     const auto settings = loadSettings(settingsPath);
     if (!settings) return 1;
-    const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
-    const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
-    const OvertimeList overtime = loadOvertime(overtimePath(settingsPath));
-    const KnownDays known{userDays.days, importsOf(calendar), overtime.periods};
+    const DaysBeside days(settingsPath);
+    const KnownDays known = days.known();
     const std::uint64_t at = instant ? *instant : fileTimeNow();
     const PayShown shown = payShownAt(*settings, known, at);
     const PetLines lines = petLinesAt(*settings, known, at, settings->month ? monthEarnedAt(*settings, known, at) : 0);
@@ -50,6 +65,23 @@ int runWeekPreview(const Args& args) {
                                   sizeScale(*settings))
         ? 0
         : 1;
+}
+
+// The notification-area icon as a settings file's working week shows it at an instant: its figure,
+// or the program's own icon. Every argument is judged before any file is read, and the files are
+// only read.
+int runTrayPreview(const Args& args) {
+    const auto request = trayPreviewRequest(args);
+    if (!request) return exitBadSetup;
+    const DrawingLibrary drawing;
+    if (!drawing.started()) return exitNoDrawing;
+    const auto settings = loadSettings(request->settings);
+    if (!settings) return 1;
+    const DaysBeside days(request->settings);
+    const auto figure = trayFigure(*settings, payShownAt(*settings, days.known(), request->at));
+    const IconPicture icon =
+        figure ? trayFigureIcon(*figure, request->theme, request->size) : programIcon(request->size);
+    return saveStraightPng(request->picture, icon.pixels.data(), icon.size, icon.size) ? 0 : 1;
 }
 
 // "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one
@@ -88,9 +120,10 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
 
 int runProgram(const Args& args) {
     if (testClockRefused(args)) return exitBadSetup;
-    // A working-week preview reads the settings file it is given and needs no path of its own.
+    // A working-week or icon preview reads the settings file it is given and needs no path of its own.
     const RunMode mode = runMode(args);
     if (mode == RunMode::weekPreview) return runWeekPreview(args);
+    if (mode == RunMode::trayPreview) return runTrayPreview(args);
     if (mode == RunMode::noticeImport) return runNoticeImport(args);
 
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");

@@ -8,6 +8,19 @@ namespace {
 
 PayShown showing(double amount) { return PayShown{amount, {}, {}}; }
 
+// 350 yuan for 09:00-18:00 without a break, Monday to Friday, with the amount in the icon, masked
+// or not.
+Settings inTheIcon(bool masked = false) {
+    Settings settings;
+    settings.wage = 350;
+    settings.start = 9 * 60;
+    settings.end = 18 * 60;
+    settings.workdays = Weekdays{0x1F};
+    settings.trayAmount = true;
+    settings.mask = masked;
+    return settings;
+}
+
 TEST(TrayFigure, TheLabelsIntegerPartInFourGlyphsAtMost) {
     struct Case {
         double amount;
@@ -43,25 +56,23 @@ TEST(TrayFigure, TheLabelsIntegerPartInFourGlyphsAtMost) {
         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
         {-1, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(trayFigure(showing(c.amount), false), c.figure) << c.amount;
+    for (const auto& c : cases) EXPECT_EQ(trayFigure(inTheIcon(), showing(c.amount)), c.figure) << c.amount;
 }
 
-TEST(TrayFigure, NoFigureOnTheRestLabelOrMaskedButWhateverTheLabelShowsBesides) {
-    EXPECT_EQ(trayFigure(PayShown{}, false), std::nullopt) << "今日休息";
-    EXPECT_EQ(trayFigure(showing(12.5), true), std::nullopt) << "masked";
-    EXPECT_EQ(trayFigure(PayShown{}, true), std::nullopt) << "a day off, masked";
-    EXPECT_EQ(trayFigure(PayShown{1234.56, 3600, {}}, false), "1234") << "with the countdown";
-    EXPECT_EQ(trayFigure(PayShown{48.25, {}, 1800}, false), "48") << "overtime running";
+TEST(TrayFigure, NoFigureSwitchedOffOnTheRestLabelOrMaskedButWhateverTheLabelShowsBesides) {
+    Settings off = inTheIcon();
+    off.trayAmount = false;
+    EXPECT_EQ(trayFigure(off, showing(12.5)), std::nullopt) << "switched off";
+    EXPECT_EQ(trayFigure(inTheIcon(), PayShown{}), std::nullopt) << "今日休息";
+    EXPECT_EQ(trayFigure(inTheIcon(true), showing(12.5)), std::nullopt) << "masked";
+    EXPECT_EQ(trayFigure(inTheIcon(true), PayShown{}), std::nullopt) << "a day off, masked";
+    EXPECT_EQ(trayFigure(inTheIcon(), PayShown{1234.56, 3600, {}}), "1234") << "with the countdown";
+    EXPECT_EQ(trayFigure(inTheIcon(), PayShown{48.25, {}, 1800}), "48") << "overtime running";
 }
 
-// 350 yuan for 09:00-18:00 without a break, Monday to Friday, and two hours of overtime on a
-// Saturday at twice the hourly pay.
+// With two hours of overtime on a Saturday at twice the hourly pay.
 TEST(TrayFigure, WhatTheWorkingWeekShowsThroughTheDay) {
-    Settings settings;
-    settings.wage = 350;
-    settings.start = 9 * 60;
-    settings.end = 18 * 60;
-    settings.workdays = Weekdays{0x1F};
+    const Settings settings = inTheIcon();
     const OvertimePeriod saturdayOvertime[] = {{20261017, 10 * 3600, 12 * 3600}};
     const KnownDays known{{}, {}, saturdayOvertime};
     const auto at = [](CivilDate date, int hour, int minute) {
@@ -81,7 +92,7 @@ TEST(TrayFigure, WhatTheWorkingWeekShowsThroughTheDay) {
         {"a Saturday after two hours of overtime: 155.56", at({2026, 10, 17}, 13, 0), "155"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(trayFigure(payShownAt(settings, known, c.instant), false), c.figure) << c.what;
+        EXPECT_EQ(trayFigure(settings, payShownAt(settings, known, c.instant)), c.figure) << c.what;
 }
 
 } // namespace
