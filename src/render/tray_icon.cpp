@@ -83,9 +83,10 @@ template <class Emit> void eachRun(const GlyphRows& rows, int left, int top, int
 TrayColours trayColours(TaskbarTheme theme) { return theme == TaskbarTheme::light ? onLight : onDark; }
 
 IconPicture trayFigureIcon(std::string_view figure, TaskbarTheme theme, int size) {
+    if (size <= 0) return {};
     IconPicture icon{size, std::vector<std::uint32_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size))};
     figure = figure.substr(0, mostGlyphs);
-    if (size <= 0 || figure.empty()) return icon;
+    if (figure.empty()) return icon;
     const int unit = unitFor(figure.size(), size);
     const int outline = outlineOf(unit);
     // The glyphs centred, an odd pixel on the right and at the bottom; their outline is cut where
