@@ -17,9 +17,8 @@ std::string overtimeFile(int lines) {
     const std::int64_t first = dayNumber({2000, 1, 1});
     for (int line = 0; line < lines; ++line) {
         const int date = dateKey(civilDate(first + line / 3));
-        const OvertimePeriod periods[] = {{date, 7 * 3600, 8 * 3600 + 1800},
-                                          {date, 12 * 3600, 13 * 3600 + 900},
-                                          {date, 19 * 3600, std::nullopt}};
+        const OvertimePeriod periods[] = {
+            {date, 7 * 3600, 8 * 3600 + 1800}, {date, 12 * 3600, 13 * 3600 + 900}, {date, 19 * 3600, std::nullopt}};
         text += overtimeLineText(periods[line % 3]) + "\n";
     }
     return text;
