@@ -21,7 +21,7 @@ inline constexpr std::wstring_view paydayToday = L"今天发薪";
 // Any amount masked: the same four characters, so that the length tells nothing.
 inline constexpr std::wstring_view maskedAmount = L"****";
 
-// A label's characters, written one piece after another into room of its own; the writer keeps
+// A label's characters, written one piece after another into room of its own; whoever writes keeps
 // within `capacity`.
 template <std::size_t capacity> class LabelText {
 public:
