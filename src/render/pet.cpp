@@ -1,11 +1,9 @@
-// The pet's label over its scene. The label's texts live here and nowhere else. They are
-// written into room on the stack, so that drawing a picture allocates nothing of its own.
+// The pet's label over its scene, its lines written into room on the stack (label_text.h), so
+// that drawing a picture allocates nothing of its own.
 #include "render/pet.h"
 
 #include <algorithm>
-#include <array>
 
-#include "model/amount_text.h"
 #include "model/label_text.h"
 
 namespace {
@@ -16,42 +14,6 @@ constexpr RectF labelBox{28, 12, 230, 28};
 constexpr float labelSize = 18;
 constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
-
-// A label's characters, written one piece after another.
-template <std::size_t capacity> class LabelText {
-public:
-    void append(std::wstring_view piece) {
-        size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();
-    }
-    void append(wchar_t c) { chars_[size_++] = c; }
-    // Decimal digits of a value that is not negative, at least `width` of them.
-    void appendDigits(std::int64_t value, int width) {
-        std::array<wchar_t, 20> digits;
-        int count = 0;
-        do {
-            digits[static_cast<std::size_t>(count++)] = static_cast<wchar_t>(L'0' + value % 10);
-            value /= 10;
-        } while (value > 0 || count < width);
-        while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
-    }
-    std::wstring_view view() const { return {chars_.data(), size_}; }
-
-private:
-    std::array<wchar_t, capacity> chars_;
-    std::size_t size_ = 0;
-};
-
-using AmountLabel = LabelText<monthPrefix.size() + wageTextRoom + amountSuffix.size()>;
-// The prefix, at most 19 digits of hours and ":MM:SS".
-using CountdownLabel = LabelText<std::max(countdownPrefix.size(), overtimePrefix.size()) + 19 + 6>;
-
-// "<prefix><amount> rmb", or "<prefix>**** rmb" masked.
-void writeAmountLabel(AmountLabel& label, std::wstring_view prefix, double amount, bool masked) {
-    std::array<wchar_t, wageTextRoom> digits;
-    label.append(prefix);
-    label.append(masked ? maskedAmount : wageText(amount, digits));
-    label.append(amountSuffix);
-}
 
 // The prefix, then H:MM:SS with the hours not zero-padded.
 void writeClock(CountdownLabel& label, std::wstring_view prefix, std::int64_t secondsShown) {
@@ -125,9 +87,7 @@ void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PaySh
             canvas.text(paydayToday, line, countdownSize, 1, true);
         } else if (lines.paydayIn) {
             CountdownLabel payday;
-            payday.append(paydayPrefix);
-            payday.appendDigits(*lines.paydayIn, 1);
-            payday.append(paydaySuffix);
+            writePaydayLabel(payday, *lines.paydayIn);
             canvas.text(payday.view(), line, countdownSize, 1, true);
         }
     }

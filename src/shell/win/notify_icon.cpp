@@ -2,7 +2,8 @@
 
 #include <shellapi.h>
 
-#include "model/month.h"
+#include <algorithm>
+
 #include "shell/notice_queue.h"
 #include "shell/tray_tip.h"
 #include "shell/win/program_ids.h"
@@ -56,23 +57,16 @@ void refreshTrayTip() {
         showTrayTip(displayName);
         return;
     }
-    const std::uint64_t now = wallClockNow();
-    const KnownDays known = knownDays();
-    const Settings& settings = *shell.current;
-    TipLines lines;
-    lines.month = settings.month;
-    if (settings.month) lines.monthEarned = monthEarnedAt(settings, known, now);
-    lines.payday = settings.payday.has_value();
-    lines.paydayIn = daysToPayday(settings, known, now);
-    lines.mask = settings.mask;
-    showTrayTip(trayTipText(displayName, payShownAt(settings, known, now), lines));
+    showTrayTip(trayTipAt(displayName, *shell.current, knownDays(), wallClockNow()).view());
 }
 
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
 
-void showTrayTip(const std::wstring& text) {
+void showTrayTip(std::wstring_view text) {
     if (text == shell.tray.szTip) return;
-    lstrcpynW(shell.tray.szTip, text.c_str(), ARRAYSIZE(shell.tray.szTip));
+    // Cut to the room less its terminating null, as lstrcpynW cuts.
+    const std::size_t length = std::min(text.size(), ARRAYSIZE(shell.tray.szTip) - 1);
+    *std::copy_n(text.data(), length, shell.tray.szTip) = L'\0';
     NOTIFYICONDATAW tip{};
     tip.cbSize = sizeof tip;
     tip.hWnd = shell.host;
