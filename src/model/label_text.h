@@ -1,16 +1,26 @@
-// The words of the pet's label and its lines, shared by the picture and the tray tip, so that both
-// say the same. They are written into room on the stack by the picture, which allocates nothing.
+// The label's words in pieces, cut from the table's patterns at their one "{}", for the tray tip,
+// which joins them around its figures itself. They are the table's words (model/texts.h), so that
+// the tip and the picture say the same; the tip filling the patterns itself ends this header.
 #pragma once
 #include <string_view>
 
-inline constexpr std::wstring_view restDayLabel = L"今日休息";
-inline constexpr std::wstring_view amountPrefix = L"已赚 ";
-inline constexpr std::wstring_view amountSuffix = L" rmb";
-inline constexpr std::wstring_view countdownPrefix = L"距下班 ";
-inline constexpr std::wstring_view overtimePrefix = L"加班 ";
-inline constexpr std::wstring_view monthPrefix = L"本月已赚 ";
-inline constexpr std::wstring_view paydayPrefix = L"距发薪 ";
-inline constexpr std::wstring_view paydaySuffix = L" 天";
-inline constexpr std::wstring_view paydayToday = L"今天发薪";
-// Any amount masked: the same four characters, so that the length tells nothing.
-inline constexpr std::wstring_view maskedAmount = L"****";
+#include "model/texts.h"
+
+namespace labelText {
+constexpr std::wstring_view before(TextKey pattern) {
+    const std::wstring_view text = shownText(pattern);
+    return text.substr(0, text.find(L"{}"));
+}
+constexpr std::wstring_view after(TextKey pattern) { return shownText(pattern).substr(before(pattern).size() + 2); }
+} // namespace labelText
+
+inline constexpr std::wstring_view restDayLabel = shownText(TextKey::restDay);
+inline constexpr std::wstring_view amountPrefix = labelText::before(TextKey::earnedToday);
+inline constexpr std::wstring_view amountSuffix = labelText::after(TextKey::earnedToday);
+inline constexpr std::wstring_view countdownPrefix = labelText::before(TextKey::countdown);
+inline constexpr std::wstring_view overtimePrefix = labelText::before(TextKey::overtimeRunning);
+inline constexpr std::wstring_view monthPrefix = labelText::before(TextKey::earnedThisMonth);
+inline constexpr std::wstring_view paydayPrefix = labelText::before(TextKey::paydayIn);
+inline constexpr std::wstring_view paydaySuffix = labelText::after(TextKey::paydayIn);
+inline constexpr std::wstring_view paydayToday = shownText(TextKey::paydayToday);
+inline constexpr std::wstring_view maskedAmount = shownText(TextKey::maskedFigure);

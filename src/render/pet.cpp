@@ -1,12 +1,12 @@
-// The pet's label over its scene. The label's texts live here and nowhere else. They are
-// written into room on the stack, so that drawing a picture allocates nothing of its own.
+// The pet's label over its scene, in the words of the table of texts. They are written into room
+// on the stack, so that drawing a picture allocates nothing of its own.
 #include "render/pet.h"
 
 #include <algorithm>
 #include <array>
 
 #include "model/amount_text.h"
-#include "model/label_text.h"
+#include "model/texts.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ constexpr float countdownSize = 13;
 // A label's characters, written one piece after another.
 template <std::size_t capacity> class LabelText {
 public:
+    static constexpr std::size_t room = capacity;
     void append(std::wstring_view piece) {
         size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();
     }
@@ -34,6 +35,10 @@ public:
         } while (value > 0 || count < width);
         while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
     }
+    // The key's pattern with its one place filled by `figure`.
+    void fill(TextKey pattern, std::wstring_view figure) {
+        fillPattern(shownText(pattern), {figure}, [this](std::wstring_view piece) { append(piece); });
+    }
     std::wstring_view view() const { return {chars_.data(), size_}; }
 
 private:
@@ -41,31 +46,34 @@ private:
     std::size_t size_ = 0;
 };
 
-using AmountLabel = LabelText<monthPrefix.size() + wageTextRoom + amountSuffix.size()>;
-// The prefix, at most 19 digits of hours and ":MM:SS".
-using CountdownLabel = LabelText<std::max(countdownPrefix.size(), overtimePrefix.size()) + 19 + 6>;
+// H:MM:SS with at most 19 digits of hours, or a count of days.
+using Figure = LabelText<19 + 6>;
+using AmountLabel = LabelText<std::max(textRoom(TextKey::earnedToday), textRoom(TextKey::earnedThisMonth)) + wageTextRoom>;
+// A smaller line's pattern and its figure.
+using CountdownLabel =
+    LabelText<std::max({textRoom(TextKey::countdown), textRoom(TextKey::overtimeRunning), textRoom(TextKey::paydayIn)}) +
+              Figure::room>;
 
-// "<prefix><amount> rmb", or "<prefix>**** rmb" masked.
-void writeAmountLabel(AmountLabel& label, std::wstring_view prefix, double amount, bool masked) {
+// The amount's pattern filled with the amount, or with "****" masked.
+void writeAmountLabel(AmountLabel& label, TextKey pattern, double amount, bool masked) {
     std::array<wchar_t, wageTextRoom> digits;
-    label.append(prefix);
-    label.append(masked ? maskedAmount : wageText(amount, digits));
-    label.append(amountSuffix);
+    label.fill(pattern, masked ? shownText(TextKey::maskedFigure) : wageText(amount, digits));
 }
 
-// The prefix, then H:MM:SS with the hours not zero-padded.
-void writeClock(CountdownLabel& label, std::wstring_view prefix, std::int64_t secondsShown) {
+// The pattern filled with H:MM:SS, the hours not zero-padded.
+void writeClock(CountdownLabel& label, TextKey pattern, std::int64_t secondsShown) {
     const std::int64_t seconds = secondsShown < 0 ? 0 : secondsShown;
-    label.append(prefix);
-    label.appendDigits(seconds / 3600, 1);
-    label.append(L':');
-    label.appendDigits(seconds / 60 % 60, 2);
-    label.append(L':');
-    label.appendDigits(seconds % 60, 2);
+    Figure clock;
+    clock.appendDigits(seconds / 3600, 1);
+    clock.append(L':');
+    clock.appendDigits(seconds / 60 % 60, 2);
+    clock.append(L':');
+    clock.appendDigits(seconds % 60, 2);
+    label.fill(pattern, clock.view());
 }
 
 void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
-    writeClock(label, countdownPrefix, secondsLeft);
+    writeClock(label, TextKey::countdown, secondsLeft);
 }
 
 void drawScene(Canvas& canvas, Scene scene, double elapsed) {
@@ -96,17 +104,17 @@ int petHeightFor(int lineCount) { return petHeight + static_cast<int>(lineSpacin
 void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines) {
     if (shown.amount) {
         AmountLabel label;
-        writeAmountLabel(label, amountPrefix, *shown.amount, lines.mask);
+        writeAmountLabel(label, TextKey::earnedToday, *shown.amount, lines.mask);
         canvas.text(label.view(), labelBox, labelSize, 1, true);
     } else {
-        canvas.text(restDayLabel, labelBox, labelSize, 1, true);
+        canvas.text(shownText(TextKey::restDay), labelBox, labelSize, 1, true);
     }
     canvas.coin(45, 15, 1);
     RectF line = countdownBox;
     // A running overtime's time takes the countdown's place: no shift runs beside it.
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
-        writeClock(overtime, overtimePrefix, *shown.overtimeSeconds);
+        writeClock(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds);
         canvas.text(overtime.view(), line, countdownSize, 1, true);
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;
@@ -116,18 +124,18 @@ void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PaySh
     if (lines.countdownSlot || shown.overtimeSeconds) line.y += lineSpacing;
     if (lines.monthLine) {
         AmountLabel month;
-        writeAmountLabel(month, monthPrefix, lines.month, lines.mask);
+        writeAmountLabel(month, TextKey::earnedThisMonth, lines.month, lines.mask);
         canvas.text(month.view(), line, countdownSize, 1, true);
         line.y += lineSpacing;
     }
     if (lines.paydayLine) {
         if (lines.paydayIn == 0) {
-            canvas.text(paydayToday, line, countdownSize, 1, true);
+            canvas.text(shownText(TextKey::paydayToday), line, countdownSize, 1, true);
         } else if (lines.paydayIn) {
+            Figure days;
+            days.appendDigits(*lines.paydayIn, 1);
             CountdownLabel payday;
-            payday.append(paydayPrefix);
-            payday.appendDigits(*lines.paydayIn, 1);
-            payday.append(paydaySuffix);
+            payday.fill(TextKey::paydayIn, days.view());
             canvas.text(payday.view(), line, countdownSize, 1, true);
         }
     }
