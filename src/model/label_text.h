@@ -7,14 +7,12 @@
 #include "model/texts.h"
 
 namespace labelText {
-constexpr std::wstring_view before(TextKey pattern) {
-    const std::wstring_view text = shownText(pattern);
-    return text.substr(0, text.find(L"{}"));
-}
-constexpr std::wstring_view after(TextKey pattern) { return shownText(pattern).substr(before(pattern).size() + 2); }
+constexpr std::wstring_view whole(TextKey key) { return textRows[static_cast<std::size_t>(key)].texts[0]; }
+constexpr std::wstring_view before(TextKey pattern) { return whole(pattern).substr(0, whole(pattern).find(L"{}")); }
+constexpr std::wstring_view after(TextKey pattern) { return whole(pattern).substr(before(pattern).size() + 2); }
 } // namespace labelText
 
-inline constexpr std::wstring_view restDayLabel = shownText(TextKey::restDay);
+inline constexpr std::wstring_view restDayLabel = labelText::whole(TextKey::restDay);
 inline constexpr std::wstring_view amountPrefix = labelText::before(TextKey::earnedToday);
 inline constexpr std::wstring_view amountSuffix = labelText::after(TextKey::earnedToday);
 inline constexpr std::wstring_view countdownPrefix = labelText::before(TextKey::countdown);
@@ -22,5 +20,5 @@ inline constexpr std::wstring_view overtimePrefix = labelText::before(TextKey::o
 inline constexpr std::wstring_view monthPrefix = labelText::before(TextKey::earnedThisMonth);
 inline constexpr std::wstring_view paydayPrefix = labelText::before(TextKey::paydayIn);
 inline constexpr std::wstring_view paydaySuffix = labelText::after(TextKey::paydayIn);
-inline constexpr std::wstring_view paydayToday = shownText(TextKey::paydayToday);
-inline constexpr std::wstring_view maskedAmount = shownText(TextKey::maskedFigure);
+inline constexpr std::wstring_view paydayToday = labelText::whole(TextKey::paydayToday);
+inline constexpr std::wstring_view maskedAmount = labelText::whole(TextKey::maskedFigure);

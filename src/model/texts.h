@@ -184,7 +184,8 @@ struct TextRow {
     std::array<std::wstring_view, languageCount> texts; // by Language; each ends in a null character
 };
 
-// One row a key, in the keys' order.
+// One row a key, in the keys' order. Here for what is known of the texts before the program runs
+// (textRoom); the program looks them up through shownText.
 inline constexpr TextRow textRows[] = {
     {TextKey::programName, {L"brindlework"}},
     {TextKey::restDay, {L"今日休息"}},
@@ -357,15 +358,15 @@ inline constexpr TextRow textRows[] = {
     {TextKey::nextYearAwaited, {L"尚未导入 {} 年的法定节假日安排。国务院发布通知后，可在“{}”中导入。"}},
 };
 
-// The key's text in `language`; its data ends in a null character, for the system's calls.
-constexpr std::wstring_view shownText(TextKey key, Language language = shownLanguage) {
-    return textRows[static_cast<std::size_t>(key)].texts[static_cast<std::size_t>(language)];
-}
+// The key's text in `language`; its data ends in a null character, for the system's calls. Looked
+// up in texts.cpp alone, so that the program holds one copy of the words.
+std::wstring_view shownText(TextKey key, Language language = shownLanguage);
 
 // The most characters the key's text has in any language, for room kept ahead for it.
 constexpr std::size_t textRoom(TextKey key) {
     std::size_t room = 0;
-    for (const std::wstring_view text : textRows[static_cast<std::size_t>(key)].texts) room = std::max(room, text.size());
+    for (const std::wstring_view text : textRows[static_cast<std::size_t>(key)].texts)
+        room = std::max(room, text.size());
     return room;
 }
 
@@ -377,7 +378,8 @@ constexpr TextKey weekdayName(int isoWeekday) {
 // `pattern` written piece by piece through `append`, each "{}" replaced by the next of `values`
 // in order; a "{}" past the last value stays as it is.
 template <class Append>
-constexpr void fillPattern(std::wstring_view pattern, std::initializer_list<std::wstring_view> values, Append&& append) {
+constexpr void fillPattern(std::wstring_view pattern, std::initializer_list<std::wstring_view> values,
+                           Append&& append) {
     const std::wstring_view* value = values.begin();
     std::size_t from = 0;
     for (std::size_t at = pattern.find(L"{}"); at != std::wstring_view::npos && value != values.end();

@@ -48,11 +48,12 @@ private:
 
 // H:MM:SS with at most 19 digits of hours, or a count of days.
 using Figure = LabelText<19 + 6>;
-using AmountLabel = LabelText<std::max(textRoom(TextKey::earnedToday), textRoom(TextKey::earnedThisMonth)) + wageTextRoom>;
+using AmountLabel =
+    LabelText<std::max(textRoom(TextKey::earnedToday), textRoom(TextKey::earnedThisMonth)) + wageTextRoom>;
 // A smaller line's pattern and its figure.
-using CountdownLabel =
-    LabelText<std::max({textRoom(TextKey::countdown), textRoom(TextKey::overtimeRunning), textRoom(TextKey::paydayIn)}) +
-              Figure::room>;
+using CountdownLabel = LabelText<std::max({textRoom(TextKey::countdown), textRoom(TextKey::overtimeRunning),
+                                           textRoom(TextKey::paydayIn)}) +
+                                 Figure::room>;
 
 // The amount's pattern filled with the amount, or with "****" masked.
 void writeAmountLabel(AmountLabel& label, TextKey pattern, double amount, bool masked) {

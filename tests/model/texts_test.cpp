@@ -41,7 +41,8 @@ TEST(Texts, APatternIsFilledInOrder) {
         {"an empty value", L"[{}]", {L""}, L"[]"},
     };
     for (const Case& c : cases) EXPECT_EQ(filled(c.pattern, c.values), c.text) << c.what;
-    EXPECT_EQ(filledText(TextKey::fileLinesSkipped, {L"holidays.txt", L"2"}), L"holidays.txt 中有 2 行无法识别，已跳过");
+    EXPECT_EQ(filledText(TextKey::fileLinesSkipped, {L"holidays.txt", L"2"}),
+              L"holidays.txt 中有 2 行无法识别，已跳过");
 }
 
 } // namespace

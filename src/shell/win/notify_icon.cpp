@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "model/month.h"
+#include "model/texts.h"
 #include "shell/notice_queue.h"
 #include "shell/tray_tip.h"
 #include "shell/win/program_ids.h"
@@ -18,7 +19,7 @@ void putUpNotice(const std::wstring& text) {
     NOTIFYICONDATAW notice = shell.tray;
     notice.uFlags = NIF_INFO;
     notice.dwInfoFlags = NIIF_WARNING;
-    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
+    lstrcpynW(notice.szInfoTitle, shownText(TextKey::programName).data(), ARRAYSIZE(notice.szInfoTitle));
     lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
     Shell_NotifyIconW(NIM_MODIFY, &notice);
     SetTimer(shell.host, noticeTimer.id, noticeTimer.period, nullptr);
@@ -42,7 +43,7 @@ void addTrayIcon() {
     shell.tray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     shell.tray.uCallbackMessage = trayCallbackMessage;
     shell.tray.hIcon = shell.iconSmall.get();
-    lstrcpynW(shell.tray.szTip, displayName, ARRAYSIZE(shell.tray.szTip));
+    lstrcpynW(shell.tray.szTip, shownText(TextKey::programName).data(), ARRAYSIZE(shell.tray.szTip));
     Shell_NotifyIconW(NIM_ADD, &shell.tray);
 }
 
@@ -53,7 +54,7 @@ void startTrayTip() {
 
 void refreshTrayTip() {
     if (!shell.current) {
-        showTrayTip(displayName);
+        showTrayTip(std::wstring(shownText(TextKey::programName)));
         return;
     }
     const std::uint64_t now = wallClockNow();
@@ -65,7 +66,7 @@ void refreshTrayTip() {
     lines.payday = settings.payday.has_value();
     lines.paydayIn = daysToPayday(settings, known, now);
     lines.mask = settings.mask;
-    showTrayTip(trayTipText(displayName, payShownAt(settings, known, now), lines));
+    showTrayTip(trayTipText(shownText(TextKey::programName), payShownAt(settings, known, now), lines));
 }
 
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }

@@ -8,9 +8,6 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-// The name the user sees on every window, message box and the notification-area tip.
-inline constexpr wchar_t displayName[] = L"brindlework";
-
 namespace windowClass {
 inline constexpr wchar_t host[] = L"QuillmereHost";
 inline constexpr wchar_t pet[] = L"QuillmerePet";
@@ -32,8 +29,6 @@ enum class HostRequest : WPARAM {
     quit,     // the orderly end of the program
 };
 
-// The working-week window's title, which the program's notices name to send the user there.
-inline constexpr wchar_t workingWeekTitle[] = L"工作周与更多设置";
 inline constexpr UINT trayIconId = 1;
 inline constexpr int hideKeyId = 1; // the host's one global hotkey
 
