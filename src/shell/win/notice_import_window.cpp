@@ -139,6 +139,8 @@ void showNoticeImportWindow(HWND openedFrom, int focusThere) {
     showForm(window, control(pasteBox));
 }
 
+std::span<const ControlLayout> noticeImportControls() { return layout; }
+
 LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return formProc(noticeImportForm, controlFont, window, message, wParam, lParam);
 }

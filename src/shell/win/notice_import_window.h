@@ -13,6 +13,9 @@ LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPAR
 // or not, the window `opener` comes back in front with the focus on its control `openerControl`.
 void showNoticeImportWindow(HWND opener, int openerControl);
 
+// The window's controls in their creation order.
+std::span<const ControlLayout> noticeImportControls();
+
 // Every control of the window, numbered from the window's own base, in their Tab order, and its
 // Save and Cancel.
 inline constexpr int noticeImportBase = 79;

@@ -172,7 +172,9 @@ void appendItem(HMENU menu, UINT flags, UINT_PTR item, TextKey text) {
     AppendMenuW(menu, flags, item, shownText(text).data());
 }
 
-UniqueMenu buildMenu() {
+} // namespace
+
+UniqueMenu buildProgramMenu() {
     UniqueMenu popup(CreatePopupMenu());
     const HMENU menu = popup.get();
     const bool pinned = shell.current && shell.current->pinned;
@@ -213,12 +215,10 @@ UniqueMenu buildMenu() {
     return popup;
 }
 
-} // namespace
-
 void showProgramMenu() {
     int chosen = 0;
     {
-        const UniqueMenu popup = buildMenu();
+        const UniqueMenu popup = buildProgramMenu();
         POINT cursor{};
         GetCursorPos(&cursor);
         const HWND form = shownForm();

@@ -93,6 +93,8 @@ constexpr Form settingsForm{layout, fields, errorLine, save, close, nullptr, ref
 
 HWND settingsControl(SettingsControl id) { return GetDlgItem(shell.settingsWnd, id); }
 
+std::span<const ControlLayout> settingsControls() { return layout; }
+
 void showSettingsWindow() {
     if (!shell.settingsWnd)
         shell.settingsWnd = createFormWindow(windowClass::settings, TextKey::programName, clientWidth, clientHeight);

@@ -29,6 +29,9 @@ enum SettingsControl : int {
 };
 HWND settingsControl(SettingsControl id);
 
+// The window's controls in their creation order.
+std::span<const ControlLayout> settingsControls();
+
 // Fills the window anew from the configuration in force, when it is up.
 void refreshSettingsWindow();
 

@@ -429,6 +429,8 @@ void refreshWorkingWeekDayFiles() {
     if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd)) showDayFiles(shell.workingWeekWnd);
 }
 
+std::span<const ControlLayout> workingWeekControls() { return layout; }
+
 LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->idFrom == pageTabs &&
         reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) {

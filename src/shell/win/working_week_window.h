@@ -23,3 +23,6 @@ void refreshWorkingWeekWindow();
 
 // Shows the day files as last read, when the window is up; the fields keep what is typed in them.
 void refreshWorkingWeekDayFiles();
+
+// The window's controls in their creation order.
+std::span<const ControlLayout> workingWeekControls();
