@@ -13,6 +13,7 @@
 namespace {
 
 constexpr DWORD textBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+constexpr DWORD readOnlyBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
 
 // In creation order, which is also the Tab order.
 constexpr ControlLayout layout[] = {
@@ -22,14 +23,7 @@ constexpr ControlLayout layout[] = {
     {noticeYearField, L"EDIT", {}, WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED, 90, 272, 80, 30},
     {noticeYearNote, L"STATIC", TextKey::yearNote, 0, 184, 276, 352, 25},
     {readBackLabel, L"STATIC", TextKey::readBackLabel, 0, 24, 314, 512, 24},
-    {readBackBox,
-     L"EDIT",
-     {},
-     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY,
-     24,
-     340,
-     512,
-     150},
+    {readBackBox, L"EDIT", {}, readOnlyBox, 24, 340, 512, 150},
     {importErrorLine, L"STATIC", {}, SS_NOPREFIX, 24, 498, 512, 40},
     {importCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 362, 546, 82, 30},
     {importSaveButton, L"BUTTON", TextKey::save, WS_TABSTOP | BS_DEFPUSHBUTTON, 454, 546, 82, 30},
