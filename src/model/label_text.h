@@ -1,6 +1,6 @@
-// The words of the pet's label and its lines, shared by the picture and the tray tip, so that both
-// say the same. Both write them into room on the stack (LabelText), so that a frame and a tip
-// allocate nothing of their own.
+// The pet's label and its lines written from the table's patterns (model/texts.h), shared by the
+// picture and the tray tip so that both say the same. Both write them into room on the stack
+// (LabelText), so that a frame and a tip allocate nothing of their own.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -8,23 +8,13 @@
 #include <string_view>
 
 #include "model/amount_text.h"
-
-inline constexpr std::wstring_view restDayLabel = L"今日休息";
-inline constexpr std::wstring_view amountPrefix = L"已赚 ";
-inline constexpr std::wstring_view amountSuffix = L" rmb";
-inline constexpr std::wstring_view countdownPrefix = L"距下班 ";
-inline constexpr std::wstring_view overtimePrefix = L"加班 ";
-inline constexpr std::wstring_view monthPrefix = L"本月已赚 ";
-inline constexpr std::wstring_view paydayPrefix = L"距发薪 ";
-inline constexpr std::wstring_view paydaySuffix = L" 天";
-inline constexpr std::wstring_view paydayToday = L"今天发薪";
-// Any amount masked: the same four characters, so that the length tells nothing.
-inline constexpr std::wstring_view maskedAmount = L"****";
+#include "model/texts.h"
 
 // A label's characters, written one piece after another into room of its own; whoever writes keeps
 // within `capacity`.
 template <std::size_t capacity> class LabelText {
 public:
+    static constexpr std::size_t room = capacity;
     void append(std::wstring_view piece) {
         size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();
     }
@@ -39,6 +29,10 @@ public:
         } while (value > 0 || count < width);
         while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
     }
+    // The key's pattern with its one place filled by `figure`.
+    void fill(TextKey pattern, std::wstring_view figure) {
+        fillPattern(shownText(pattern), {figure}, [this](std::wstring_view piece) { append(piece); });
+    }
     std::wstring_view view() const { return {chars_.data(), size_}; }
 
 private:
@@ -46,22 +40,25 @@ private:
     std::size_t size_ = 0;
 };
 
-// Room for "<prefix><amount> rmb" with either money prefix and any amount.
-using AmountLabel = LabelText<monthPrefix.size() + wageTextRoom + amountSuffix.size()>;
-// Room for a clock's line (the prefix, at most 19 digits of hours and ":MM:SS") or payday's.
-using CountdownLabel = LabelText<std::max(countdownPrefix.size(), overtimePrefix.size()) + 19 + 6>;
+// H:MM:SS with at most 19 digits of hours, or a count of days.
+using LabelFigure = LabelText<19 + 6>;
+// Room for either money pattern with any amount.
+using AmountLabel =
+    LabelText<std::max(textRoom(TextKey::earnedToday), textRoom(TextKey::earnedThisMonth)) + wageTextRoom>;
+// Room for a smaller line's pattern and its figure.
+using CountdownLabel = LabelText<std::max({textRoom(TextKey::countdown), textRoom(TextKey::overtimeRunning),
+                                           textRoom(TextKey::paydayIn)}) +
+                                 LabelFigure::room>;
 
-// "<prefix><amount> rmb", or "<prefix>**** rmb" masked.
-inline void writeAmountLabel(AmountLabel& label, std::wstring_view prefix, double amount, bool masked) {
+// The amount's pattern filled with the amount, or with "****" masked.
+inline void writeAmountLabel(AmountLabel& label, TextKey pattern, double amount, bool masked) {
     std::array<wchar_t, wageTextRoom> digits;
-    label.append(prefix);
-    label.append(masked ? maskedAmount : wageText(amount, digits));
-    label.append(amountSuffix);
+    label.fill(pattern, masked ? shownText(TextKey::maskedFigure) : wageText(amount, digits));
 }
 
-// "距发薪 N 天" for N days to payday.
+// The days-to-payday line for N days.
 inline void writePaydayLabel(CountdownLabel& label, int daysToPayday) {
-    label.append(paydayPrefix);
-    label.appendDigits(daysToPayday, 1);
-    label.append(paydaySuffix);
+    LabelFigure days;
+    days.appendDigits(daysToPayday, 1);
+    label.fill(TextKey::paydayIn, days.view());
 }

@@ -1,5 +1,5 @@
-// The pet's label over its scene, its lines written into room on the stack (label_text.h), so
-// that drawing a picture allocates nothing of its own.
+// The pet's label over its scene, in the words of the table of texts, its lines written into room
+// on the stack (label_text.h), so that drawing a picture allocates nothing of its own.
 #include "render/pet.h"
 
 #include <algorithm>
@@ -15,19 +15,20 @@ constexpr float labelSize = 18;
 constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
 
-// The prefix, then H:MM:SS with the hours not zero-padded.
-void writeClock(CountdownLabel& label, std::wstring_view prefix, std::int64_t secondsShown) {
+// The pattern filled with H:MM:SS, the hours not zero-padded.
+void writeClock(CountdownLabel& label, TextKey pattern, std::int64_t secondsShown) {
     const std::int64_t seconds = secondsShown < 0 ? 0 : secondsShown;
-    label.append(prefix);
-    label.appendDigits(seconds / 3600, 1);
-    label.append(L':');
-    label.appendDigits(seconds / 60 % 60, 2);
-    label.append(L':');
-    label.appendDigits(seconds % 60, 2);
+    LabelFigure clock;
+    clock.appendDigits(seconds / 3600, 1);
+    clock.append(L':');
+    clock.appendDigits(seconds / 60 % 60, 2);
+    clock.append(L':');
+    clock.appendDigits(seconds % 60, 2);
+    label.fill(pattern, clock.view());
 }
 
 void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
-    writeClock(label, countdownPrefix, secondsLeft);
+    writeClock(label, TextKey::countdown, secondsLeft);
 }
 
 void drawScene(Canvas& canvas, Scene scene, double elapsed) {
@@ -58,17 +59,17 @@ int petHeightFor(int lineCount) { return petHeight + static_cast<int>(lineSpacin
 void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines) {
     if (shown.amount) {
         AmountLabel label;
-        writeAmountLabel(label, amountPrefix, *shown.amount, lines.mask);
+        writeAmountLabel(label, TextKey::earnedToday, *shown.amount, lines.mask);
         canvas.text(label.view(), labelBox, labelSize, 1, true);
     } else {
-        canvas.text(restDayLabel, labelBox, labelSize, 1, true);
+        canvas.text(shownText(TextKey::restDay), labelBox, labelSize, 1, true);
     }
     canvas.coin(45, 15, 1);
     RectF line = countdownBox;
     // A running overtime's time takes the countdown's place: no shift runs beside it.
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
-        writeClock(overtime, overtimePrefix, *shown.overtimeSeconds);
+        writeClock(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds);
         canvas.text(overtime.view(), line, countdownSize, 1, true);
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;
@@ -78,13 +79,13 @@ void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PaySh
     if (lines.countdownSlot || shown.overtimeSeconds) line.y += lineSpacing;
     if (lines.monthLine) {
         AmountLabel month;
-        writeAmountLabel(month, monthPrefix, lines.month, lines.mask);
+        writeAmountLabel(month, TextKey::earnedThisMonth, lines.month, lines.mask);
         canvas.text(month.view(), line, countdownSize, 1, true);
         line.y += lineSpacing;
     }
     if (lines.paydayLine) {
         if (lines.paydayIn == 0) {
-            canvas.text(paydayToday, line, countdownSize, 1, true);
+            canvas.text(shownText(TextKey::paydayToday), line, countdownSize, 1, true);
         } else if (lines.paydayIn) {
             CountdownLabel payday;
             writePaydayLabel(payday, *lines.paydayIn);

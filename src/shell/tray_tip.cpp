@@ -4,13 +4,14 @@
 
 namespace {
 
-// The prefix, then "H:MM" with the hours not zero-padded.
-void writeHoursAndMinutes(CountdownLabel& label, std::wstring_view prefix, std::int64_t minutes) {
+// The pattern filled with "H:MM", the hours not zero-padded.
+void writeHoursAndMinutes(CountdownLabel& label, TextKey pattern, std::int64_t minutes) {
     const std::int64_t shown = minutes < 0 ? 0 : minutes;
-    label.append(prefix);
-    label.appendDigits(shown / 60, 1);
-    label.append(L':');
-    label.appendDigits(shown % 60, 2);
+    LabelFigure clock;
+    clock.appendDigits(shown / 60, 1);
+    clock.append(L':');
+    clock.appendDigits(shown % 60, 2);
+    label.fill(pattern, clock.view());
 }
 
 } // namespace
@@ -27,29 +28,29 @@ TrayTip trayTipText(std::wstring_view name, const PayShown& shown, const TipLine
     };
     if (shown.amount) {
         AmountLabel amount;
-        writeAmountLabel(amount, amountPrefix, *shown.amount, lines.mask);
+        writeAmountLabel(amount, TextKey::earnedToday, *shown.amount, lines.mask);
         addLine(amount.view());
     } else {
-        addLine(restDayLabel);
+        addLine(shownText(TextKey::restDay));
     }
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
-        writeHoursAndMinutes(overtime, overtimePrefix, *shown.overtimeSeconds / 60);
+        writeHoursAndMinutes(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds / 60);
         addLine(overtime.view());
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;
         // Up to the minute, so that it never says 0:00 while a second is left.
-        writeHoursAndMinutes(countdown, countdownPrefix, (*shown.secondsLeft + 59) / 60);
+        writeHoursAndMinutes(countdown, TextKey::countdown, (*shown.secondsLeft + 59) / 60);
         addLine(countdown.view());
     }
     if (lines.month) {
         AmountLabel month;
-        writeAmountLabel(month, monthPrefix, lines.monthEarned, lines.mask);
+        writeAmountLabel(month, TextKey::earnedThisMonth, lines.monthEarned, lines.mask);
         addLine(month.view());
     }
     if (lines.payday && lines.paydayIn) {
         if (*lines.paydayIn == 0) {
-            addLine(paydayToday);
+            addLine(shownText(TextKey::paydayToday));
         } else {
             CountdownLabel payday;
             writePaydayLabel(payday, *lines.paydayIn);

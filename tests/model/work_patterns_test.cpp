@@ -7,6 +7,7 @@
 #include "base/ascii_text.h"
 #include "model/working_week.h"
 #include "random_line_file.h"
+#include "shell/working_week_form.h"
 
 // A failure shows a period as its line in overtime.txt.
 static void PrintTo(const OvertimePeriod& period, std::ostream* out) { *out << overtimeLineText(period); }
@@ -520,33 +521,44 @@ TEST(ParseWorkingWeek, PatternsFromTheWindowsPages) {
     };
     const std::int64_t thisMonday = dayNumber({2026, 12, 14});
     const Case cases[] = {
-        {"this week is a big one: its Monday", [](WorkingWeekEntry& e) { e.alternate = true; },
-         AlternateWeeks{Weekdays{0x3F}, thisMonday}, {}, {}},
+        {"this week is a big one: its Monday",
+         [](WorkingWeekEntry& e) { e.alternate = true; },
+         AlternateWeeks{Weekdays{0x3F}, thisMonday},
+         {},
+         {}},
         {"this week is a small one: the next Monday",
          [](WorkingWeekEntry& e) {
              e.alternate = true;
              e.thisWeekBig = false;
          },
-         AlternateWeeks{Weekdays{0x3F}, thisMonday + 7}, {}, {}},
+         AlternateWeeks{Weekdays{0x3F}, thisMonday + 7},
+         {},
+         {}},
         {"a Friday of its own, blanks around it",
          [](WorkingWeekEntry& e) {
              e.dayStart[4] = L" 09:00 ";
              e.dayEnd[4] = L"15:00";
          },
-         {}, Shift{at(9), at(15)}, {}},
+         {},
+         Shift{at(9), at(15)},
+         {}},
         {"the main shift typed again is none of its own",
          [](WorkingWeekEntry& e) {
              e.dayStart[4] = L"09:00";
              e.dayEnd[4] = L"18:00";
          },
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         {"other rates", [](WorkingWeekEntry& e) { e.overtimeHoliday = L"3.5"; }, {}, {}, OvertimeRates{150, 200, 350}},
         {"unpaid, whatever the fields hold",
          [](WorkingWeekEntry& e) {
              e.overtimePaid = false;
              e.overtimeWorkday = L"x";
          },
-         {}, {}, OvertimeRates{0, 0, 0}},
+         {},
+         {},
+         OvertimeRates{0, 0, 0}},
     };
     for (const auto& c : cases) {
         WorkingWeekEntry entry = officeEntry();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/texts.h"
 #include "shell/notice_queue.h"
 #include "shell/tray_tip.h"
 #include "shell/win/program_ids.h"
@@ -19,7 +20,7 @@ void putUpNotice(const std::wstring& text) {
     NOTIFYICONDATAW notice = shell.tray;
     notice.uFlags = NIF_INFO;
     notice.dwInfoFlags = NIIF_WARNING;
-    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
+    lstrcpynW(notice.szInfoTitle, shownText(TextKey::programName).data(), ARRAYSIZE(notice.szInfoTitle));
     lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
     Shell_NotifyIconW(NIM_MODIFY, &notice);
     SetTimer(shell.host, noticeTimer.id, noticeTimer.period, nullptr);
@@ -43,7 +44,7 @@ void addTrayIcon() {
     shell.tray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     shell.tray.uCallbackMessage = trayCallbackMessage;
     shell.tray.hIcon = shell.iconSmall.get();
-    lstrcpynW(shell.tray.szTip, displayName, ARRAYSIZE(shell.tray.szTip));
+    lstrcpynW(shell.tray.szTip, shownText(TextKey::programName).data(), ARRAYSIZE(shell.tray.szTip));
     Shell_NotifyIconW(NIM_ADD, &shell.tray);
 }
 
@@ -54,10 +55,10 @@ void startTrayTip() {
 
 void refreshTrayTip() {
     if (!shell.current) {
-        showTrayTip(displayName);
+        showTrayTip(shownText(TextKey::programName));
         return;
     }
-    showTrayTip(trayTipAt(displayName, *shell.current, knownDays(), wallClockNow()).view());
+    showTrayTip(trayTipAt(shownText(TextKey::programName), *shell.current, knownDays(), wallClockNow()).view());
 }
 
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
