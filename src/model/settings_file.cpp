@@ -396,8 +396,5 @@ bool saveSettings(const std::wstring& path, const Settings& settings) {
     // an impossible shift or break, no working day, a negative or non-finite wage, or one with
     // more than two decimals.
     if (!workingWeekError(settings).empty()) return false;
-    if (!replaceFileAtomically(path, settingsFileText(settings))) return false;
-    // A save cut short (a crash, a kill) leaves its temporary file behind; the next one clears it.
-    removeAbandonedTemporaryFiles(path);
-    return true;
+    return replaceFileAtomically(path, settingsFileText(settings));
 }

@@ -1,19 +1,15 @@
 // The reminders' moments, found among the few working days whose shift can start or end in the
-// last minute, and their words, which live here and nowhere else.
+// last minute, and their words, from the table of texts.
 #include "shell/reminders.h"
 
 #include <algorithm>
 
 #include "model/amount_text.h"
 #include "model/calendar.h"
-#include "model/label_text.h"
 #include "model/month.h"
+#include "model/texts.h"
 
 namespace {
-
-constexpr std::wstring_view shiftEndWords = L"下班啦！";
-constexpr std::wstring_view shiftEndAmountPrefix = L"今天已赚 ";
-constexpr std::wstring_view paydayWords = L"今天发薪！";
 
 constexpr std::uint64_t unitsPerMinute = 60 * fileTimeUnitsPerSecond;
 
@@ -57,11 +53,10 @@ std::vector<Reminder> remindersDue(const Settings& settings, KnownDays known, st
 }
 
 std::wstring reminderText(const Settings& settings, KnownDays known, const Reminder& reminder) {
-    if (reminder.kind == ReminderKind::payday) return std::wstring(paydayWords);
-    if (settings.mask) return std::wstring(shiftEndWords);
+    if (reminder.kind == ReminderKind::payday) return std::wstring(shownText(TextKey::paydayReminder));
+    if (settings.mask) return std::wstring(shownText(TextKey::shiftEndReminderMasked));
     const double pay = dailyPay(settings, known.imports, reminder.day);
     const double earned = shiftEarnedAt(settings, known, reminder.day, pay, reminder.moment) +
         overtimeEarnedAt(settings, known, reminder.day, pay, reminder.moment);
-    return std::wstring(shiftEndWords) + std::wstring(shiftEndAmountPrefix) + wageText(earned) +
-        std::wstring(amountSuffix);
+    return filledText(TextKey::shiftEndReminder, {wageText(earned)});
 }

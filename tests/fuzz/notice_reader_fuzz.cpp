@@ -62,6 +62,11 @@ void importInto(std::string_view calendarText, const HolidayNotice& notice) {
     const ImportedCalendar after = parseImportedCalendar(calendarTextImporting(calendarText, notice));
     expect(std::ranges::binary_search(after.years, notice.year),
            "an imported notice's year is among the calendar's years");
+    std::vector<int> years = before.years;
+    if (!std::ranges::binary_search(years, notice.year)) {
+        years.insert(std::ranges::upper_bound(years, notice.year), notice.year);
+    }
+    expect(after.years == years, "importing a notice adds its year to the calendar's years and takes none away");
 }
 
 // The notice the text holds, checked as far as the headers promise; nothing when it holds none.
