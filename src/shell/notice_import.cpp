@@ -19,6 +19,8 @@ int failed(std::string_view message) {
 
 } // namespace
 
+std::string unreadableCalendarText(const std::wstring& path) { return "无法读取 " + utf8OfWide(path) + "，未作更改。"; }
+
 int runNoticeImport(const Args& args) {
     const std::wstring noticePath = arg(args, L"--import-notice");
     const std::wstring settingsPath = arg(args, L"--settings");
@@ -36,8 +38,9 @@ int runNoticeImport(const Args& args) {
     if (!reading.notice) return failed(reading.problem + "未导入。");
 
     const std::wstring calendarPath = importedCalendarPath(settingsPath);
-    if (!importNotice(calendarPath, *reading.notice))
-        return failed("无法写入 " + utf8OfWide(calendarPath) + "，未作更改。");
+    const CalendarImport imported = importNotice(calendarPath, *reading.notice);
+    if (imported == CalendarImport::unreadable) return failed(unreadableCalendarText(calendarPath));
+    if (imported == CalendarImport::unwritten) return failed("无法写入 " + utf8OfWide(calendarPath) + "，未作更改。");
     for (const std::string& line : noticeSummary(*reading.notice)) printLine(Stream::output, line);
     printLine(Stream::output, "已导入：" + utf8OfWide(calendarPath));
     return 0;

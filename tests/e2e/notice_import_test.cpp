@@ -129,6 +129,9 @@ TEST_P(NoticeImport, AFileThatCannotBeReadOrWrittenIsSaid) {
     const Outcome outcome = import(notice2027);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("calendar.txt"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("brindlework: 无法读取 " + path(folder / "calendar.txt") + "，未作更改。"),
+              std::string::npos)
+        << outcome.errors;
     EXPECT_TRUE(fs::is_directory(folder / "calendar.txt"));
 }
 

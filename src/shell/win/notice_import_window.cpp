@@ -6,6 +6,7 @@
 #include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
+#include "shell/notice_import.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
@@ -93,7 +94,13 @@ void save(HWND window) {
         readAgain(window);
         return;
     }
-    if (!importNotice(importedCalendarPath(shell.configPath), *read.notice)) {
+    const std::wstring path = importedCalendarPath(shell.configPath);
+    const CalendarImport imported = importNotice(path, *read.notice);
+    if (imported == CalendarImport::unreadable) {
+        say(window, wideOfUtf8(unreadableCalendarText(path)));
+        return;
+    }
+    if (imported == CalendarImport::unwritten) {
         say(window, L"无法写入 calendar.txt，未作更改；请检查设置文件所在文件夹的权限。");
         return;
     }
