@@ -83,8 +83,9 @@ void readAgain(HWND window) {
     if (text.empty()) return;
     if (read.yearUnknown) {
         say(window, L"看不出是哪一年的安排：请在“年份”中填写。");
-    } else if (!read.notice) {
-        say(window, wideOfUtf8(read.problem));
+    } else {
+        // A notice read whole takes away what was said of the text before it.
+        say(window, read.notice ? L"" : wideOfUtf8(read.problem));
     }
 }
 
