@@ -99,9 +99,11 @@ std::string calendarTextImporting(std::string_view text, const HolidayNotice& no
     return result;
 }
 
-bool importNotice(const std::wstring& path, const HolidayNotice& notice) {
+CalendarImport importNotice(const std::wstring& path, const HolidayNotice& notice) {
     const DayFileBytes file = readDayFile(path);
-    return !file.unreadable && replaceFileAtomically(path, calendarTextImporting(file.bytes, notice));
+    if (file.unreadable) return CalendarImport::unreadable;
+    if (!replaceFileAtomically(path, calendarTextImporting(file.bytes, notice))) return CalendarImport::unwritten;
+    return CalendarImport::imported;
 }
 
 std::optional<bool> officialWorkingDay(CalendarImports imports, int dateKey) {

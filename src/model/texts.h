@@ -154,6 +154,13 @@ enum class TextKey : std::uint16_t {
     userDaysMissing,
     userDaysAllRead,
     calendarUnreadable,
+    // The notice import from the command line.
+    noticeFileMissing,
+    noticeFileUnreadable,
+    noticeEncodingUnknown,
+    noticeNotImported,
+    calendarUnwrittenAt,
+    noticeImportedAt,
     calendarKept,
     overtimeUnreadable,
     // The notice import window.
@@ -165,6 +172,7 @@ enum class TextKey : std::uint16_t {
     pasteTooLong,
     yearNotTold,
     calendarWriteFailed,
+    calendarUnreadable,
     // Notifications and message boxes.
     fileUnreadable,
     fileLinesSkipped,
@@ -345,6 +353,17 @@ inline constexpr TextRow textRows[] = {
     {TextKey::pasteTooLong, {L"粘贴的文字超过 1 MB，未读取。"}},
     {TextKey::yearNotTold, {L"看不出是哪一年的安排：请在“年份”中填写。"}},
     {TextKey::calendarWriteFailed, {L"无法写入 calendar.txt，未作更改；请检查设置文件所在文件夹的权限。"}},
+    // {}: calendar.txt's path.
+    {TextKey::calendarUnreadable, {L"无法读取 {}，未作更改。"}},
+    // {}: the notice file's path.
+    {TextKey::noticeFileMissing, {L"没有这个通知文件：{}"}},
+    {TextKey::noticeFileUnreadable, {L"无法读取通知文件（不是普通文件，或大于 2 MB）：{}"}},
+    {TextKey::noticeEncodingUnknown, {L"通知文件的编码无法识别（应为 UTF-8、带 BOM 的 UTF-16 或 GBK）：{}"}},
+    // {}: why the reader refused the notice.
+    {TextKey::noticeNotImported, {L"{}未导入。"}},
+    // {}: calendar.txt's path.
+    {TextKey::calendarUnwrittenAt, {L"无法写入 {}，未作更改。"}},
+    {TextKey::noticeImportedAt, {L"已导入：{}"}},
 
     // {}: a file's name; with the count of its lines after it.
     {TextKey::fileUnreadable, {L"{} 无法读取，其中的日期未生效"}},

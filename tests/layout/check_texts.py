@@ -15,9 +15,6 @@ import sys
 
 FOLDERS = ["shell", "render"]
 
-# A temporary exception: files that others change at the same time, whose texts move to the table
-# once those changes are in; then this list goes.
-NOT_YET = {"shell/notice_import.cpp"}
 
 CHINESE = re.compile(
     "[\u3000-\u303f\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff00-\uffef\U00020000-\U0003134f]"
@@ -101,7 +98,7 @@ def main():
     for folder in FOLDERS:
         for path in sorted((src / folder).rglob("*")):
             name = path.relative_to(src).as_posix()
-            if path.suffix not in (".h", ".cpp") or not path.is_file() or name in NOT_YET:
+            if path.suffix not in (".h", ".cpp") or not path.is_file():
                 continue
             files += 1
             for line, literal, characters in literals(path.read_text(encoding="utf-8", errors="replace")):

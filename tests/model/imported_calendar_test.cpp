@@ -11,15 +11,9 @@ namespace {
 
 using Days = std::vector<MarkedDay>;
 
-HolidayNotice noticeOf(const std::string& text) {
-    const NoticeReading read = readHolidayNotice(text);
-    EXPECT_TRUE(read.notice) << read.problem;
-    return read.notice.value_or(HolidayNotice{});
-}
-
-// A notice of 2028 with a make-up day in the December before, as a user would import it.
-const std::string notice2028 = "国务院办公厅关于2028年部分节假日安排的通知\n国办发明电〔2027〕9号\n"
-                               "一、元旦：1月1日（周六）至3日（周一）放假，共3天。2027年12月26日（周日）上班。\n";
+// A notice of 2028 as the reader gives it, cut down to its New Year's Day with a make-up day in
+// the December before ("一、元旦：1月1日（周六）至3日（周一）放假，共3天。2027年12月26日（周日）上班。").
+const HolidayNotice notice2028{2028, "国办发明电〔2027〕9号", {{"元旦", {20280101, 20280102, 20280103}, {20271226}}}};
 
 const std::string section2028 = "# 2028 国办发明电〔2027〕9号\n"
                                 "2027-12-26 work # 元旦\n"
@@ -104,9 +98,8 @@ TEST(ImportedCalendar, ImportingWritesOneSectionAYearInOrder) {
         {"a short number in its year's section is that section's comment and goes with it",
          "# 2028 a\n2028-01-01 work\n# 3\n2028-01-02 work\n", section2028, only2028},
     };
-    const HolidayNotice notice = noticeOf(notice2028);
     for (const Case& c : cases) {
-        const std::string after = calendarTextImporting(c.before, notice);
+        const std::string after = calendarTextImporting(c.before, notice2028);
         EXPECT_EQ(after, c.after) << c.what;
         EXPECT_EQ(parseImportedCalendar(after).years, c.years) << c.what;
     }
@@ -144,7 +137,7 @@ protected:
 TEST_F(ImportedCalendarFile, ImportedAtomicallyAndReadBack) {
     EXPECT_EQ(importedCalendarPath(scratch.path(L"settings.ini")), path);
     EXPECT_FALSE(loadImportedCalendar(path).unreadable);
-    ASSERT_TRUE(importNotice(path, noticeOf(notice2028)));
+    ASSERT_EQ(importNotice(path, notice2028), CalendarImport::imported);
     EXPECT_EQ(scratch.bytes(u8"calendar.txt"), section2028);
     EXPECT_EQ(scratch.names(), std::set<std::string>{"calendar.txt"}) << "no temporary file left";
     EXPECT_EQ(loadImportedCalendar(path).years, std::vector<int>{2028});
@@ -153,15 +146,20 @@ TEST_F(ImportedCalendarFile, ImportedAtomicallyAndReadBack) {
 TEST_F(ImportedCalendarFile, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     std::filesystem::create_directory(scratch.folder / "calendar.txt");
     EXPECT_TRUE(loadImportedCalendar(path).unreadable);
-    EXPECT_FALSE(importNotice(path, noticeOf(notice2028)));
+    EXPECT_EQ(importNotice(path, notice2028), CalendarImport::unreadable);
     EXPECT_TRUE(std::filesystem::is_directory(scratch.folder / "calendar.txt"));
 
     std::filesystem::remove(scratch.folder / "calendar.txt");
     const std::string large = "# 2028\n" + std::string(largestDayFile, '#');
     scratch.put(u8"calendar.txt", large);
     EXPECT_TRUE(loadImportedCalendar(path).unreadable);
-    EXPECT_FALSE(importNotice(path, noticeOf(notice2028)));
+    EXPECT_EQ(importNotice(path, notice2028), CalendarImport::unreadable);
     EXPECT_EQ(scratch.bytes(u8"calendar.txt"), large);
+}
+
+TEST_F(ImportedCalendarFile, AWriteThatFailsIsToldApart) {
+    EXPECT_EQ(importNotice(scratch.path(L"missing/calendar.txt"), notice2028), CalendarImport::unwritten);
+    EXPECT_EQ(scratch.names(), std::set<std::string>{});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
+#include "shell/notice_import.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
@@ -82,8 +83,9 @@ void readAgain(HWND window) {
     if (text.empty()) return;
     if (read.yearUnknown) {
         say(window, TextKey::yearNotTold);
-    } else if (!read.notice) {
-        say(window, wideOfUtf8(read.problem));
+    } else {
+        // A notice read whole takes away what was said of the text before it.
+        say(window, read.notice ? std::wstring() : wideOfUtf8(read.problem));
     }
 }
 
@@ -93,7 +95,13 @@ void save(HWND window) {
         readAgain(window);
         return;
     }
-    if (!importNotice(importedCalendarPath(shell.configPath), *read.notice)) {
+    const std::wstring path = importedCalendarPath(shell.configPath);
+    const CalendarImport imported = importNotice(path, *read.notice);
+    if (imported == CalendarImport::unreadable) {
+        say(window, filledText(TextKey::calendarUnreadable, {path}));
+        return;
+    }
+    if (imported == CalendarImport::unwritten) {
         say(window, TextKey::calendarWriteFailed);
         return;
     }
