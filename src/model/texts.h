@@ -172,7 +172,7 @@ enum class TextKey : std::uint16_t {
     pasteTooLong,
     yearNotTold,
     calendarWriteFailed,
-    calendarUnreadable,
+    calendarUnreadableAt,
     // Notifications and message boxes.
     fileUnreadable,
     fileLinesSkipped,
@@ -354,7 +354,7 @@ inline constexpr TextRow textRows[] = {
     {TextKey::yearNotTold, {L"看不出是哪一年的安排：请在“年份”中填写。"}},
     {TextKey::calendarWriteFailed, {L"无法写入 calendar.txt，未作更改；请检查设置文件所在文件夹的权限。"}},
     // {}: calendar.txt's path.
-    {TextKey::calendarUnreadable, {L"无法读取 {}，未作更改。"}},
+    {TextKey::calendarUnreadableAt, {L"无法读取 {}，未作更改。"}},
     // {}: the notice file's path.
     {TextKey::noticeFileMissing, {L"没有这个通知文件：{}"}},
     {TextKey::noticeFileUnreadable, {L"无法读取通知文件（不是普通文件，或大于 2 MB）：{}"}},

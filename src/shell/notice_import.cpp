@@ -37,7 +37,7 @@ int runNoticeImport(const Args& args) {
 
     const std::wstring calendarPath = importedCalendarPath(settingsPath);
     const CalendarImport imported = importNotice(calendarPath, *reading.notice);
-    if (imported == CalendarImport::unreadable) return failed(filledText(TextKey::calendarUnreadable, {calendarPath}));
+    if (imported == CalendarImport::unreadable) return failed(filledText(TextKey::calendarUnreadableAt, {calendarPath}));
     if (imported == CalendarImport::unwritten) return failed(filledText(TextKey::calendarUnwrittenAt, {calendarPath}));
     for (const std::string& line : noticeSummary(*reading.notice)) printLine(Stream::output, line);
     printLine(Stream::output, utf8OfWide(filledText(TextKey::noticeImportedAt, {calendarPath})));

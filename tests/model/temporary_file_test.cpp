@@ -169,7 +169,7 @@ TEST_F(TemporaryFile, EveryFileBesideTheSettingsClearsWhatProcessesNoLongerRunni
     const Write writes[] = {
         {"calendar.txt",
          [](const std::wstring& at) {
-             return importNotice(at, HolidayNotice{2028, "", {}});
+             return importNotice(at, HolidayNotice{2028, "", {}}) == CalendarImport::imported;
          }},
         {"overtime.txt",
          [](const std::wstring& at) {

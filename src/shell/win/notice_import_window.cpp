@@ -98,7 +98,7 @@ void save(HWND window) {
     const std::wstring path = importedCalendarPath(shell.configPath);
     const CalendarImport imported = importNotice(path, *read.notice);
     if (imported == CalendarImport::unreadable) {
-        say(window, filledText(TextKey::calendarUnreadable, {path}));
+        say(window, filledText(TextKey::calendarUnreadableAt, {path}));
         return;
     }
     if (imported == CalendarImport::unwritten) {
