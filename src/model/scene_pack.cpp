@@ -216,9 +216,8 @@ SceneIniReading readSceneIni(std::string_view bytes, std::string_view folderName
         return std::move(reader.reading);
     }
     int number = 0;
-    forEachLine(withoutByteOrderMark(bytes), [&](std::string_view line, std::string_view) {
-        reader.readLine(++number, line);
-    });
+    forEachLine(withoutByteOrderMark(bytes),
+                [&](std::string_view line, std::string_view) { reader.readLine(++number, line); });
     reader.settle();
     return std::move(reader.reading);
 }

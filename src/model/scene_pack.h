@@ -16,8 +16,8 @@ enum class SceneState : std::uint8_t { working, lunch, overtime, payday, before,
 inline constexpr std::size_t sceneStateCount = 7;
 
 // Each state's key in scene.ini, in the enum's order.
-inline constexpr std::array<std::string_view, sceneStateCount> sceneStateKeys{
-    "working", "lunch", "overtime", "payday", "before", "after", "rest"};
+inline constexpr std::array<std::string_view, sceneStateCount> sceneStateKeys{"working", "lunch", "overtime", "payday",
+                                                                              "before",  "after", "rest"};
 
 inline constexpr std::string_view sceneIniName = "scene.ini";
 inline constexpr std::size_t largestSceneIni = 64 * 1024;
@@ -61,9 +61,9 @@ struct SceneClip {
 struct ScenePack {
     std::string name;
     std::string author;
-    int scale = defaultArtScale;     // logical pixels per art pixel
-    std::optional<ScenePoint> at;    // the frame's top-left corner; nothing: centred, on the bottom
-    std::optional<ScenePoint> coin;  // where the "+1" coin rises from; nothing: the frame's top right
+    int scale = defaultArtScale;    // logical pixels per art pixel
+    std::optional<ScenePoint> at;   // the frame's top-left corner; nothing: centred, on the bottom
+    std::optional<ScenePoint> coin; // where the "+1" coin rises from; nothing: the frame's top right
     std::array<std::optional<SceneClip>, sceneStateCount> clips;
     bool operator==(const ScenePack&) const = default;
 

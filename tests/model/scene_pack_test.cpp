@@ -78,13 +78,18 @@ TEST(SceneIni, EachBadLineIsSkippedAndListedWithItsReason) {
         {"an empty name", "name=", {atLine(2, sceneText::badName)}},
         {"a name of 40 characters", "name=" + std::string(40, 'x'), {}},
         {"a name of 41 characters", "name=" + std::string(41, 'x'), {atLine(2, sceneText::badName)}},
-        {"a name of 40 Chinese characters", "name=" + [] {
-             std::string name;
-             for (int i = 0; i < 40; ++i) name += "字";
-             return name;
-         }(),
+        {"a name of 40 Chinese characters",
+         "name=" +
+             [] {
+                 std::string name;
+                 for (int i = 0; i < 40; ++i) name += "字";
+                 return name;
+             }(),
          {}},
-        {"a name with a control character", "name=a\x01" "b", {atLine(2, sceneText::badName)}},
+        {"a name with a control character",
+         "name=a\x01"
+         "b",
+         {atLine(2, sceneText::badName)}},
         {"scale 1", "scale=1", {}},
         {"scale 6", "scale=6", {}},
         {"scale 0", "scale=0", {atLine(2, sceneText::badScale)}},
@@ -111,12 +116,11 @@ TEST(SceneIni, EachBadLineIsSkippedAndListedWithItsReason) {
         {"too many times", "rest=sleep.png 2 40,50,60", {atLine(2, sceneText::badTimes)}},
         {"an empty time", "rest=sleep.png 2 40,", {atLine(2, sceneText::badTimes)}},
         {"one time out of range", "rest=sleep.png 2 40,39", {atLine(2, sceneText::badTimes)}},
-        {"a file in a folder above", "rest=../sleep.png 1 100",
-         {atLine(2, sceneText::badFileName, "../sleep.png")}},
-        {"a file in a folder below", "rest=frames/sleep.png 1 100",
+        {"a file in a folder above", "rest=../sleep.png 1 100", {atLine(2, sceneText::badFileName, "../sleep.png")}},
+        {"a file in a folder below",
+         "rest=frames/sleep.png 1 100",
          {atLine(2, sceneText::badFileName, "frames/sleep.png")}},
-        {"a Windows path", "rest=frames\\sleep.png 1 100",
-         {atLine(2, sceneText::badFileName, "frames\\sleep.png")}},
+        {"a Windows path", "rest=frames\\sleep.png 1 100", {atLine(2, sceneText::badFileName, "frames\\sleep.png")}},
         {"an absolute path", "rest=/etc/sleep.png 1 100", {atLine(2, sceneText::badFileName, "/etc/sleep.png")}},
         {"a drive", "rest=C:sleep.png 1 100", {atLine(2, sceneText::badFileName, "C:sleep.png")}},
         {"the parent itself", "rest=.. 1 100", {atLine(2, sceneText::badFileName, "..")}},
@@ -144,8 +148,8 @@ TEST(SceneIni, EachBadLineIsSkippedAndListedWithItsReason) {
 TEST(SceneIni, WhatLinesSayOfEachOtherIsSettledWhateverTheirOrder) {
     const SceneIniReading reading =
         readSceneIni("working.coins=2\nname=a\nname=b\nworking=walk.png 2 100\nworking=w.png 1 100\n", "pack");
-    EXPECT_EQ(reading.problems, (Problems{atLine(3, sceneText::repeatedKey, "name"),
-                                          atLine(5, sceneText::repeatedKey, "working")}));
+    EXPECT_EQ(reading.problems,
+              (Problems{atLine(3, sceneText::repeatedKey, "name"), atLine(5, sceneText::repeatedKey, "working")}));
     EXPECT_EQ(reading.pack.name, "a") << "the first line of a key is the one used";
     EXPECT_EQ(reading.pack.clip(SceneState::working), clip("walk.png", {100, 100}, 4, {2}));
 
@@ -175,13 +179,14 @@ TEST(SceneIni, LineNumbersCountEveryLineWhateverItsEnd) {
 }
 
 TEST(SceneIni, ProblemTextsSayTheFileTheLineAndWhy) {
-    EXPECT_EQ(sceneProblemText(atLine(3, sceneText::unknownKey, "colour")), "scene.ini 第 3 行：不认识这个键（colour）");
+    EXPECT_EQ(sceneProblemText(atLine(3, sceneText::unknownKey, "colour")),
+              "scene.ini 第 3 行：不认识这个键（colour）");
     EXPECT_EQ(sceneProblemText({"walk.png", 0, sceneText::notPng}), "walk.png：不是 PNG 图片");
 }
 
 TEST(SceneIni, NamesInsideTheFolder) {
     const std::pair<const char*, bool> cases[] = {
-        {"walk.png", true}, {"走路.png", true},  {"a b.png", true},   {"...png", true}, {"con", false},
+        {"walk.png", true},  {"走路.png", true},  {"a b.png", true}, {"...png", true}, {"con", false},
         {"LPT9.png", false}, {"aux .png", false}, {"x\x7fy", false}, {"", false},
     };
     for (const auto& [name, inside] : cases) EXPECT_EQ(isNameInsideFolder(name), inside) << name;
