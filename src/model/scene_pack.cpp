@@ -129,6 +129,7 @@ struct Reader {
             const auto point = pointOf(value);
             if (!point) return problem(number, sceneText::badPoint), false;
             (key == Key::at ? pack.at : pack.coin) = point;
+            if (key == Key::coin) pack.coinLine = number;
             return true;
         }
         case Key::clip:

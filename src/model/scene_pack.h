@@ -64,6 +64,7 @@ struct ScenePack {
     int scale = defaultArtScale;    // logical pixels per art pixel
     std::optional<ScenePoint> at;   // the frame's top-left corner; nothing: centred, on the bottom
     std::optional<ScenePoint> coin; // where the "+1" coin rises from; nothing: the frame's top right
+    int coinLine = 0;               // where scene.ini gives the coin's place
     std::array<std::optional<SceneClip>, sceneStateCount> clips;
     bool operator==(const ScenePack&) const = default;
 

@@ -52,6 +52,7 @@ TEST(SceneIni, ReadsEveryKeyAndDefaultsWhatIsLeftOut) {
     EXPECT_EQ(pack.scale, 2);
     EXPECT_EQ(pack.at, (ScenePoint{10, 50}));
     EXPECT_EQ(pack.coin, (ScenePoint{200, 60}));
+    EXPECT_EQ(pack.coinLine, 7);
     EXPECT_EQ(pack.clip(SceneState::working), clip("typing at desk.png", {100, 200, 300}, 8, {1, 3}))
         << "the file's name holds blanks; the coins sorted";
     EXPECT_EQ(pack.clip(SceneState::lunch), clip("eat.png", {10000}, 10));
