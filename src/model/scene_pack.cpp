@@ -4,6 +4,7 @@
 #include "model/scene_pack.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/ascii_text.h"
 #include "base/unicode_text.h"
@@ -87,7 +88,7 @@ struct Reader {
     SceneIniReading reading;
     std::array<bool, 5> settingSeen{}; // name, author, scale, at, coin
     std::array<int, sceneStateCount> coinsLine{};
-    std::array<std::vector<int>, sceneStateCount> coins{};
+    std::array<std::uint64_t, sceneStateCount> coins{}; // bit f - 1 for frame f
 
     void problem(int line, std::string_view why, std::string detail = {}) {
         reading.problems.push_back({std::string(sceneIniName), line, why, std::move(detail)});
@@ -146,7 +147,7 @@ struct Reader {
             const auto frames = numberList(value, 1, mostClipFrames);
             if (!frames) return problem(number, sceneText::badCoins);
             coinsLine[index] = number;
-            coins[index] = *frames;
+            for (const int frame : *frames) coins[index] |= std::uint64_t{1} << (frame - 1);
             return;
         }
         if (auto clip = clipOf(number, value)) reading.pack.clips[index] = std::move(*clip);
@@ -167,25 +168,25 @@ struct Reader {
         return SceneClip{std::string(file), std::move(*times), {}, number};
     }
 
+    // A problem among those of the lines, after every one of its own line or before.
+    void problemInOrder(int line, std::string_view why) {
+        const auto after = std::ranges::find_if(reading.problems, [&](const SceneProblem& p) { return p.line > line; });
+        reading.problems.insert(after, {std::string(sceneIniName), line, why});
+    }
+
     // What the lines say about each other, once all are read.
     void settle() {
         for (std::size_t i = 0; i < sceneStateCount; ++i) {
             if (coinsLine[i] == 0) continue;
             auto& clip = reading.pack.clips[i];
-            if (!clip) {
-                problem(coinsLine[i], sceneText::coinsWithoutClip);
+            const int last = 64 - std::countl_zero(coins[i]);
+            if (!clip || last > static_cast<int>(clip->frameMs.size())) {
+                problemInOrder(coinsLine[i], clip ? sceneText::badCoins : sceneText::coinsWithoutClip);
                 continue;
             }
-            std::vector<int>& frames = coins[i];
-            std::ranges::sort(frames);
-            frames.erase(std::ranges::unique(frames).begin(), frames.end());
-            if (frames.back() > static_cast<int>(clip->frameMs.size())) {
-                problem(coinsLine[i], sceneText::badCoins);
-                continue;
-            }
-            clip->coinFrames = std::move(frames);
+            for (int frame = 1; frame <= last; ++frame)
+                if (coins[i] >> (frame - 1) & 1) clip->coinFrames.push_back(frame);
         }
-        std::ranges::stable_sort(reading.problems, {}, &SceneProblem::line);
         if (!reading.pack.clip(SceneState::working)) problem(0, sceneText::noWorkingClip);
     }
 };

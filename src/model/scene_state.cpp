@@ -49,11 +49,11 @@ SceneState fallbackOf(SceneState state) {
     return SceneState::working;
 }
 
-const SceneClip* clipShown(const ScenePack& pack, SceneState state) {
+std::optional<SceneState> stateShown(const ScenePack& pack, SceneState state) {
     // At most two steps: lunch to rest to working.
     for (;;) {
-        if (const auto& clip = pack.clip(state)) return &*clip;
-        if (state == SceneState::working) return nullptr;
+        if (pack.clip(state)) return state;
+        if (state == SceneState::working) return std::nullopt;
         state = fallbackOf(state);
     }
 }

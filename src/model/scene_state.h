@@ -20,9 +20,9 @@ SceneState sceneStateAt(const Settings& settings, KnownDays known, std::uint64_t
 // lunch, before and after show rest; rest shows working. Working is its own.
 SceneState fallbackOf(SceneState state);
 
-// The clip of `state` in `pack`, following the fallbacks; nothing only for a pack without a
-// working clip, which no pack that passes its check is.
-const SceneClip* clipShown(const ScenePack& pack, SceneState state);
+// The state whose clip `pack` shows for `state`, following the fallbacks; nothing only for a pack
+// without a working clip, which no pack that passes its check is.
+std::optional<SceneState> stateShown(const ScenePack& pack, SceneState state);
 
 // The clip's whole loop, in milliseconds.
 std::int64_t clipLength(const SceneClip& clip);

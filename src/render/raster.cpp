@@ -83,6 +83,7 @@ template <class Emit> void eachFill(const DrawOp& op, float dy, Emit&& emit) {
                        for (const DrawOp& inner : *part.part) eachFill(inner, dy, emit);
                    },
                    [&](const ShiftOp&) {},
+                   [&](const ArtOp&) {},
                },
                op);
 }
@@ -125,6 +126,76 @@ struct Target {
     }
 };
 
+// Where a frame of art lands in device pixels, `dy` logical units lower: square blocks of the
+// largest whole number of device pixels not above its logical size, the frame centred in the
+// rectangle its logical size covers. Not clipped.
+struct ArtPlace {
+    int left = 0;
+    int top = 0;
+    int block = 1;
+
+    PixelRect area(const ArtOp& art) const { return {left, top, left + art.width * block, top + art.height * block}; }
+};
+
+ArtPlace artPlace(const ArtOp& art, float dy, double scale) {
+    // A hair above the exact product, so that a scale of 1.5 times 2 makes blocks of 3.
+    const int block = std::max(1, static_cast<int>(std::floor(scale * art.scale + 1e-9)));
+    const double x = art.x;
+    const double y = static_cast<double>(art.y) + dy;
+    const auto round = [&](double logical) { return static_cast<int>(std::lround(logical * scale)); };
+    const int left = round(x);
+    const int top = round(y);
+    const int roomWidth = round(x + art.width * art.scale) - left;
+    const int roomHeight = round(y + art.height * art.scale) - top;
+    return {left + (roomWidth - art.width * block) / 2, top + (roomHeight - art.height * block) / 2, block};
+}
+
+// One device row of a frame: each art pixel of `source` over its `block` device pixels, within
+// the columns [from, to).
+void drawArtRow(const std::uint32_t* source, std::uint32_t* row, int left, int block, int from, int to) {
+    int x = from;
+    for (int column = (x - left) / block; x < to; ++column) {
+        const int end = std::min(to, left + (column + 1) * block);
+        const std::uint32_t pixel = source[column];
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 255) {
+            std::fill(row + x, row + end, pixel);
+        } else if (alpha != 0) {
+            for (int i = x; i < end; ++i) row[i] = over(pixel, row[i]);
+        }
+        x = end;
+    }
+}
+
+// Each art pixel over its block of device pixels, within the clip. The device rows of one art row
+// come out the same wherever what was beneath them was the same (nothing, as a rule), and are then
+// drawn once and copied.
+void drawArt(const ArtOp& art, float dy, const Target& target) {
+    const ArtPlace place = artPlace(art, dy, target.scale);
+    const auto covered = intersection(place.area(art), target.clip);
+    if (!covered) return;
+    const auto rowAt = [&](int y) {
+        return target.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width);
+    };
+    const auto bytes = static_cast<std::size_t>(covered->right - covered->left) * sizeof(std::uint32_t);
+    for (int y = covered->top; y < covered->bottom;) {
+        const int artRow = (y - place.top) / place.block;
+        const int last = std::min(covered->bottom, place.top + (artRow + 1) * place.block);
+        const std::uint32_t* source = art.pixels + static_cast<std::size_t>(artRow) * art.stride;
+        std::uint32_t* first = rowAt(y) + covered->left;
+        bool alike = true;
+        for (int other = y + 1; other < last && alike; ++other)
+            alike = std::memcmp(rowAt(other) + covered->left, first, bytes) == 0;
+        for (int other = y; other < last; ++other) {
+            if (alike && other > y)
+                std::memcpy(rowAt(other) + covered->left, first, bytes);
+            else
+                drawArtRow(source, rowAt(other), place.left, place.block, covered->left, covered->right);
+        }
+        y = last;
+    }
+}
+
 // The shift in force after `op`, given the one before it.
 float shiftAfter(const DrawOp& op, float dy) {
     const auto* shift = std::get_if<ShiftOp>(&op);
@@ -138,6 +209,8 @@ void drawOps(const DisplayList& list, const Target& target, float dy = 0) {
             drawText(*text, target.scale, target.pixels, target.width, target.height, target.clip);
         else if (const auto* part = std::get_if<PartOp>(&op))
             drawOps(*part->part, target, dy);
+        else if (const auto* art = std::get_if<ArtOp>(&op))
+            drawArt(*art, dy, target);
         else
             eachFill(op, dy, [&](RectF area, std::uint32_t argb) { target.fill(area, argb); });
     }
@@ -146,6 +219,8 @@ void drawOps(const DisplayList& list, const Target& target, float dy = 0) {
 // Every pixel an operation may touch, drawn `dy` lower.
 std::optional<PixelRect> touchedPixels(const DrawOp& op, float dy, double scale, int width, int height) {
     if (const auto* text = std::get_if<TextOp>(&op)) return textArea(*text, scale, width, height);
+    if (const auto* art = std::get_if<ArtOp>(&op))
+        return intersection(artPlace(*art, dy, scale).area(*art), PixelRect{0, 0, width, height});
     std::optional<PixelRect> touched;
     if (const auto* part = std::get_if<PartOp>(&op)) {
         for (const DrawOp& inner : *part->part) {

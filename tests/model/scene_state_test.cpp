@@ -101,32 +101,32 @@ TEST(SceneState, ANightShiftBelongsToTheDayItStarts) {
 }
 
 TEST(SceneState, EachStateFallsBackToAClipThePackHas) {
-    const SceneClip working{"w.png", {100}, {}, 1};
-    const SceneClip rest{"r.png", {100}, {}, 2};
     ScenePack onlyWorking;
-    onlyWorking.clips[0] = working;
+    onlyWorking.clips[0] = SceneClip{"w.png", {100}, {}, 1};
     ScenePack withRest = onlyWorking;
-    withRest.clips[static_cast<std::size_t>(SceneState::rest)] = rest;
+    withRest.clips[static_cast<std::size_t>(SceneState::rest)] = SceneClip{"r.png", {100}, {}, 2};
+    ScenePack withLunch = withRest;
+    withLunch.clips[static_cast<std::size_t>(SceneState::lunch)] = SceneClip{"l.png", {100}, {}, 3};
+    using enum SceneState;
     struct Case {
         SceneState state;
-        const SceneClip* onlyWorking;
-        const SceneClip* withRest;
+        SceneState onlyWorking;
+        SceneState withRest;
+        SceneState withLunch;
     };
     const Case cases[] = {
-        {SceneState::working, &working, &working}, {SceneState::overtime, &working, &working},
-        {SceneState::payday, &working, &working},  {SceneState::lunch, &working, &rest},
-        {SceneState::before, &working, &rest},     {SceneState::after, &working, &rest},
-        {SceneState::rest, &working, &rest},
+        {working, working, working, working}, {overtime, working, working, working},
+        {payday, working, working, working},  {lunch, working, rest, lunch},
+        {before, working, rest, rest},        {after, working, rest, rest},
+        {rest, working, rest, rest},
     };
     for (const Case& c : cases) {
         const auto name = sceneStateKeys[static_cast<std::size_t>(c.state)];
-        EXPECT_EQ(*clipShown(onlyWorking, c.state), *c.onlyWorking) << name;
-        EXPECT_EQ(*clipShown(withRest, c.state), *c.withRest) << name;
+        EXPECT_EQ(stateShown(onlyWorking, c.state), c.onlyWorking) << name;
+        EXPECT_EQ(stateShown(withRest, c.state), c.withRest) << name;
+        EXPECT_EQ(stateShown(withLunch, c.state), c.withLunch) << name;
     }
-    EXPECT_EQ(clipShown(ScenePack{}, SceneState::lunch), nullptr);
-    ScenePack withLunch = withRest;
-    withLunch.clips[static_cast<std::size_t>(SceneState::lunch)] = SceneClip{"l.png", {100}, {}, 3};
-    EXPECT_EQ(clipShown(withLunch, SceneState::lunch)->file, "l.png") << "a state's own clip first";
+    EXPECT_EQ(stateShown(ScenePack{}, lunch), std::nullopt) << "no working clip";
 }
 
 TEST(SceneState, TheFrameWhoseHalfOpenSpanHoldsTheTimeInTheLoop) {
