@@ -38,22 +38,15 @@ std::optional<KeyOf> keyOf(std::string_view text) {
     return KeyOf{coins ? Key::coins : Key::clip, static_cast<SceneState>(state - sceneStateKeys.begin())};
 }
 
-// The text before the last blank and the word after it; nothing when there is no blank.
-std::optional<std::pair<std::string_view, std::string_view>> splitLastWord(std::string_view text) {
-    const std::size_t blank = text.find_last_of(" \t");
-    if (blank == std::string_view::npos) return std::nullopt;
-    return std::pair{trimmed(text.substr(0, blank)), text.substr(blank + 1)};
-}
-
-// The comma-separated whole numbers of `text`, each from `least` to `most`; nothing when any is not.
-std::optional<std::vector<int>> numberList(std::string_view text, int least, int most) {
-    std::vector<int> numbers;
+// The comma-separated whole numbers of `text`, each from `least` to `most`, added to `numbers`;
+// false when any is not one.
+bool readNumbers(std::string_view text, int least, int most, std::vector<int>& numbers) {
     for (;;) {
         const std::size_t comma = text.find(',');
         const auto value = digitsValue(text.substr(0, comma), static_cast<std::uint64_t>(most));
-        if (!value || static_cast<int>(*value) < least) return std::nullopt;
+        if (!value || static_cast<int>(*value) < least) return false;
         numbers.push_back(static_cast<int>(*value));
-        if (comma == std::string_view::npos) return numbers;
+        if (comma == std::string_view::npos) return true;
         text.remove_prefix(comma + 1);
     }
 }
@@ -73,15 +66,17 @@ bool isNameOfLength(std::string_view name) {
         std::ranges::none_of(characters, [](char32_t c) { return c < 0x20 || c == 0x7F; });
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // CON, PRN, AUX, NUL, COM0-9 and LPT0-9, which Windows opens as devices whatever follows a dot.
 bool isDeviceName(std::string_view name) {
-    std::string base(name.substr(0, name.find('.')));
-    while (!base.empty() && base.back() == ' ') base.pop_back();
-    std::ranges::transform(base, base.begin(), upper);
-    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && isAsciiDigit(base[3]);
+    name = name.substr(0, name.find('.'));
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    if (name.size() != 3 && name.size() != 4) return false;
+    char base[4] = {};
+    for (std::size_t i = 0; i < name.size(); ++i)
+        base[i] = name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i];
+    const std::string_view word(base, 3);
+    if (name.size() == 4) return (word == "COM" || word == "LPT") && isAsciiDigit(base[3]);
+    return word == "CON" || word == "PRN" || word == "AUX" || word == "NUL";
 }
 
 struct Reader {
@@ -90,8 +85,8 @@ struct Reader {
     std::array<int, sceneStateCount> coinsLine{};
     std::array<std::uint64_t, sceneStateCount> coins{}; // bit f - 1 for frame f
 
-    void problem(int line, std::string_view why, std::string detail = {}) {
-        reading.problems.push_back({std::string(sceneIniName), line, why, std::move(detail)});
+    void problem(int line, std::string_view why, std::string_view detail = {}) {
+        reading.problems.push_back({std::string(sceneIniName), line, why, std::string(detail)});
     }
 
     void readLine(int number, std::string_view line) {
@@ -103,10 +98,10 @@ struct Reader {
         const std::string_view keyText = trimmed(line.substr(0, equals));
         const std::string_view value = trimmed(line.substr(equals + 1));
         const auto key = keyOf(keyText);
-        if (!key) return problem(number, sceneText::unknownKey, std::string(keyText));
+        if (!key) return problem(number, sceneText::unknownKey, keyText);
         if (key->key == Key::clip || key->key == Key::coins) return readClipKey(number, *key, keyText, value);
         bool& seen = settingSeen[static_cast<std::size_t>(key->key)];
-        if (seen) return problem(number, sceneText::repeatedKey, std::string(keyText));
+        if (seen) return problem(number, sceneText::repeatedKey, keyText);
         if (readSetting(number, key->key, value)) seen = true;
     }
 
@@ -141,31 +136,46 @@ struct Reader {
 
     void readClipKey(int number, KeyOf key, std::string_view keyText, std::string_view value) {
         const auto index = static_cast<std::size_t>(key.state);
-        const bool taken = key.key == Key::clip ? reading.pack.clips[index].has_value() : coinsLine[index] != 0;
-        if (taken) return problem(number, sceneText::repeatedKey, std::string(keyText));
+        auto& clip = reading.pack.clips[index];
+        if (key.key == Key::clip ? clip.has_value() : coinsLine[index] != 0)
+            return problem(number, sceneText::repeatedKey, keyText);
         if (key.key == Key::coins) {
-            const auto frames = numberList(value, 1, mostClipFrames);
-            if (!frames) return problem(number, sceneText::badCoins);
+            std::vector<int> frames;
+            if (!readNumbers(value, 1, mostClipFrames, frames)) return problem(number, sceneText::badCoins);
             coinsLine[index] = number;
-            for (const int frame : *frames) coins[index] |= std::uint64_t{1} << (frame - 1);
+            for (const int frame : frames) coins[index] |= std::uint64_t{1} << (frame - 1);
             return;
         }
-        if (auto clip = clipOf(number, value)) reading.pack.clips[index] = std::move(*clip);
+        if (const auto why = readClip(value, clip.emplace()); !why.empty()) {
+            clip.reset();
+            return problem(number, why, why == sceneText::badFileName ? clipFileOf(value) : std::string_view());
+        }
+        clip->line = number;
     }
 
-    // "FILE COUNT MS", read from the right so that the file's name may hold blanks.
-    std::optional<SceneClip> clipOf(int number, std::string_view value) {
-        const auto timesSplit = splitLastWord(value);
-        const auto countSplit = timesSplit ? splitLastWord(timesSplit->first) : std::nullopt;
-        if (!countSplit || countSplit->first.empty()) return problem(number, sceneText::badClip), std::nullopt;
-        const auto count = digitsValue(countSplit->second, mostClipFrames);
-        if (!count || *count == 0) return problem(number, sceneText::badCount), std::nullopt;
-        auto times = numberList(timesSplit->second, shortestFrameMs, longestFrameMs);
-        if (times && times->size() == 1) times->resize(*count, times->front());
-        if (!times || times->size() != *count) return problem(number, sceneText::badTimes), std::nullopt;
-        const std::string_view file = countSplit->first;
-        if (!isNameInsideFolder(file)) return problem(number, sceneText::badFileName, std::string(file)), std::nullopt;
-        return SceneClip{std::string(file), std::move(*times), {}, number};
+    // The file of "FILE COUNT MS", read from the right so that the name may hold blanks.
+    static std::string_view clipFileOf(std::string_view value) {
+        for (int word = 0; word < 2; ++word) value = trimmed(value.substr(0, value.find_last_of(" \t")));
+        return value;
+    }
+
+    // "FILE COUNT MS" into `clip`, or why it cannot be read.
+    static std::string_view readClip(std::string_view value, SceneClip& clip) {
+        const std::size_t timesAt = value.find_last_of(" \t");
+        if (timesAt == std::string_view::npos) return sceneText::badClip;
+        const std::string_view rest = trimmed(value.substr(0, timesAt));
+        const std::size_t countAt = rest.find_last_of(" \t");
+        if (countAt == std::string_view::npos) return sceneText::badClip;
+        const std::string_view file = trimmed(rest.substr(0, countAt));
+        const auto count = digitsValue(rest.substr(countAt + 1), mostClipFrames);
+        if (!count || *count == 0) return sceneText::badCount;
+        if (!readNumbers(value.substr(timesAt + 1), shortestFrameMs, longestFrameMs, clip.frameMs))
+            return sceneText::badTimes;
+        if (clip.frameMs.size() == 1) clip.frameMs.resize(*count, clip.frameMs.front());
+        if (clip.frameMs.size() != *count) return sceneText::badTimes;
+        if (!isNameInsideFolder(file)) return sceneText::badFileName;
+        clip.file = file;
+        return {};
     }
 
     // A problem among those of the lines, after every one of its own line or before.

@@ -14,11 +14,13 @@ constexpr std::size_t chunkFrame = 12; // length, type and checksum around a chu
 constexpr std::size_t headerLength = 13;
 constexpr std::array<std::string_view, 4> colourChunks{"gAMA", "cHRM", "sRGB", "iCCP"};
 
-constexpr std::array<std::uint32_t, 256> crcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
+// The PNG checksum (CRC-32) four bits at a time, from a table of 16: a fraction of the program's
+// size of a byte-wide table, for files that are checked only when a pack is loaded.
+constexpr std::array<std::uint32_t, 16> crcTable = [] {
+    std::array<std::uint32_t, 16> table{};
+    for (std::uint32_t n = 0; n < 16; ++n) {
         std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 4; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[n] = c;
     }
     return table;
@@ -26,7 +28,11 @@ constexpr std::array<std::uint32_t, 256> crcTable = [] {
 
 std::uint32_t crcOf(std::string_view bytes) {
     std::uint32_t c = 0xFFFFFFFFu;
-    for (const char byte : bytes) c = crcTable[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+    for (const char byte : bytes) {
+        c ^= static_cast<unsigned char>(byte);
+        c = crcTable[c & 0xF] ^ (c >> 4);
+        c = crcTable[c & 0xF] ^ (c >> 4);
+    }
     return c ^ 0xFFFFFFFFu;
 }
 
