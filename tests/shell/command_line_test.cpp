@@ -52,6 +52,13 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--settings", L"s.ini", L"--at", L"2026-10-01 10:00"}, RunMode::desktop},
         {{L"p", L"--self-test", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::modelSelfCheck},
         {{L"p", L"--preview", L"x.png", L"--settings-preview", L"y", L"--settings", L"s.ini"}, RunMode::desktop},
+        {{L"p", L"--check-scene", L"d"}, RunMode::sceneCheck},
+        {{L"p", L"--check-scene"}, RunMode::sceneCheck},
+        {{L"p", L"--preview", L"x.png", L"--check-scene", L"d"}, RunMode::sceneCheck},
+        {{L"p", L"--self-test", L"r", L"--check-scene", L"d"}, RunMode::modelSelfCheck},
+        {{L"p", L"--import-notice", L"n", L"--check-scene", L"d"}, RunMode::noticeImport},
+        {{L"p", L"--preview", L"x.png", L"--scene", L"d"}, RunMode::previewExport},
+        {{L"p", L"--preview", L"x.png", L"--scene", L"d", L"--at", L"2026-10-01 10:00"}, RunMode::weekPreview},
     };
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
