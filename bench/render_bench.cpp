@@ -1,10 +1,12 @@
 // One frame of the pet, natively: what the pet window does every 33 ms, step by step, with the
 // allocations of a tick that changes nothing counted (counted_new.h).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
 
+#include "base/unicode_text.h"
 #include "counted_new.h"
 #include "frames.h"
 #include "render/pet.h"
@@ -185,6 +187,23 @@ void recogniseUnchangedPackFrame(benchmark::State& state) {
         static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(recogniseUnchangedPackFrame);
+
+// Switching packs: the tests' own pack read from its folder with its pixels and let go, a
+// thousand times an iteration; what the heap holds afterwards beside before the first, which
+// stays flat however often a pack is switched.
+void switchPacks(benchmark::State& state) {
+    const std::wstring folder = wideOfUtf8(BRINDLEWORK_TEST_PACKS "/tiny");
+    benchmark::DoNotOptimize(loadScenePack(folder, ArtKept::pixels).art.sheets.data());
+    const auto before = static_cast<double>(mallinfo2().uordblks);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const SceneLoading pack = loadScenePack(folder, ArtKept::pixels);
+            benchmark::DoNotOptimize(pack.art.sheets.data());
+        }
+    }
+    state.counters["bytes held after"] = static_cast<double>(mallinfo2().uordblks) - before;
+}
+BENCHMARK(switchPacks)->Unit(benchmark::kMillisecond);
 
 // What the window does with each new farm picture while the farmer hoes, tick after tick: the
 // picture rasterised whole (0) or only where its list differs from the last (1), then compared
