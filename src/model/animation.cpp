@@ -10,7 +10,6 @@ namespace {
 
 using namespace fishingTimeline;
 
-constexpr double rewardDuration = 0.6;
 // The moves between the timeline's points take these fixed times.
 constexpr double swingTime = 0.2;  // from the top of the lift to the release point
 constexpr double fallTime = 0.27;  // the fish from the release point into the bucket

@@ -10,6 +10,9 @@ struct CellPoint {
     double y = 0;
 };
 
+// How long a "+1" coin rises and fades after a strike, a catch or a pack's coin frame, in seconds.
+inline constexpr double rewardDuration = 0.6;
+
 // The fishing scene's fixed points, in grid cells: where the hook rests in the pond, the top of
 // its lift, where the fish is let go, and the bucket it falls into.
 inline constexpr CellPoint pondRest{65, 49};

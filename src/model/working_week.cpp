@@ -64,6 +64,16 @@ struct OvertimeSoFar {
     std::optional<int> runningSince;
 };
 
+// The working day whose shift ends on the calendar day `today` (yesterday's when it runs
+// overnight), when that shift has ended `intoToday` units after today's midnight.
+std::optional<std::int64_t> endedShiftDay(const Settings& settings, KnownDays known, std::int64_t today,
+                                          std::uint64_t intoToday) {
+    const std::int64_t day = settings.overnight ? today - 1 : today;
+    const std::uint64_t intoDay = settings.overnight ? intoToday + fileTimeUnitsPerDay : intoToday;
+    if (isWorkingDay(settings, known, day) && intoDay >= shiftOfDay(settings, day).endUnits()) return day;
+    return std::nullopt;
+}
+
 OvertimeSoFar overtimeSoFar(const Settings& settings, KnownDays known, std::int64_t day, int second) {
     const int key = dateKey(civilDate(day));
     OvertimeSoFar sofar;
@@ -189,12 +199,8 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
         if (settings.overnight) {
             if (auto shown = inside(1, intoToday + fileTimeUnitsPerDay)) return *shown;
         }
-        // The shift that ends on this calendar day is yesterday's when it runs overnight.
-        const std::int64_t endingShiftDay = settings.overnight ? today - 1 : today;
-        const std::uint64_t intoEndingShiftDay = settings.overnight ? intoToday + fileTimeUnitsPerDay : intoToday;
-        if (isWorkingDay(settings, known, endingShiftDay) &&
-            intoEndingShiftDay >= shiftOfDay(settings, endingShiftDay).endUnits())
-            return {dailyPay(settings, known.imports, endingShiftDay), {}, {}};
+        if (const auto ended = endedShiftDay(settings, known, today, intoToday))
+            return {dailyPay(settings, known.imports, *ended), {}, {}};
         if (isWorkingDay(settings, known, today)) return {0.0, {}, {}};
         return {};
     };
@@ -213,15 +219,29 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
 }
 
 bool insideShift(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    return shiftHolding(settings, known, fileTime).has_value();
+}
+
+std::optional<ShiftHolding> shiftHolding(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
     const std::int64_t today = beijingDay(fileTime);
     const std::uint64_t intoToday = unitsIntoBeijingDay(fileTime);
-    const auto holds = [&](std::int64_t daysBack, std::uint64_t into) {
+    const auto holds = [&](std::int64_t daysBack, std::uint64_t into) -> std::optional<ShiftHolding> {
         const std::int64_t day = today - daysBack;
-        if (!isWorkingDay(settings, known, day)) return false;
+        if (!isWorkingDay(settings, known, day)) return std::nullopt;
         const DayShift shift = shiftOfDay(settings, day);
-        return into >= shift.startUnits() && into < shift.endUnits();
+        if (into < shift.startUnits() || into >= shift.endUnits()) return std::nullopt;
+        const std::uint64_t breakStart =
+            shift.startUnits() + static_cast<std::uint64_t>(shift.pause.offset) * unitsPerMinute;
+        const std::uint64_t breakEnd = breakStart + static_cast<std::uint64_t>(shift.pause.length) * unitsPerMinute;
+        return ShiftHolding{day, into >= breakStart && into < breakEnd};
     };
-    return holds(0, intoToday) || (settings.overnight && holds(1, intoToday + fileTimeUnitsPerDay));
+    if (auto holding = holds(0, intoToday)) return holding;
+    if (settings.overnight) return holds(1, intoToday + fileTimeUnitsPerDay);
+    return std::nullopt;
+}
+
+bool shiftEndedToday(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    return endedShiftDay(settings, known, beijingDay(fileTime), unitsIntoBeijingDay(fileTime)).has_value();
 }
 
 std::optional<OvertimePeriod> runningOvertime(const Settings& settings, KnownDays known, std::uint64_t fileTime) {

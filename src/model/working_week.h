@@ -77,6 +77,19 @@ int overtimeEnd(const Settings& settings, KnownDays known, const OvertimePeriod&
 // True while some shift holds the instant (its break included): overtime cannot start then.
 bool insideShift(const Settings& settings, KnownDays known, std::uint64_t fileTime);
 
+// The shift that holds the instant, its break included: the working day it belongs to (days
+// since 1970-01-01), and whether its break holds the instant.
+struct ShiftHolding {
+    std::int64_t day = 0;
+    bool onBreak = false;
+    bool operator==(const ShiftHolding&) const = default;
+};
+std::optional<ShiftHolding> shiftHolding(const Settings& settings, KnownDays known, std::uint64_t fileTime);
+
+// True when the shift that ends on the instant's Beijing calendar day (yesterday's when shifts run
+// overnight) has ended by then: the day whose whole pay payShownAt shows outside a shift.
+bool shiftEndedToday(const Settings& settings, KnownDays known, std::uint64_t fileTime);
+
 // The period of the instant's day that runs at that instant, if any.
 std::optional<OvertimePeriod> runningOvertime(const Settings& settings, KnownDays known, std::uint64_t fileTime);
 

@@ -12,13 +12,14 @@ constexpr std::uint32_t premultiplied(std::uint32_t argb) {
         div255((argb & 0xFF) * alpha);
 }
 
-// A premultiplied source over a premultiplied destination.
+// A premultiplied source over a premultiplied destination: each channel source + round(destination
+// x (255 - alpha) / 255), two channels at a time in the 16-bit halves of a word (div255 on each
+// half, which never carries into the other), so that a pack's half-transparent art costs little.
 constexpr std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
     const std::uint32_t keep = 255 - (source >> 24);
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t channel = ((source >> shift) & 0xFF) + div255(((destination >> shift) & 0xFF) * keep);
-        result |= channel << shift;
-    }
-    return result;
+    const auto scaled = [keep](std::uint32_t pair) {
+        const std::uint32_t t = pair * keep + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    return source + (scaled(destination & 0x00FF00FFu) | scaled((destination >> 8) & 0x00FF00FFu) << 8);
 }

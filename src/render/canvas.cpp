@@ -3,6 +3,8 @@
 // pictures that look the same compare unequal.
 #include "render/canvas.h"
 
+#include "model/animation.h"
+
 namespace {
 
 std::uint32_t opaque(unsigned colour) { return 0xFF000000u | (colour & 0xFFFFFFu); }
@@ -71,13 +73,23 @@ void Canvas::coin(float x, float y, float opacity) {
 }
 
 void Canvas::feedback(std::optional<double> age, bool fishingScene) {
+    risingCoin(age, fishingScene ? pondCoinRise : farmCoinRise);
+}
+
+void Canvas::risingCoin(std::optional<double> age, CoinRise from) {
     if (!age) return;
-    const double u = *age / 0.6;
-    // Fully opaque for the first 65 % of the 0.6-s life, then a linear fade.
+    const double u = *age / rewardDuration;
+    // Fully opaque for the first 65 % of its life, then a linear fade.
     const double fade = (1 - u) / 0.35;
     const auto opacity = static_cast<float>(fade < 1 ? fade : 1);
-    const double y = fishingScene ? 192 - 55 * u : 172 - 120 * u;
-    const float x = fishingScene ? 132 : 176;
-    coin(x, static_cast<float>(y), opacity);
-    text(L"+1", {x + 25, static_cast<float>(y - 2), 49, 28}, 18, opacity, false);
+    // In double until each coordinate is recorded, so that the farm's and the pond's coins stay
+    // where they always were, to the last bit.
+    const double top = from.y - from.rise * u;
+    coin(from.x, static_cast<float>(top), opacity);
+    text(L"+1", {from.x + 25, static_cast<float>(top - 2), 49, 28}, 18, opacity, false);
+}
+
+void Canvas::art(const ArtOp& frame) {
+    if (frame.pixels == nullptr || frame.width <= 0 || frame.height <= 0 || frame.scale <= 0) return;
+    list_.emplace_back(frame);
 }

@@ -87,6 +87,20 @@ struct CoinOp {
     bool operator==(const CoinOp&) const = default;
 };
 
+// A frame of a pack's art: `width` x `height` premultiplied pixels from `pixels`, rows `stride`
+// apart, with its top-left corner at logical (x, y), each art pixel `scale` logical units square.
+// The pixels belong to the pack's loaded art, which must outlive every list that records them.
+struct ArtOp {
+    const std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    int width = 0;
+    int height = 0;
+    float x = 0;
+    float y = 0;
+    int scale = 0;
+    bool operator==(const ArtOp&) const = default;
+};
+
 // Every fill after it drawn `dy` logical units lower (text is recorded where it is drawn).
 struct ShiftOp {
     float dy = 0;
@@ -94,7 +108,7 @@ struct ShiftOp {
 };
 
 struct PartOp;
-using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp, PartOp, ShiftOp>;
+using DrawOp = std::variant<RectOp, TextOp, SpriteOp, LineOp, BoxOp, CoinOp, PartOp, ShiftOp, ArtOp>;
 using DisplayList = std::vector<DrawOp>;
 
 // A fixed part of a scene: a display list made once and kept for the whole program, recorded
@@ -103,6 +117,15 @@ struct PartOp {
     const DisplayList* part = nullptr;
     bool operator==(const PartOp&) const = default;
 };
+
+// Where a rising "+1" coin starts, logical, and how far it rises in its life.
+struct CoinRise {
+    float x = 0;
+    float y = 0;
+    float rise = 0;
+};
+inline constexpr CoinRise farmCoinRise{176, 172, 120};
+inline constexpr CoinRise pondCoinRise{132, 192, 55};
 
 class Canvas {
 public:
@@ -120,6 +143,10 @@ public:
     void coin(float x, float y, float opacity);
     // The rising, fading "+1" coin, `age` seconds after a strike or a catch.
     void feedback(std::optional<double> age, bool fishingScene);
+    // The same coin, `age` seconds after it started to rise as `from` says.
+    void risingCoin(std::optional<double> age, CoinRise from);
+    // A frame of a pack's art (ArtOp), drawn as the fills are, lower by what shiftDown says.
+    void art(const ArtOp& frame);
     // The operations of `part`, which must outlive every list that records it.
     void part(const DisplayList& part);
     // Everything drawn from now on, `dy` logical units lower than its own coordinates say.

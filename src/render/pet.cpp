@@ -38,25 +38,13 @@ void drawScene(Canvas& canvas, Scene scene, double elapsed) {
         farm(canvas, elapsed);
 }
 
-} // namespace
-
-Scene sceneNamed(std::string_view style) { return style == "fishing" ? Scene::fishing : Scene::farm; }
-
-void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount) {
-    renderPetShowing(canvas, scene, elapsed, PayShown{amount, {}, {}});
+// How far the scene moves down: a line's spacing for each line past the first.
+float sceneShift(const PayShown& shown, const PetLines& lines) {
+    return lineSpacing * static_cast<float>(std::max(0, petLineCount(lines, shown.overtimeSeconds.has_value()) - 1));
 }
 
-void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown) {
-    renderPetWithLines(canvas, scene, elapsed, shown, PetLines{});
-}
-
-int petLineCount(const PetLines& lines, bool overtimeRuns) {
-    return (lines.countdownSlot || overtimeRuns ? 1 : 0) + (lines.monthLine ? 1 : 0) + (lines.paydayLine ? 1 : 0);
-}
-
-int petHeightFor(int lineCount) { return petHeight + static_cast<int>(lineSpacing) * std::max(0, lineCount - 1); }
-
-void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines) {
+// The label, the coin beside it and the lines under them.
+void labelAndLines(Canvas& canvas, const PayShown& shown, const PetLines& lines) {
     if (shown.amount) {
         AmountLabel label;
         writeAmountLabel(label, TextKey::earnedToday, *shown.amount, lines.mask);
@@ -92,9 +80,39 @@ void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PaySh
             canvas.text(payday.view(), line, countdownSize, 1, true);
         }
     }
-    const int extra = petLineCount(lines, shown.overtimeSeconds.has_value()) - 1;
-    if (extra > 0) canvas.shiftDown(lineSpacing * static_cast<float>(extra));
+}
+
+} // namespace
+
+Scene sceneNamed(std::string_view style) { return style == "fishing" ? Scene::fishing : Scene::farm; }
+
+void renderPet(Canvas& canvas, Scene scene, double elapsed, double amount) {
+    renderPetShowing(canvas, scene, elapsed, PayShown{amount, {}, {}});
+}
+
+void renderPetShowing(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown) {
+    renderPetWithLines(canvas, scene, elapsed, shown, PetLines{});
+}
+
+int petLineCount(const PetLines& lines, bool overtimeRuns) {
+    return (lines.countdownSlot || overtimeRuns ? 1 : 0) + (lines.monthLine ? 1 : 0) + (lines.paydayLine ? 1 : 0);
+}
+
+int petHeightFor(int lineCount) { return petHeight + static_cast<int>(lineSpacing) * std::max(0, lineCount - 1); }
+
+void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines) {
+    labelAndLines(canvas, shown, lines);
+    canvas.shiftDown(sceneShift(shown, lines));
     drawScene(canvas, scene, elapsed);
+}
+
+void renderPetWithLines(Canvas& canvas, const PackScene& scene, double elapsed, const PayShown& shown,
+                        const PetLines& lines) {
+    const float shift = sceneShift(shown, lines);
+    canvas.shiftDown(shift);
+    packScene(canvas, scene, elapsed);
+    canvas.shiftDown(-shift);
+    labelAndLines(canvas, shown, lines);
 }
 
 std::wstring countdownText(std::int64_t secondsLeft) {

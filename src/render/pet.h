@@ -9,6 +9,7 @@
 
 #include "model/working_week.h"
 #include "render/canvas.h"
+#include "render/scene_art.h"
 
 // The scenes below the label: a farmer hoeing, and an angler at a pond.
 enum class Scene { farm, fishing };
@@ -51,6 +52,18 @@ int petHeightFor(int lineCount);
 // exactly renderPetShowing's picture.
 void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines);
 
+// A pack's scene as the pet shows it: its art, loaded with its pixels, and what the working week
+// is doing.
+struct PackScene {
+    const SceneArt* art = nullptr;
+    SceneState state = SceneState::working;
+};
+
+// The same picture with a pack's scene: its frame, then the label and the lines drawn over it where
+// they meet; with lines past the first the frame moves down with them as the built-in scenes do.
+void renderPetWithLines(Canvas& canvas, const PackScene& scene, double elapsed, const PayShown& shown,
+                        const PetLines& lines);
+
 // "距下班 H:MM:SS", hours not zero-padded.
 std::wstring countdownText(std::int64_t secondsLeft);
 
@@ -58,3 +71,6 @@ std::wstring countdownText(std::int64_t secondsLeft);
 // 20 s on.
 void farm(Canvas& canvas, double elapsed);
 void fishing(Canvas& canvas, double elapsed);
+// A pack's scene: the frame of the clip its state shows (after the fallbacks) at `elapsed`, and
+// the "+1" coin of the clip's coin frames, rising as the farm's does.
+void packScene(Canvas& canvas, const PackScene& scene, double elapsed);

@@ -20,9 +20,11 @@ bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed,
     return exportPreviewWithLines(path, scene, elapsed, shown, PetLines{}, scale);
 }
 
-bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
-                            const PetLines& lines, double scale) {
-    const int logicalHeight = petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value()));
+namespace {
+
+// The picture `draw(canvas)` describes, `logicalHeight` units tall, rasterised at `scale` onto a
+// transparent picture of its own and written as a PNG.
+template <class Draw> bool exportPicture(const std::wstring& path, int logicalHeight, double scale, Draw draw) {
     // Rows are addressed with int strides of four bytes a pixel.
     if (!(scale >= 1) || petWidth * scale * logicalHeight * scale > INT_MAX / 4) return false;
     const int width = static_cast<int>(std::lround(petWidth * scale));
@@ -34,7 +36,25 @@ bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapse
         return false;
     }
     Canvas canvas;
-    renderPetWithLines(canvas, scene, elapsed, shown, lines);
+    draw(canvas);
     rasterize(canvas.displayList(), scale, pixels.data(), width, height);
     return savePng(path, pixels.data(), width, height);
+}
+
+int heightWith(const PayShown& shown, const PetLines& lines) {
+    return petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value()));
+}
+
+} // namespace
+
+bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
+                            const PetLines& lines, double scale) {
+    return exportPicture(path, heightWith(shown, lines), scale,
+                         [&](Canvas& canvas) { renderPetWithLines(canvas, scene, elapsed, shown, lines); });
+}
+
+bool exportPreviewWithLines(const std::wstring& path, const PackScene& scene, double elapsed, const PayShown& shown,
+                            const PetLines& lines, double scale) {
+    return exportPicture(path, heightWith(shown, lines), scale,
+                         [&](Canvas& canvas) { renderPetWithLines(canvas, scene, elapsed, shown, lines); });
 }

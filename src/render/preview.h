@@ -17,3 +17,7 @@ bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed,
 // each edge rounded.
 bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
                             const PetLines& lines, double scale);
+
+// The same with a pack's scene (renderPetWithLines's picture with a PackScene).
+bool exportPreviewWithLines(const std::wstring& path, const PackScene& scene, double elapsed, const PayShown& shown,
+                            const PetLines& lines, double scale);

@@ -11,81 +11,12 @@
 #include <cstring>
 
 #include "render/blend.h"
+#include "render/fill_walk.h"
 #include "render/text.h"
 
 namespace {
 
-template <class... F> struct Overloaded : F... { using F::operator()...; };
-
-RectF cells(int x, int y, int width, int height) {
-    return {static_cast<float>(gridLeft + cellSize * x), static_cast<float>(gridTop + cellSize * y),
-            static_cast<float>(cellSize * width), static_cast<float>(cellSize * height)};
-}
-
-// One row of characters, each `unit` logical units square, in runs of one colour.
-template <class Emit>
-void emitRow(std::string_view row, const Palette& palette, std::uint32_t alpha, float left, float top, float unit,
-             Emit& emit) {
-    std::size_t j = 0;
-    while (j < row.size()) {
-        const std::uint32_t argb = palette.argb(row[j]);
-        std::size_t end = j + 1;
-        while (end < row.size() && palette.argb(row[end]) == argb) ++end;
-        if (argb != 0) {
-            const float x = left + unit * static_cast<float>(j);
-            emit(RectF{x, top, unit * static_cast<float>(end - j), unit}, (alpha << 24) | (argb & 0xFFFFFFu));
-        }
-        j = end;
-    }
-}
-
-template <class Emit> void emitSprite(const SpriteOp& sprite, Emit& emit) {
-    for (std::size_t i = 0; i < sprite.rowCount; ++i) {
-        const P offset = i < plantedRow ? sprite.bob : P{};
-        const RectF first = cells(sprite.at.x + offset.x, sprite.at.y + offset.y + static_cast<int>(i), 1, 1);
-        emitRow(sprite.rows[i], *sprite.palette, 0xFF, first.x, first.y, cellSize, emit);
-    }
-}
-
-template <class Emit> void emitLine(const LineOp& line, Emit& emit) {
-    const int ddx = line.to.x - line.from.x;
-    const int ddy = line.to.y - line.from.y;
-    int steps = std::max(std::abs(ddx), std::abs(ddy));
-    if (steps == 0) steps = 1;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        const auto x = static_cast<int>(std::lround(line.from.x + t * ddx));
-        const auto y = static_cast<int>(std::lround(line.from.y + t * ddy));
-        emit(cells(x, y, line.width, line.width), line.argb);
-    }
-}
-
-template <class Emit> void emitCoin(const CoinOp& coin, Emit& emit) {
-    constexpr float unit = 2;
-    for (std::size_t j = 0; j < coinRows.size(); ++j)
-        emitRow(coinRows[j], coinPalette, coin.alpha, coin.x, coin.y + unit * static_cast<float>(j), unit, emit);
-}
-
-// Calls emit(area, argb) for each fill of a non-text operation, in drawing order, `dy` lower.
-template <class Emit> void eachFill(const DrawOp& op, float dy, Emit&& emit) {
-    auto shifted = [&](RectF area, std::uint32_t argb) {
-        area.y += dy;
-        emit(area, argb);
-    };
-    std::visit(Overloaded{
-                   [&](const RectOp& rect) { shifted(rect.area, rect.argb); },
-                   [&](const TextOp&) {},
-                   [&](const SpriteOp& sprite) { emitSprite(sprite, shifted); },
-                   [&](const LineOp& line) { emitLine(line, shifted); },
-                   [&](const BoxOp& box) { shifted(cells(box.at.x, box.at.y, box.width, box.height), box.argb); },
-                   [&](const CoinOp& coin) { emitCoin(coin, shifted); },
-                   [&](const PartOp& part) {
-                       for (const DrawOp& inner : *part.part) eachFill(inner, dy, emit);
-                   },
-                   [&](const ShiftOp&) {},
-               },
-               op);
-}
+using namespace fillWalk;
 
 // The device pixel boundary of a logical coordinate, within 0 .. limit.
 int edge(double logical, double scale, int limit) {
@@ -125,10 +56,74 @@ struct Target {
     }
 };
 
-// The shift in force after `op`, given the one before it.
-float shiftAfter(const DrawOp& op, float dy) {
-    const auto* shift = std::get_if<ShiftOp>(&op);
-    return shift ? shift->dy : dy;
+// Where a frame of art lands in device pixels, `dy` logical units lower: square blocks of the
+// largest whole number of device pixels not above its logical size, the frame centred in the
+// rectangle its logical size covers. Not clipped.
+struct ArtPlace {
+    int left = 0;
+    int top = 0;
+    int block = 1;
+
+    PixelRect area(const ArtOp& art) const { return {left, top, left + art.width * block, top + art.height * block}; }
+};
+
+ArtPlace artPlace(const ArtOp& art, float dy, double scale) {
+    // A hair above the exact product, so that a scale of 1.5 times 2 makes blocks of 3.
+    const int block = std::max(1, static_cast<int>(std::floor(scale * art.scale + 1e-9)));
+    const double x = art.x;
+    const double y = static_cast<double>(art.y) + dy;
+    const auto round = [&](double logical) { return static_cast<int>(std::lround(logical * scale)); };
+    const int left = round(x);
+    const int top = round(y);
+    const int roomWidth = round(x + art.width * art.scale) - left;
+    const int roomHeight = round(y + art.height * art.scale) - top;
+    return {left + (roomWidth - art.width * block) / 2, top + (roomHeight - art.height * block) / 2, block};
+}
+
+// One device row of a frame: each art pixel of `source` over its `block` device pixels, within
+// the columns [from, to).
+void drawArtRow(const std::uint32_t* source, std::uint32_t* row, int left, int block, int from, int to) {
+    int x = from;
+    for (int column = (x - left) / block; x < to; ++column) {
+        const int end = std::min(to, left + (column + 1) * block);
+        const std::uint32_t pixel = source[column];
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 255) {
+            std::fill(row + x, row + end, pixel);
+        } else if (alpha != 0) {
+            for (int i = x; i < end; ++i) row[i] = over(pixel, row[i]);
+        }
+        x = end;
+    }
+}
+
+// Each art pixel over its block of device pixels, within the clip. The device rows of one art row
+// come out the same wherever what was beneath them was the same (nothing, as a rule), and are then
+// drawn once and copied.
+void drawArt(const ArtOp& art, float dy, const Target& target) {
+    const ArtPlace place = artPlace(art, dy, target.scale);
+    const auto covered = intersection(place.area(art), target.clip);
+    if (!covered) return;
+    const auto rowAt = [&](int y) {
+        return target.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width);
+    };
+    const auto bytes = static_cast<std::size_t>(covered->right - covered->left) * sizeof(std::uint32_t);
+    for (int y = covered->top; y < covered->bottom;) {
+        const int artRow = (y - place.top) / place.block;
+        const int last = std::min(covered->bottom, place.top + (artRow + 1) * place.block);
+        const std::uint32_t* source = art.pixels + static_cast<std::size_t>(artRow) * art.stride;
+        std::uint32_t* first = rowAt(y) + covered->left;
+        bool alike = true;
+        for (int other = y + 1; other < last && alike; ++other)
+            alike = std::memcmp(rowAt(other) + covered->left, first, bytes) == 0;
+        for (int other = y; other < last; ++other) {
+            if (alike && other > y)
+                std::memcpy(rowAt(other) + covered->left, first, bytes);
+            else
+                drawArtRow(source, rowAt(other), place.left, place.block, covered->left, covered->right);
+        }
+        y = last;
+    }
 }
 
 void drawOps(const DisplayList& list, const Target& target, float dy = 0) {
@@ -138,6 +133,8 @@ void drawOps(const DisplayList& list, const Target& target, float dy = 0) {
             drawText(*text, target.scale, target.pixels, target.width, target.height, target.clip);
         else if (const auto* part = std::get_if<PartOp>(&op))
             drawOps(*part->part, target, dy);
+        else if (const auto* art = std::get_if<ArtOp>(&op))
+            drawArt(*art, dy, target);
         else
             eachFill(op, dy, [&](RectF area, std::uint32_t argb) { target.fill(area, argb); });
     }
@@ -146,6 +143,8 @@ void drawOps(const DisplayList& list, const Target& target, float dy = 0) {
 // Every pixel an operation may touch, drawn `dy` lower.
 std::optional<PixelRect> touchedPixels(const DrawOp& op, float dy, double scale, int width, int height) {
     if (const auto* text = std::get_if<TextOp>(&op)) return textArea(*text, scale, width, height);
+    if (const auto* art = std::get_if<ArtOp>(&op))
+        return intersection(artPlace(*art, dy, scale).area(*art), PixelRect{0, 0, width, height});
     std::optional<PixelRect> touched;
     if (const auto* part = std::get_if<PartOp>(&op)) {
         for (const DrawOp& inner : *part->part) {
@@ -202,16 +201,6 @@ std::optional<PixelRect> changedArea(const DisplayList& before, const DisplayLis
         touch(after, i, afterShift);
     }
     return changed;
-}
-
-std::vector<Fill> fills(const DisplayList& list) {
-    std::vector<Fill> result;
-    float dy = 0;
-    for (const DrawOp& op : list) {
-        dy = shiftAfter(op, dy);
-        eachFill(op, dy, [&](RectF area, std::uint32_t argb) { result.push_back(Fill{area, argb}); });
-    }
-    return result;
 }
 
 std::optional<PixelRect> changedPixels(const std::uint32_t* before, const std::uint32_t* after, int width, int height) {

@@ -32,8 +32,8 @@ struct Fill {
     bool operator==(const Fill&) const = default;
 };
 
-// Every fill of `list` in drawing order, text left out: what `rasterize` paints, one fill at
-// a time, for drawing the same picture another way.
+// Every fill of `list` in drawing order, text and art left out: what `rasterize` paints, one fill
+// at a time, for drawing the same picture another way.
 std::vector<Fill> fills(const DisplayList& list);
 
 // The smallest rectangle holding every pixel in which two pictures of the same size differ,

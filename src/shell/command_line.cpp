@@ -80,6 +80,7 @@ std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text) {
 RunMode runMode(const Args& args) {
     if (has(args, L"--self-test")) return RunMode::modelSelfCheck;
     if (has(args, L"--import-notice")) return RunMode::noticeImport;
+    if (has(args, L"--check-scene")) return RunMode::sceneCheck;
     if (has(args, L"--tray-preview")) return RunMode::trayPreview;
     if (has(args, L"--preview") && !has(args, L"--settings-preview")) {
         return has(args, L"--settings") || has(args, L"--at") ? RunMode::weekPreview : RunMode::previewExport;

@@ -39,12 +39,12 @@ std::optional<std::uint64_t> previewInstant(const std::wstring& text);
 // digits or a value beyond 4294967295. A minus sign negates modulo 2^32, as the C library does.
 std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text);
 
-enum class RunMode { modelSelfCheck, noticeImport, trayPreview, previewExport, weekPreview, desktop };
+enum class RunMode { modelSelfCheck, noticeImport, sceneCheck, trayPreview, previewExport, weekPreview, desktop };
 
-// "--self-test" wins over everything, then "--import-notice", then "--tray-preview", then
-// "--preview" without "--settings-preview" (a picture of a settings file's working week when
-// "--settings" or "--at" is given too); every other command line starts the desktop program (which
-// also runs the interface check and the settings-window capture).
+// "--self-test" wins over everything, then "--import-notice", then "--check-scene", then
+// "--tray-preview", then "--preview" without "--settings-preview" (a picture of a settings file's
+// working week when "--settings" or "--at" is given too); every other command line starts the
+// desktop program (which also runs the interface check and the settings-window capture).
 RunMode runMode(const Args& args);
 
 // What "--tray-preview PICTURE --settings FILE --at INSTANT [--icon-size N] [--light]" asks for:

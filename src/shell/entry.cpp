@@ -3,6 +3,7 @@
 #include "base/system_clock.h"
 #include "model/earnings.h"
 #include "model/imported_calendar.h"
+#include "model/scene_state.h"
 #include "model/self_check.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
@@ -16,14 +17,29 @@
 #include "shell/config_path.h"
 #include "shell/notice_import.h"
 #include "shell/pet_lines.h"
+#include "shell/scene_check.h"
 
 namespace {
+
+// The folder "--scene" names; nothing when the switch is not given; an empty text when it names none.
+std::optional<std::wstring> sceneFolder(const Args& args) {
+    if (!has(args, L"--scene")) return std::nullopt;
+    return arg(args, L"--scene");
+}
 
 int runPreviewExport(const Args& args) {
     const Scene scene = arg(args, L"--style") == L"fishing" ? Scene::fishing : Scene::farm;
     const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
-    if (!elapsed) return exitBadSetup;
-    return exportPreview(arg(args, L"--preview"), scene, *elapsed, 175.0, 1) ? 0 : 1;
+    const auto folder = sceneFolder(args);
+    if (!elapsed || (folder && folder->empty())) return exitBadSetup;
+    const std::wstring path = arg(args, L"--preview");
+    if (!folder) return exportPreview(path, scene, *elapsed, 175.0, 1) ? 0 : 1;
+    const auto art = packForPreview(*folder);
+    if (!art) return 1;
+    return exportPreviewWithLines(path, PackScene{&*art, SceneState::working}, *elapsed, PayShown{175.0, {}, {}},
+                                  PetLines{}, 1)
+        ? 0
+        : 1;
 }
 
 // The day files beside a settings file, only read, each as forgiving as ever.
@@ -49,7 +65,8 @@ int runWeekPreview(const Args& args) {
         if (!instant) return exitBadSetup;
     }
     const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
-    if (!elapsed) return exitBadSetup;
+    const auto folder = sceneFolder(args);
+    if (!elapsed || (folder && folder->empty())) return exitBadSetup;
 
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
@@ -61,10 +78,15 @@ int runWeekPreview(const Args& args) {
     const std::uint64_t at = instant ? *instant : fileTimeNow();
     const PayShown shown = payShownAt(*settings, known, at);
     const PetLines lines = petLinesAt(*settings, known, at, settings->month ? monthEarnedAt(*settings, known, at) : 0);
-    return exportPreviewWithLines(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, lines,
-                                  sizeScale(*settings))
-        ? 0
-        : 1;
+    const std::wstring path = arg(args, L"--preview");
+    if (!folder)
+        return exportPreviewWithLines(path, sceneNamed(settings->style), *elapsed, shown, lines, sizeScale(*settings))
+            ? 0
+            : 1;
+    const auto art = packForPreview(*folder);
+    if (!art) return 1;
+    const PackScene scene{&*art, sceneStateAt(*settings, known, at)};
+    return exportPreviewWithLines(path, scene, *elapsed, shown, lines, sizeScale(*settings)) ? 0 : 1;
 }
 
 // The notification-area icon as a settings file's working week shows it at an instant: its figure,
@@ -125,6 +147,7 @@ int runProgram(const Args& args) {
     if (mode == RunMode::weekPreview) return runWeekPreview(args);
     if (mode == RunMode::trayPreview) return runTrayPreview(args);
     if (mode == RunMode::noticeImport) return runNoticeImport(args);
+    if (mode == RunMode::sceneCheck) return runSceneCheck(args);
 
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");
     const bool previewMode = has(args, L"--preview");

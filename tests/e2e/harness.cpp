@@ -82,7 +82,7 @@ fs::path programFile(Program program) {
 bool available(Program program) { return fs::exists(programFile(program)); }
 
 Running::Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder,
-                 const EnvironmentChanges& environment, const fs::path& errorFile) {
+                 const EnvironmentChanges& environment, const fs::path& errorFile, const fs::path& outputFile) {
     std::vector<std::string> command;
     if (program == Program::wine) {
         command = {std::string(BRINDLEWORK_TOOLS) + "/wine-run", BRINDLEWORK_WINDOWS_EXE};
@@ -90,7 +90,7 @@ Running::Running(Program program, const std::vector<std::string>& args, const fs
         command = {BRINDLEWORK_NATIVE_EXE};
     }
     command.insert(command.end(), args.begin(), args.end());
-    spawn(std::move(command), environmentFor(program, environment), workingFolder, errorFile);
+    spawn(std::move(command), environmentFor(program, environment), workingFolder, errorFile, outputFile);
 }
 
 Running::Running(const fs::path& windowsProgram, const std::vector<std::string>& args,
@@ -101,7 +101,7 @@ Running::Running(const fs::path& windowsProgram, const std::vector<std::string>&
 }
 
 void Running::spawn(std::vector<std::string> command, std::vector<std::string> env, const fs::path& workingFolder,
-                    const fs::path& errorFile) {
+                    const fs::path& errorFile, const fs::path& outputFile) {
     auto argv = pointers(command);
     auto envp = pointers(env);
 
@@ -110,6 +110,9 @@ void Running::spawn(std::vector<std::string> command, std::vector<std::string> e
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (!errorFile.empty()) {
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    if (!outputFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     pid_t child = 0;
@@ -148,12 +151,13 @@ int run(Program program, const std::vector<std::string>& args, std::chrono::mill
 Outcome runWith(Program program, const std::vector<std::string>& args, const EnvironmentChanges& environment,
                 const fs::path& workingFolder, std::chrono::milliseconds timeout) {
     const fs::path errorFile = buildRoot / ("e2e-stderr-" + std::to_string(getpid()));
+    const fs::path outputFile = buildRoot / ("e2e-stdout-" + std::to_string(getpid()));
     EnvironmentChanges changes = environment;
     if (program == Program::wine) changes.push_back("BRINDLEWORK_WINE_ERRORS=" + errorFile.string());
-    Running child(program, args, workingFolder, changes, errorFile);
-    Outcome outcome{child.wait(timeout), {}};
-    outcome.errors = readBytes(errorFile);
+    Running child(program, args, workingFolder, changes, errorFile, outputFile);
+    Outcome outcome{child.wait(timeout), readBytes(errorFile), readBytes(outputFile)};
     fs::remove(errorFile);
+    fs::remove(outputFile);
     return outcome;
 }
 

@@ -35,7 +35,8 @@ using EnvironmentChanges = std::vector<std::string>;
 class Running {
 public:
     Running(Program program, const std::vector<std::string>& args, const fs::path& workingFolder = {},
-            const EnvironmentChanges& environment = {}, const fs::path& errorFile = {});
+            const EnvironmentChanges& environment = {}, const fs::path& errorFile = {},
+            const fs::path& outputFile = {});
     // Another Windows program (the probe), under Wine as brindlework.exe runs.
     Running(const fs::path& windowsProgram, const std::vector<std::string>& args,
             const EnvironmentChanges& environment = {});
@@ -51,7 +52,7 @@ public:
 
 private:
     void spawn(std::vector<std::string> command, std::vector<std::string> environment, const fs::path& workingFolder,
-               const fs::path& errorFile);
+               const fs::path& errorFile, const fs::path& outputFile = {});
     int pid_ = -1;
     int exitCode_ = -1;
 };
@@ -60,13 +61,15 @@ private:
 int run(Program program, const std::vector<std::string>& args, std::chrono::milliseconds timeout = 60s,
         const fs::path& workingFolder = {});
 
-// How a run ended: its exit code (-1 when it had to be killed) and what it wrote to its standard error.
+// How a run ended: its exit code (-1 when it had to be killed) and what it wrote to its standard
+// error and output.
 struct Outcome {
     int exitCode = -1;
     std::string errors;
+    std::string output;
 };
 
-// Runs the program in a changed environment and keeps what it wrote to its standard error.
+// Runs the program in a changed environment and keeps what it wrote to its standard error and output.
 Outcome runWith(Program program, const std::vector<std::string>& args, const EnvironmentChanges& environment,
                 const fs::path& workingFolder = {}, std::chrono::milliseconds timeout = 60s);
 

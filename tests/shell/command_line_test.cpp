@@ -57,6 +57,14 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--preview", L"x.png", L"--tray-preview", L"i.png"}, RunMode::trayPreview},
         {{L"p", L"--import-notice", L"n.txt", L"--tray-preview", L"i.png"}, RunMode::noticeImport},
         {{L"p", L"--self-test", L"--tray-preview", L"i.png"}, RunMode::modelSelfCheck},
+        {{L"p", L"--check-scene", L"d"}, RunMode::sceneCheck},
+        {{L"p", L"--check-scene"}, RunMode::sceneCheck},
+        {{L"p", L"--preview", L"x.png", L"--check-scene", L"d"}, RunMode::sceneCheck},
+        {{L"p", L"--self-test", L"r", L"--check-scene", L"d"}, RunMode::modelSelfCheck},
+        {{L"p", L"--import-notice", L"n", L"--check-scene", L"d"}, RunMode::noticeImport},
+        {{L"p", L"--preview", L"x.png", L"--scene", L"d"}, RunMode::previewExport},
+        {{L"p", L"--preview", L"x.png", L"--scene", L"d", L"--at", L"2026-10-01 10:00"}, RunMode::weekPreview},
+        {{L"p", L"--check-scene", L"d", L"--tray-preview", L"i.png"}, RunMode::sceneCheck},
     };
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
