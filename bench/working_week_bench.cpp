@@ -114,3 +114,30 @@ void monthEarnedAtTheMonthsEnd(benchmark::State& state) {
 BENCHMARK(monthEarnedAtTheMonthsEnd);
 
 } // namespace
+
+namespace {
+
+// Everything the pet asks of the model on a frame with every line on and the monthly pay by the
+// month's working days: what it shows, this month's figure and the days to payday.
+void theFramesDecisionMonthlyActual(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.pay = PayBasis::monthlyActual;
+    settings.month = true;
+    settings.payday = 15;
+    const UserDays userDays = yearOfUserDays();
+    const KnownDays known{userDays.days, {}};
+    std::uint64_t t = beijingFileTime(dayNumber({2026, 12, 31}), 23 * 3600);
+    MonthFigure figure;
+    const std::uint64_t before = allocationsSoFar();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payShownAt(settings, known, t));
+        benchmark::DoNotOptimize(figure.at(settings, known, t));
+        benchmark::DoNotOptimize(daysToPayday(settings, known, t));
+        t += 330000;
+    }
+    state.counters["allocations per call"] =
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(theFramesDecisionMonthlyActual);
+
+} // namespace
