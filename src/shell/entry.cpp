@@ -45,7 +45,8 @@ int runWeekPreview(const Args& args) {
     const KnownDays known{userDays.days, importsOf(calendar), overtime.periods};
     const std::uint64_t at = instant ? *instant : fileTimeNow();
     const PayShown shown = payShownAt(*settings, known, at);
-    const PetLines lines = petLinesAt(*settings, known, at, settings->month ? monthEarnedAt(*settings, known, at) : 0);
+    const PetLines lines = petLinesOf(*settings, settings->month ? monthEarnedAt(*settings, known, at) : 0,
+                                      daysToPayday(*settings, known, at));
     return exportPreviewWithLines(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, lines,
                                   sizeScale(*settings))
         ? 0
