@@ -1,11 +1,15 @@
 #include "shell/entry.h"
 
+#include "base/file_io.h"
 #include "base/system_clock.h"
 #include "model/earnings.h"
+#include "model/history_csv.h"
 #include "model/imported_calendar.h"
 #include "model/self_check.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
+#include "model/paid_days.h"
+#include "model/pay_history.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "render/preview.h"
@@ -22,15 +26,32 @@ int runPreviewExport(const Args& args) {
     return exportPreview(arg(args, L"--preview"), scene, *elapsed, 175.0, 1) ? 0 : 1;
 }
 
+// The files beside a settings file that decide its days, as the modes that only read them read them.
+struct FilesBeside {
+    UserDays userDays;
+    ImportedCalendar calendar;
+    OvertimeList overtime;
+    PayHistory history;
+    KnownDays known() const { return {userDays.days, importsOf(calendar), overtime.periods, history.periods}; }
+};
+
+FilesBeside filesBeside(const std::wstring& settingsPath) {
+    return {loadUserDays(userDaysPath(settingsPath)), loadImportedCalendar(importedCalendarPath(settingsPath)),
+            loadOvertime(overtimePath(settingsPath)), loadPayHistory(payHistoryPath(settingsPath))};
+}
+
+// The instant of "--at", the present one without it; nothing when its text names no instant.
+std::optional<std::uint64_t> instantOf(const Args& args) {
+    if (!has(args, L"--at")) return fileTimeNow();
+    return previewInstant(arg(args, L"--at"));
+}
+
 // The pet as a settings file's working week shows it at an instant. Every argument is judged
 // before any file is read, and the settings file and the day files beside it are only read.
 int runWeekPreview(const Args& args) {
     if (!has(args, L"--settings")) return exitBadSetup;
-    std::optional<std::uint64_t> instant;
-    if (has(args, L"--at")) {
-        instant = previewInstant(arg(args, L"--at"));
-        if (!instant) return exitBadSetup;
-    }
+    const auto at = instantOf(args);
+    if (!at) return exitBadSetup;
     const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
     if (!elapsed) return exitBadSetup;
 
@@ -39,18 +60,35 @@ int runWeekPreview(const Args& args) {
     const std::wstring settingsPath = arg(args, L"--settings");
     const auto settings = loadSettings(settingsPath);
     if (!settings) return 1;
-    const UserDays userDays = loadUserDays(userDaysPath(settingsPath));
-    const ImportedCalendar calendar = loadImportedCalendar(importedCalendarPath(settingsPath));
-    const OvertimeList overtime = loadOvertime(overtimePath(settingsPath));
-    const KnownDays known{userDays.days, importsOf(calendar), overtime.periods};
-    const std::uint64_t at = instant ? *instant : fileTimeNow();
-    const PayShown shown = payShownAt(*settings, known, at);
-    const PetLines lines = petLinesOf(*settings, settings->month ? monthEarnedAt(*settings, known, at) : 0,
-                                      daysToPayday(*settings, known, at));
+    const FilesBeside files = filesBeside(settingsPath);
+    const KnownDays known = files.known();
+    const PayShown shown = payShownAt(*settings, known, *at);
+    const PetLines lines = petLinesOf(*settings, settings->month ? monthEarnedAt(*settings, known, *at) : 0,
+                                      daysToPayday(*settings, known, *at));
     return exportPreviewWithLines(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, lines,
                                   sizeScale(*settings))
         ? 0
         : 1;
+}
+
+// The days of a settings file from "--from" to "--to" at an instant, as the pay history's export
+// writes them, to the file "--history-csv" names, through an atomic replace. Every argument is
+// judged before any file is read; the settings file and the files beside it are only read.
+int runHistoryExport(const Args& args) {
+    const std::wstring out = arg(args, L"--history-csv");
+    if (out.empty() || out.starts_with(L"--") || !has(args, L"--settings")) return exitBadSetup;
+    const auto from = previewDate(arg(args, L"--from"));
+    const auto to = previewDate(arg(args, L"--to"));
+    if (!from || !to || *from > *to) return exitBadSetup;
+    const auto at = instantOf(args);
+    if (!at) return exitBadSetup;
+
+    const std::wstring settingsPath = arg(args, L"--settings");
+    const auto settings = loadSettings(settingsPath);
+    if (!settings) return 1;
+    const FilesBeside files = filesBeside(settingsPath);
+    const std::vector<PaidDay> days = paidDays(*settings, files.known(), dayNumber(*from), dayNumber(*to), *at);
+    return replaceFileAtomically(out, historyCsv(days)) ? 0 : 1;
 }
 
 // "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one
@@ -93,6 +131,7 @@ int runProgram(const Args& args) {
     const RunMode mode = runMode(args);
     if (mode == RunMode::weekPreview) return runWeekPreview(args);
     if (mode == RunMode::noticeImport) return runNoticeImport(args);
+    if (mode == RunMode::historyExport) return runHistoryExport(args);
 
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");
     const bool previewMode = has(args, L"--preview");

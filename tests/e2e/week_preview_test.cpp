@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <set>
 
 #include "harness.h"
 #include "image.h"
@@ -28,12 +27,6 @@ int drawnIn(const Image& image, int left, int top, int right, int bottom) {
 bool showsAnAmount(const Image& image) { return drawnIn(image, 70, 14, 100, 38) > 0; }
 bool showsTheRestLabel(const Image& image) { return !showsAnAmount(image) && drawnIn(image, 110, 14, 175, 38) > 50; }
 bool showsTheCountdown(const Image& image) { return drawnIn(image, 60, 42, 200, 58) > 100; }
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 class WeekPreview : public ProgramTest {
 protected:

@@ -52,6 +52,11 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--settings", L"s.ini", L"--at", L"2026-10-01 10:00"}, RunMode::desktop},
         {{L"p", L"--self-test", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::modelSelfCheck},
         {{L"p", L"--preview", L"x.png", L"--settings-preview", L"y", L"--settings", L"s.ini"}, RunMode::desktop},
+        {{L"p", L"--history-csv", L"d.csv", L"--settings", L"s.ini"}, RunMode::historyExport},
+        {{L"p", L"--history-csv"}, RunMode::historyExport},
+        {{L"p", L"--preview", L"x.png", L"--history-csv", L"d.csv", L"--settings", L"s.ini"}, RunMode::historyExport},
+        {{L"p", L"--import-notice", L"n.txt", L"--history-csv", L"d.csv"}, RunMode::noticeImport},
+        {{L"p", L"--self-test", L"--history-csv", L"d.csv"}, RunMode::modelSelfCheck},
     };
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
@@ -104,6 +109,23 @@ TEST(PreviewInstant, ABeijingWallClockTimeToTheMinuteOrTheSecond) {
         {L"+026-10-01 10:00", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(previewInstant(c.text), c.instant) << std::wstring(c.text).size();
+}
+
+TEST(PreviewDate, ARealDateOfThePreviewsYearsWrittenExactly) {
+    struct Case {
+        const wchar_t* text;
+        std::optional<CivilDate> date;
+    };
+    const Case cases[] = {
+        {L"2026-10-01", CivilDate{2026, 10, 1}}, {L"2028-02-29", CivilDate{2028, 2, 29}},
+        {L"1970-01-01", CivilDate{1970, 1, 1}},  {L"9999-12-31", CivilDate{9999, 12, 31}},
+        {L"2026-02-29", std::nullopt},           {L"2026-04-31", std::nullopt},
+        {L"1969-12-31", std::nullopt},           {L"2026-1-01", std::nullopt},
+        {L"2026/10/01", std::nullopt},           {L"2026-10-01 ", std::nullopt},
+        {L"2026-10-01 10:00", std::nullopt},     {L"", std::nullopt},
+        {L"+026-10-01", std::nullopt},           {L"\uFF12026-10-01", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(previewDate(c.text), c.date) << std::wstring(c.text).size();
 }
 
 TEST(ExitAfterDelay, ClampedToATenthOfASecondUpToAMinute) {
