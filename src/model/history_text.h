@@ -32,3 +32,14 @@ inline constexpr std::wstring_view dayKindTexts[] = {L"工作日", L"休息日",
 static_assert(std::size(dayKindTexts) == static_cast<std::size_t>(DayKind::leave) + 1);
 
 inline std::wstring_view dayKindText(DayKind kind) { return dayKindTexts[static_cast<std::size_t>(kind)]; }
+
+// The pay history's picture: a day's kind in the corner of its calendar cell (none on a working
+// day by the week), by DayKind.
+inline constexpr std::wstring_view dayKindTags[] = {L"", L"休", L"节", L"班", L"假"};
+static_assert(std::size(dayKindTags) == std::size(dayKindTexts));
+
+// The month's title "2026年12月", its total "合计 X rmb", and the year's "2026年累计 X rmb".
+inline constexpr std::wstring_view yearSuffix = L"年";
+inline constexpr std::wstring_view monthSuffix = L"月";
+inline constexpr std::wstring_view monthTotalPrefix = L"合计 ";
+inline constexpr std::wstring_view yearTotalSuffix = L"年累计 ";

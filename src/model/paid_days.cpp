@@ -54,3 +54,21 @@ double totalOf(std::span<const PaidDay> days) {
     for (const PaidDay& day : days) total += day.total();
     return total;
 }
+
+HistoryMonth historyMonth(const Settings& inForce, KnownDays known, int year, int month, std::uint64_t fileTime) {
+    HistoryMonth shown{year, month, beijingDay(fileTime), {}, {}, 0};
+    const int last = year * 12 + month - 1;
+    const auto monthAt = [&](int index) { return CivilDate{(last - 11 + index) / 12, (last - 11 + index) % 12 + 1, 1}; };
+    const CivilDate next{(last + 1) / 12, (last + 1) % 12 + 1, 1};
+    const std::vector<PaidDay> days = paidDays(inForce, known, dayNumber(monthAt(0)), dayNumber(next) - 1, fileTime);
+    auto from = days.begin();
+    for (std::size_t i = 0; i < shown.months.size(); ++i) {
+        const CivilDate first = monthAt(static_cast<int>(i));
+        const auto to = std::ranges::find_if(from, days.end(), [&](const PaidDay& d) { return civilDate(d.day).month != first.month; });
+        shown.months[i] = {first.year, first.month, totalOf({from, to})};
+        if (first.year == year) shown.yearTotal += shown.months[i].total;
+        if (i + 1 == shown.months.size()) shown.days.assign(from, to);
+        from = to;
+    }
+    return shown;
+}

@@ -2,6 +2,7 @@
 // day by the settings that paid it (history.txt), today so far. What the pay history's window and
 // its export are made of, worked out when they ask, never on a frame.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -39,3 +40,24 @@ std::vector<PaidDay> paidDays(const Settings& inForce, KnownDays known, std::int
 // What the days earned, added in their order as monthEarnedAt adds them: a calendar month's days
 // up to the instant give its "本月已赚" to the last bit.
 double totalOf(std::span<const PaidDay> days);
+
+// A calendar month's total.
+struct MonthTotal {
+    int year = 0;
+    int month = 0; // 1 to 12
+    double total = 0;
+};
+
+// What the pay history's window shows of a calendar month at an instant: its days up to the
+// instant's day, the twelve months up to it (its own last, its total totalOf its days), and its
+// year from January to it.
+struct HistoryMonth {
+    int year = 0;
+    int month = 0;
+    std::int64_t today = 0; // the instant's Beijing day
+    std::vector<PaidDay> days;
+    std::array<MonthTotal, 12> months{};
+    double yearTotal = 0;
+};
+
+HistoryMonth historyMonth(const Settings& inForce, KnownDays known, int year, int month, std::uint64_t fileTime);

@@ -22,10 +22,17 @@ bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed,
 
 bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
                             const PetLines& lines, double scale) {
-    const int logicalHeight = petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value()));
+    Canvas canvas;
+    renderPetWithLines(canvas, scene, elapsed, shown, lines);
+    return exportDisplayList(path, canvas.displayList(), petWidth,
+                             petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())), scale);
+}
+
+bool exportDisplayList(const std::wstring& path, const DisplayList& list, int logicalWidth, int logicalHeight,
+                       double scale) {
     // Rows are addressed with int strides of four bytes a pixel.
-    if (!(scale >= 1) || petWidth * scale * logicalHeight * scale > INT_MAX / 4) return false;
-    const int width = static_cast<int>(std::lround(petWidth * scale));
+    if (!(scale >= 1) || logicalWidth * scale * logicalHeight * scale > INT_MAX / 4) return false;
+    const int width = static_cast<int>(std::lround(logicalWidth * scale));
     const int height = static_cast<int>(std::lround(logicalHeight * scale));
     std::vector<std::uint32_t> pixels;
     try {
@@ -33,8 +40,6 @@ bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapse
     } catch (const std::bad_alloc&) {
         return false;
     }
-    Canvas canvas;
-    renderPetWithLines(canvas, scene, elapsed, shown, lines);
-    rasterize(canvas.displayList(), scale, pixels.data(), width, height);
+    rasterize(list, scale, pixels.data(), width, height);
     return savePng(path, pixels.data(), width, height);
 }

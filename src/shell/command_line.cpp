@@ -55,6 +55,11 @@ std::optional<CivilDate> previewDate(std::wstring_view text) {
     return date;
 }
 
+std::optional<CivilDate> previewMonth(std::wstring_view text) {
+    if (text.size() != 7) return std::nullopt;
+    return previewDate(std::wstring(text) + L"-01");
+}
+
 std::optional<std::uint64_t> previewInstant(const std::wstring& text) {
     // "YYYY-MM-DD HH:MM" with ":SS" or without.
     if (text.size() != 16 && text.size() != 19) return std::nullopt;
@@ -88,6 +93,7 @@ RunMode runMode(const Args& args) {
     if (has(args, L"--self-test")) return RunMode::modelSelfCheck;
     if (has(args, L"--import-notice")) return RunMode::noticeImport;
     if (has(args, L"--history-csv")) return RunMode::historyExport;
+    if (has(args, L"--history-preview")) return RunMode::historyPreview;
     if (has(args, L"--preview") && !has(args, L"--settings-preview")) {
         return has(args, L"--settings") || has(args, L"--at") ? RunMode::weekPreview : RunMode::previewExport;
     }

@@ -12,6 +12,7 @@
 #include "model/pay_history.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "render/history_picture.h"
 #include "render/preview.h"
 #include "shell/config_path.h"
 #include "shell/notice_import.h"
@@ -40,6 +41,19 @@ FilesBeside filesBeside(const std::wstring& settingsPath) {
             loadOvertime(overtimePath(settingsPath)), loadPayHistory(payHistoryPath(settingsPath))};
 }
 
+// A settings file and the files beside it, as the modes that only read them have them.
+struct SettingsRead {
+    Settings settings;
+    FilesBeside files;
+};
+
+// Nothing when the settings file is missing or invalid.
+std::optional<SettingsRead> readSettings(const std::wstring& settingsPath) {
+    auto settings = loadSettings(settingsPath);
+    if (!settings) return std::nullopt;
+    return SettingsRead{std::move(*settings), filesBeside(settingsPath)};
+}
+
 // The instant of "--at", the present one without it; nothing when its text names no instant.
 std::optional<std::uint64_t> instantOf(const Args& args) {
     if (!has(args, L"--at")) return fileTimeNow();
@@ -57,38 +71,60 @@ int runWeekPreview(const Args& args) {
 
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
-    const std::wstring settingsPath = arg(args, L"--settings");
-    const auto settings = loadSettings(settingsPath);
-    if (!settings) return 1;
-    const FilesBeside files = filesBeside(settingsPath);
-    const KnownDays known = files.known();
-    const PayShown shown = payShownAt(*settings, known, *at);
-    const PetLines lines = petLinesOf(*settings, settings->month ? monthEarnedAt(*settings, known, *at) : 0,
-                                      daysToPayday(*settings, known, *at));
-    return exportPreviewWithLines(arg(args, L"--preview"), sceneNamed(settings->style), *elapsed, shown, lines,
-                                  sizeScale(*settings))
+    const auto read = readSettings(arg(args, L"--settings"));
+    if (!read) return 1;
+    const Settings& settings = read->settings;
+    const KnownDays known = read->files.known();
+    const PayShown shown = payShownAt(settings, known, *at);
+    const PetLines lines = petLinesOf(settings, settings.month ? monthEarnedAt(settings, known, *at) : 0,
+                                      daysToPayday(settings, known, *at));
+    return exportPreviewWithLines(arg(args, L"--preview"), sceneNamed(settings.style), *elapsed, shown, lines,
+                                  sizeScale(settings))
         ? 0
         : 1;
+}
+
+// The file a switch names: empty when it names none, or only the next switch.
+std::wstring outputPath(const Args& args, std::wstring_view name) {
+    std::wstring path = arg(args, name);
+    return path.starts_with(L"--") ? std::wstring() : path;
 }
 
 // The days of a settings file from "--from" to "--to" at an instant, as the pay history's export
 // writes them, to the file "--history-csv" names, through an atomic replace. Every argument is
 // judged before any file is read; the settings file and the files beside it are only read.
 int runHistoryExport(const Args& args) {
-    const std::wstring out = arg(args, L"--history-csv");
-    if (out.empty() || out.starts_with(L"--") || !has(args, L"--settings")) return exitBadSetup;
+    const std::wstring out = outputPath(args, L"--history-csv");
+    if (out.empty() || !has(args, L"--settings")) return exitBadSetup;
     const auto from = previewDate(arg(args, L"--from"));
     const auto to = previewDate(arg(args, L"--to"));
     if (!from || !to || *from > *to) return exitBadSetup;
     const auto at = instantOf(args);
     if (!at) return exitBadSetup;
 
-    const std::wstring settingsPath = arg(args, L"--settings");
-    const auto settings = loadSettings(settingsPath);
-    if (!settings) return 1;
-    const FilesBeside files = filesBeside(settingsPath);
-    const std::vector<PaidDay> days = paidDays(*settings, files.known(), dayNumber(*from), dayNumber(*to), *at);
+    const auto read = readSettings(arg(args, L"--settings"));
+    if (!read) return 1;
+    const std::vector<PaidDay> days = paidDays(read->settings, read->files.known(), dayNumber(*from), dayNumber(*to), *at);
     return replaceFileAtomically(out, historyCsv(days)) ? 0 : 1;
+}
+
+// The pay history's picture of a month ("--month", else the instant's) at an instant, at 96 dpi,
+// for a settings file, to the PNG file "--history-preview" names. Every argument is judged before
+// any file is read; the settings file and the files beside it are only read.
+int runHistoryPreview(const Args& args) {
+    const std::wstring out = outputPath(args, L"--history-preview");
+    if (out.empty() || !has(args, L"--settings")) return exitBadSetup;
+    const auto at = instantOf(args);
+    if (!at) return exitBadSetup;
+    const auto month = has(args, L"--month") ? previewMonth(arg(args, L"--month")) : civilDate(beijingDay(*at));
+    if (!month) return exitBadSetup;
+
+    const DrawingLibrary drawing;
+    if (!drawing.started()) return exitNoDrawing;
+    const auto read = readSettings(arg(args, L"--settings"));
+    if (!read) return 1;
+    const HistoryMonth shown = historyMonth(read->settings, read->files.known(), month->year, month->month, *at);
+    return exportHistoryPicture(out, shown, read->settings.mask, 1) ? 0 : 1;
 }
 
 // "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one
@@ -132,6 +168,7 @@ int runProgram(const Args& args) {
     if (mode == RunMode::weekPreview) return runWeekPreview(args);
     if (mode == RunMode::noticeImport) return runNoticeImport(args);
     if (mode == RunMode::historyExport) return runHistoryExport(args);
+    if (mode == RunMode::historyPreview) return runHistoryPreview(args);
 
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");
     const bool previewMode = has(args, L"--preview");

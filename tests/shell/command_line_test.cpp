@@ -57,6 +57,9 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--preview", L"x.png", L"--history-csv", L"d.csv", L"--settings", L"s.ini"}, RunMode::historyExport},
         {{L"p", L"--import-notice", L"n.txt", L"--history-csv", L"d.csv"}, RunMode::noticeImport},
         {{L"p", L"--self-test", L"--history-csv", L"d.csv"}, RunMode::modelSelfCheck},
+        {{L"p", L"--history-preview", L"h.png", L"--settings", L"s.ini"}, RunMode::historyPreview},
+        {{L"p", L"--history-preview", L"h.png", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::historyPreview},
+        {{L"p", L"--history-preview", L"h.png", L"--history-csv", L"d.csv"}, RunMode::historyExport},
     };
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
@@ -126,6 +129,10 @@ TEST(PreviewDate, ARealDateOfThePreviewsYearsWrittenExactly) {
         {L"+026-10-01", std::nullopt},           {L"\uFF12026-10-01", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(previewDate(c.text), c.date) << std::wstring(c.text).size();
+    EXPECT_EQ(previewMonth(L"2026-12"), (CivilDate{2026, 12, 1}));
+    EXPECT_EQ(previewMonth(L"1970-01"), (CivilDate{1970, 1, 1}));
+    for (const wchar_t* text : {L"2026-13", L"2026-00", L"1969-12", L"2026-1", L"2026-12-01", L"", L"2026/12"})
+        EXPECT_EQ(previewMonth(text), std::nullopt) << std::wstring(text).size();
 }
 
 TEST(ExitAfterDelay, ClampedToATenthOfASecondUpToAMinute) {

@@ -1,7 +1,7 @@
-// The pay history's export from both programs: the file's bytes for a range at an instant, its
-// exit codes, and that the settings folder is only ever read.
-
+// The pay history's modes from both programs, the export and the picture: what they write for a
+// range or a month at an instant, their exit codes, and that the settings folder is only ever read.
 #include "harness.h"
+#include "image.h"
 
 namespace e2e {
 namespace {
@@ -28,7 +28,8 @@ const std::string exported = header +
     "2026-10-12,一,工作日,8:00,400.00,0.00,400.00\r\n"
     "2026-10-13,二,工作日,3:00,150.00,0.00,150.00\r\n";
 
-class HistoryExport : public ProgramTest {
+// A settings folder of the running test, "pay", in its scratch folder.
+class PayFolder : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -36,6 +37,17 @@ protected:
         scratch = scratchFolder();
         folder = scratch / "pay";
         fs::create_directories(folder);
+    }
+
+    fs::path scratch;
+    fs::path folder;
+};
+
+class HistoryExport : public PayFolder {
+protected:
+    void SetUp() override {
+        PayFolder::SetUp();
+        if (IsSkipped()) return;
         writeBytes(folder / "settings.ini", settingsFile);
         writeBytes(folder / "history.txt", historyFile);
         writeBytes(folder / "holidays.txt", holidaysFile);
@@ -53,8 +65,6 @@ protected:
         return {"--settings", path(folder / "settings.ini"), "--from", from, "--to", to};
     }
 
-    fs::path scratch;
-    fs::path folder;
     fs::path out;
 };
 BRINDLEWORK_FOR_BOTH_PROGRAMS(HistoryExport);
@@ -130,6 +140,97 @@ TEST_P(HistoryExport, ArgumentErrorsComeFirstThenAFileThatCannotBeReadOrWritten)
     EXPECT_EQ(exportTo(out, range("2026-10-06", "2026-10-20")), 1) << "a folder in the file's place";
     EXPECT_TRUE(fs::is_directory(out));
     EXPECT_EQ(namesIn(scratch), (std::set<std::string>{"days.csv", "pay"})) << "nothing half-written";
+}
+
+constexpr int pictureWidth = 440;
+constexpr int pictureHeight = 600;
+
+// The pay history's picture: an 8-bit RGBA PNG of the picture's size at 96 dpi, the month and the
+// mask it is drawn with, its exit codes, and that the settings folder is only read.
+const std::string previewSettings = "version=1\nwage=400.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\n"
+                                    "y=100\nworkdays=12345\nholidays=cn\n";
+const std::string previewHistory = "- wage=360.00 start=09:00 end=18:00 workdays=12345 holidays=cn\n"
+                                   "2026-10-12 wage=400.00 start=09:00 end=18:00 workdays=12345 holidays=cn\n";
+const std::string lunchtime = "2026-10-13 12:30";
+
+class HistoryPreview : public PayFolder {
+protected:
+    void SetUp() override {
+        PayFolder::SetUp();
+        if (IsSkipped()) return;
+        writeBytes(folder / "settings.ini", previewSettings);
+        writeBytes(folder / "history.txt", previewHistory);
+    }
+
+    int draw(const fs::path& picture, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--history-preview", path(picture), "--settings", path(folder / "settings.ini")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    }
+
+    // The picture at the instant, with more switches; empty when none was written.
+    Image at(const std::string& instant, std::vector<std::string> extra = {}) {
+        const fs::path picture = scratch / "history.png";
+        fs::remove(picture);
+        extra.insert(extra.end(), {"--at", instant});
+        EXPECT_EQ(draw(picture, extra), 0) << instant;
+        return readPng(picture).value_or(Image{});
+    }
+};
+BRINDLEWORK_FOR_BOTH_PROGRAMS(HistoryPreview);
+
+TEST_P(HistoryPreview, AnEightBitRgbaPngOfThePicturesSizeAndTheFilesOnlyRead) {
+    const fs::path picture = scratch / "history.png";
+    ASSERT_EQ(draw(picture, {"--at", lunchtime}), 0);
+    const std::string bytes = readBytes(picture);
+    ASSERT_GE(bytes.size(), 33u);
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+    EXPECT_EQ(bytes[24], 8) << "bit depth";
+    EXPECT_EQ(bytes[25], 6) << "RGBA";
+    const Image image = readPng(picture).value_or(Image{});
+    EXPECT_EQ(image.width, pictureWidth);
+    EXPECT_EQ(image.height, pictureHeight);
+    EXPECT_EQ(alpha(image.at(0, 0)), 0u) << "a cut corner";
+    EXPECT_EQ(alpha(image.at(pictureWidth / 2, pictureHeight / 2)), 0xFFu);
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"history.txt", "settings.ini"}));
+    EXPECT_EQ(readBytes(folder / "settings.ini"), previewSettings);
+    EXPECT_EQ(readBytes(folder / "history.txt"), previewHistory);
+}
+
+TEST_P(HistoryPreview, TheMonthItShowsItsHistoryAndTheMask) {
+    const Image october = at(lunchtime);
+    ASSERT_FALSE(october.pixels.empty());
+    EXPECT_EQ(at(lunchtime, {"--month", "2026-10"}).pixels, october.pixels) << "the instant's month";
+    EXPECT_NE(at(lunchtime, {"--month", "2026-09"}).pixels, october.pixels);
+    fs::remove(folder / "history.txt");
+    EXPECT_NE(at(lunchtime).pixels, october.pixels) << "every day paid as today";
+    writeBytes(folder / "settings.ini", previewSettings + "mask=1\n");
+    const Image masked = at(lunchtime);
+    EXPECT_NE(masked.pixels, october.pixels);
+}
+
+TEST_P(HistoryPreview, ArgumentErrorsComeFirstThenAMissingSettingsFileAndNoPicture) {
+    const fs::path picture = scratch / "history.png";
+    const std::string missing = path(folder / "missing.ini");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"no --settings", {"--history-preview", path(picture), "--at", lunchtime}, 2},
+        {"no file to write", {"--history-preview"}, 2},
+        {"a bad --at", {"--history-preview", path(picture), "--settings", missing, "--at", "2026-10-13"}, 2},
+        {"a month that is none", {"--history-preview", path(picture), "--settings", missing, "--month", "2026-13"}, 2},
+        {"a missing settings file", {"--history-preview", path(picture), "--settings", missing, "--at", lunchtime}, 1},
+        {"a folder that is missing",
+         {"--history-preview", path(scratch / "nowhere" / "h.png"), "--settings", path(folder / "settings.ini")},
+         1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args), c.exitCode) << c.what;
+        EXPECT_FALSE(fs::exists(picture)) << c.what;
+    }
 }
 
 } // namespace
