@@ -1,5 +1,6 @@
 // What the pet shows at an instant, natively: the working week's decision the pet window makes
-// on every tick, with its allocations counted (counted_new.h).
+// on every tick, and the tray tip made from it once a second, with their allocations counted
+// (counted_new.h).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/paid_days.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "shell/tray_tip.h"
 
 namespace {
 
@@ -153,6 +155,28 @@ void theFramesDecisionMonthlyActual(benchmark::State& state) {
         static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(theFramesDecisionMonthlyActual);
+
+// The tray tip's figures, made once a second through a day of the busiest week with every line of
+// the tip on (the countdown, this month, payday), the money shown or masked.
+void trayTipEverySecond(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.month = true;
+    settings.payday = 10;
+    settings.mask = state.range(0) != 0;
+    const UserDays userDays = yearOfUserDays();
+    const KnownDays known{userDays.days, {}, {}};
+    const std::uint64_t first = beijingFileTime(dayNumber({2026, 6, 10}), 0);
+    std::uint64_t t = first;
+    const std::uint64_t before = allocationsSoFar();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trayTipAt(L"brindlework", settings, known, t).view().data());
+        t += 1000 * 10000;
+        if (t >= first + fileTimeUnitsPerDay) t = first;
+    }
+    state.counters["allocations per call"] =
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(trayTipEverySecond)->ArgName("masked")->Arg(0)->Arg(1);
 
 // A whole year of days as the pay history's window works them out when it opens: the monthly pay
 // by the month's working days, with the calendar, the user's days, overtime every day of

@@ -52,7 +52,10 @@ import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-win
 xdotool windowfocus --sync "$week" key --delay 80 shift+Tab shift+Tab shift+Tab space
 sleep 1
 notice=$(xdotool search --name '^导入放假通知$' | head -n 1)
-printf '国务院办公厅关于2028年部分节假日安排的通知\n一、元旦：1月1日（周六）至3日（周一）放假，共3天。\n' >"$scratch/notice.txt"
+printf '%s\n' '国务院办公厅关于2028年部分节假日安排的通知' '一、元旦：1月1日（周六）至3日（周一）放假，共3天。' \
+  '二、春节：1月25日（周二）放假，共1天。1月29日（周六）上班。' '三、清明节：4月4日（周二）放假，共1天。' \
+  '四、劳动节：5月1日（周一）放假，共1天。' '五、端午节：5月28日（周日）放假，共1天。' \
+  '六、中秋节、国庆节：10月1日（周日）至3日（周二）放假，共3天。' >"$scratch/notice.txt"
 "$here/wine-run" "$build/win/tests/probe/probe.exe" clipboard "$(winepath -w "$scratch/notice.txt")"
 xdotool windowfocus --sync "$notice" key ctrl+v
 sleep 1

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program icon from its own pixel rows and writes it as a Windows .ico file.
+"""Draws the program icon from its own pixel rows and writes it as a Windows .ico file, or, with
+--motif, writes those rows and the drawing's figures as a C++ header for the renderer, which draws
+the same icon at any size the notification area asks for (src/render/program_icon.cpp).
 
 A golden hoe leaning over a strip of grass on brown soil, on a dark slate-blue rounded square,
 in the seven sizes the program asks for. Every entry is a 32-bit image with alpha; the motif is
@@ -15,6 +17,9 @@ import zlib
 SIZES = (16, 24, 32, 48, 64, 128, 256)
 LARGEST_BITMAP = 32
 BACKGROUND = (0x34, 0x40, 0x5E)
+MOTIF_SHARE = 0.75  # of the icon's side, rounded down to whole pixels a motif cell
+CORNER_SHARE = 0.2  # the rounded square's corner radius, of the icon's side
+SAMPLES = 4  # a pixel's coverage by the rounded square: SAMPLES x SAMPLES points
 
 # One character per pixel; '.' lets the background show through.
 MOTIF = (
@@ -42,9 +47,9 @@ COLOURS = {
 }
 
 
-def rounded_square_coverage(size, x, y, samples=4):
+def rounded_square_coverage(size, x, y, samples=SAMPLES):
     """How much of pixel (x, y) the rounded square covers, from 0 to 1."""
-    radius = size * 0.2
+    radius = size * CORNER_SHARE
     inside = 0
     for sy in range(samples):
         for sx in range(samples):
@@ -59,7 +64,7 @@ def rounded_square_coverage(size, x, y, samples=4):
 
 def draw(size):
     """Rows of (r, g, b, a), top row first."""
-    scale = max(1, int(size * 0.75) // len(MOTIF))
+    scale = max(1, int(size * MOTIF_SHARE) // len(MOTIF))
     offset = (size - scale * len(MOTIF)) // 2
     rows = []
     for y in range(size):
@@ -109,6 +114,31 @@ def icon_file():
     return directory + b"".join(images)
 
 
+def hex_colour(colour):
+    return "0x%02X%02X%02X" % colour
+
+
+def motif_header():
+    """The motif and the drawing's figures as C++ constants."""
+    rows = "".join('    "%s",\n' % row for row in MOTIF)
+    colours = "".join("    {'%s', %s},\n" % (key, hex_colour(value)) for key, value in COLOURS.items())
+    return (
+        "// Written by tools/make_icon.py --motif: the program icon's rows and figures, drawn by\n"
+        "// src/render/program_icon.cpp as the script draws the icon file.\n"
+        "#pragma once\n#include <array>\n#include <cstdint>\n#include <string_view>\n#include <utility>\n\n"
+        "inline constexpr std::array<std::string_view, %d> programIconMotif{\n%s};\n" % (len(MOTIF), rows)
+        + "inline constexpr std::pair<char, std::uint32_t> programIconColours[] = {\n%s};\n" % colours
+        + "inline constexpr std::uint32_t programIconBackground = %s;\n" % hex_colour(BACKGROUND)
+        + "inline constexpr double programIconMotifShare = %r;\n" % MOTIF_SHARE
+        + "inline constexpr double programIconCornerShare = %r;\n" % CORNER_SHARE
+        + "inline constexpr int programIconSamples = %d;\n" % SAMPLES
+    )
+
+
 if __name__ == "__main__":
-    with open(sys.argv[1], "wb") as out:
-        out.write(icon_file())
+    if sys.argv[1] == "--motif":
+        with open(sys.argv[2], "w", encoding="ascii", newline="\n") as out:
+            out.write(motif_header())
+    else:
+        with open(sys.argv[1], "wb") as out:
+            out.write(icon_file())

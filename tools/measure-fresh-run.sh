@@ -83,7 +83,9 @@ mount_all() {
   bind -t tmpfs -o mode=1777 tmpfs "$root/tmp"
   mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
   bind --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-  touch /tmp/.brindlework-display.lock && chmod a+rw /tmp/.brindlework-display.lock
+  # As a build before it may have left the lock: root's, -rw-r--r--, which the chroot's account
+  # only reads (wine-env.sh takes it on a descriptor opened for reading).
+  touch /tmp/.brindlework-display.lock
   touch "$root/tmp/.brindlework-display.lock"
   bind --bind /tmp/.brindlework-display.lock "$root/tmp/.brindlework-display.lock"
   cp /etc/resolv.conf "$root/etc/resolv.conf"

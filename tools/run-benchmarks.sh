@@ -1,7 +1,8 @@
 #!/bin/sh
-# Times what the pet shows at an instant and one frame of the pet, and prints the figures:
-# natively with Google Benchmark, then, under the shared Wine set-up, our fills beside GDI+
-# filling the same rectangles, with the ratio between the two measured in the same run; then
+# Times what the pet shows at an instant, one frame of the pet and the notification-area icon's
+# figure, and prints the figures: natively with Google Benchmark, then, under the shared Wine
+# set-up, our fills beside GDI+ filling the same rectangles, with the ratio between the two
+# measured in the same run; then
 # the real pet window for a while, with the animation ticks it saw and the frames it pushed; what
 # one push costs each way it can be made; and the pet's CPU beside an idle program, for each scene
 # and pace.
@@ -11,12 +12,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 model="$build/native/bench/model_bench"
 native="$build/native/bench/render_bench"
+trayIcon="$build/native/bench/tray_icon_bench"
 harness="$build/win/bench/fill_ratio.exe"
 frames="$build/win/bench/pet_frames.exe"
 pushes="$build/win/bench/push_cost.exe"
 idle="$build/win/bench/idle.exe"
 
-for program in "$model" "$native" "$harness" "$frames" "$pushes" "$idle"; do
+for program in "$model" "$native" "$trayIcon" "$harness" "$frames" "$pushes" "$idle"; do
   [ -f "$program" ] || { echo "missing $program: build first (make build BUILD=$build)" >&2; exit 1; }
 done
 
@@ -25,6 +27,9 @@ echo "== What the pet shows at an instant, natively (Google Benchmark)"
 echo
 echo "== One frame natively (Google Benchmark)"
 "$native"
+echo
+echo "== The notification-area icon's figure natively (Google Benchmark)"
+"$trayIcon"
 echo
 echo "== One frame under Wine: our fills and GDI+'s"
 export BRINDLEWORK_BUILD="$build"

@@ -39,12 +39,18 @@ display_alive() {
 
 # Set-ups of other builds, or the tests' second lane, may pick a display number at the same moment:
 # the pick and the server's start are one step under a machine-wide lock (descriptor 8).
+# Every account on the machine shares the lock, so it is only ever opened for reading, which is all
+# flock needs: whoever made it first owns it, an earlier build's may be -rw-r--r--, and Debian's
+# fs.protected_regular refuses to open another account's file in /tmp for writing whatever its
+# mode. Made anew it is every account's to open; that another account made it meanwhile is fine.
+display_lock=/tmp/.brindlework-display.lock
 start_display() {
-  exec 8>/tmp/.brindlework-display.lock
+  [ -e "$display_lock" ] || (umask 0 && : >>"$display_lock") 2>/dev/null || true
+  exec 8<"$display_lock"
   flock 8
   n=91
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >/dev/null 2>&1 8>&- 9>&- &
+  setsid Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >/dev/null 2>&1 8<&- 9>&- &
   echo $! >"$xvfb_pid_file"
   i=0
   while [ ! -S "/tmp/.X11-unix/X$n" ]; do
@@ -52,7 +58,7 @@ start_display() {
     sleep 0.05
   done
   echo "$n" >"$display_file"
-  exec 8>&-
+  exec 8<&-
 }
 
 # The prefix at $1 made from scratch: Wine's own set-up, and what the program and its tests need.

@@ -47,7 +47,9 @@ bool writeWholeFile(const std::wstring& path, std::string_view bytes);
 
 // Writes `bytes` to `path` + ".tmp." + process id, a file made anew (what held that name is
 // removed first, a link never followed), forces it to disk and moves it over `path` in one
-// replacing rename. On false `path` is as it was and the temporary file is gone.
+// replacing rename. On false `path` is as it was and the temporary file is gone. A write cut short
+// (a crash, a kill) leaves its temporary file behind: each complete one then removes those of
+// `path` that processes no longer running left (removeAbandonedTemporaryFiles).
 bool replaceFileAtomically(const std::wstring& path, std::string_view bytes);
 
 // The absolute, normalised form of a path (relative to the working folder); nothing when it

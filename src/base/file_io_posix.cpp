@@ -122,6 +122,7 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
     // file systems refuse to sync a folder, which changes nothing about the new content.
     const UniqueDescriptor folder = openDescriptor(folderOf(path), O_RDONLY | O_DIRECTORY);
     if (folder) ::fsync(folder.get());
+    removeAbandonedTemporaryFiles(path);
     return true;
 }
 

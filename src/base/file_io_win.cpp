@@ -143,6 +143,7 @@ bool replaceFileAtomically(const std::wstring& path, std::string_view bytes) {
         DeleteFileW(temporary.c_str());
         return false;
     }
+    removeAbandonedTemporaryFiles(path);
     return true;
 }
 

@@ -38,8 +38,8 @@ inline std::wstring_view dayKindText(DayKind kind) { return dayKindTexts[static_
 inline constexpr std::wstring_view dayKindTags[] = {L"", L"休", L"节", L"班", L"假"};
 static_assert(std::size(dayKindTags) == std::size(dayKindTexts));
 
-// The month's title "2026年12月", its total "合计 X rmb", and the year's "2026年累计 X rmb".
-inline constexpr std::wstring_view yearSuffix = L"年";
-inline constexpr std::wstring_view monthSuffix = L"月";
-inline constexpr std::wstring_view monthTotalPrefix = L"合计 ";
-inline constexpr std::wstring_view yearTotalSuffix = L"年累计 ";
+// The picture's patterns, filled as the table's are (fillPattern, model/texts.h): the month's
+// title with its year and month, its total, and its year's total so far with its year.
+inline constexpr std::wstring_view monthTitlePattern = L"{}年{}月";
+inline constexpr std::wstring_view monthTotalPattern = L"合计 {} rmb";
+inline constexpr std::wstring_view yearTotalPattern = L"{}年累计 {} rmb";

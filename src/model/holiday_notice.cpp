@@ -1,6 +1,8 @@
 // The notice reader. The text is taken line by line, full-width forms folded to ASCII; a line
 // that opens with a Chinese numeral and "、" and names its holiday before a colon is an item, and
-// everything else (title, greeting, closing paragraph, signature, a page's footers) is page text.
+// so, in the notice of a year's arrangement, is a festival's numbered name and colon wherever it
+// stands (after a reprint's junk, after another item on the same line); everything else (title,
+// greeting, closing paragraph, signature, a page's footers) is page text.
 // An item is cut into clauses at commas and full stops outside brackets, and each clause that
 // opens with a date is one of four forms: a rest range or day ("…放假[调休][N天]"), an extra
 // rest day ("…补休"), make-up working days ("…、…上班"); "共N天" counts the range before it.
@@ -20,6 +22,20 @@ namespace {
 using Text = std::u32string;
 using TextView = std::u32string_view;
 
+// What the reader says of a notice that is not whole; "{}" stands for what the message names.
+constexpr std::string_view controlCharacterText = "含有通知中不应出现的控制字符。";
+constexpr std::string_view numberMissingText = "缺少“{}”（编号不连续）。";
+constexpr std::string_view itemUnreadableText = "无法读出“{}”。";
+constexpr std::string_view festivalsMissingText = "通知缺少节日：{}。";
+
+std::string filled(std::string_view message, std::string_view named) {
+    const std::size_t at = message.find("{}");
+    return std::string(message.substr(0, at)).append(named).append(message.substr(at + 2));
+}
+
+// Every notice of a year's arrangement names these, two of them at times in one item.
+constexpr std::array<TextView, 7> festivals = {U"元旦", U"春节", U"清明节", U"劳动节", U"端午节", U"中秋节", U"国庆节"};
+
 // Full-width letters, digits and punctuation as their ASCII twins, and every kind of blank as a
 // space, so that one form of each is looked for.
 char32_t folded(char32_t c) {
@@ -33,9 +49,17 @@ struct Line {
     Text text;
 };
 
+// A zero-width space or a byte-order mark inside the text is what a browser's copy leaves there,
+// no part of the notice.
+bool isZeroWidth(char32_t c) { return c == 0x200B || c == 0xFEFF; }
+
+// C0 and C1 control characters; a line's ends are taken out before, and a tab is folded to a space.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x80 && c <= 0x9F); }
+
 std::vector<Line> foldedLines(std::string_view bytes) {
     std::vector<Line> lines;
     Text text = codePointsOfUtf8(bytes);
+    std::erase_if(text, isZeroWidth);
     std::size_t start = 0;
     int number = 1;
     for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -185,24 +209,136 @@ ClauseRead readClause(const Text& text, Clause& clause) {
 struct Item {
     int line = 0;
     Text name;
+    int number = 0; // what its numeral writes; 0 when it writes no number
     std::vector<Clause> clauses;
 };
 
-constexpr TextView chineseNumerals = U"一二三四五六七八九十";
+constexpr TextView chineseDigits = U"一二三四五六七八九";
 
-// The holiday's name and what follows its colon, when the line is a numbered item.
-std::optional<std::pair<Text, Text>> itemParts(TextView line) {
-    line = trimmed(line);
-    std::size_t numeral = 0;
-    while (numeral < line.size() && chineseNumerals.find(line[numeral]) != TextView::npos) ++numeral;
-    if (numeral == 0 || numeral >= line.size() || line[numeral] != U'、') return std::nullopt;
-    const TextView afterNumber = line.substr(numeral + 1);
-    const std::size_t colon = afterNumber.find(U':');
+bool isChineseNumeral(char32_t c) { return c == U'十' || chineseDigits.find(c) != TextView::npos; }
+
+int digitValue(char32_t c) {
+    const std::size_t at = chineseDigits.find(c);
+    return at == TextView::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+// "一" to "九十九" as 1 to 99; 0 for any other run of numerals.
+int numeralValue(TextView numeral) {
+    const std::size_t ten = numeral.find(U'十');
+    if (ten == TextView::npos) return numeral.size() == 1 ? digitValue(numeral.front()) : 0;
+    if (ten > 1 || numeral.size() > ten + 2) return 0;
+    const int tens = ten == 0 ? 1 : digitValue(numeral.front());
+    const int units = numeral.size() == ten + 2 ? digitValue(numeral.back()) : 0;
+    if (tens == 0 || (numeral.size() == ten + 2 && units == 0)) return 0;
+    return tens * 10 + units;
+}
+
+// The numeral of an item's number; past 99, which no notice numbers, its digits.
+std::string numeralText(int value) {
+    constexpr int largest = 99;
+    if (value > largest) return paddedDigits(value);
+    const auto digit = [](int d) { return utf8OfCodePoints(chineseDigits.substr(static_cast<std::size_t>(d - 1), 1)); };
+    if (value < 10) return digit(value);
+    std::string text = value >= 20 ? digit(value / 10) : "";
+    text += "十";
+    if (value % 10 != 0) text += digit(value % 10);
+    return text;
+}
+
+// Where an item opens on a line ("三、清明节："), or where one stands whose colon was lost.
+struct Head {
+    std::size_t start = 0; // its numeral's first character
+    std::size_t body = 0;  // past its colon
+    int number = 0;
+    Text name;
+    Text written; // its numeral, "、" and name, as a message quotes it
+    bool colonLost = false;
+};
+
+std::size_t pastSpaces(TextView line, std::size_t at) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    return at;
+}
+
+// The numeral run that starts at `at` and the "、" after it: where the run ends, if it is one.
+std::optional<std::size_t> numeralEnd(TextView line, std::size_t at) {
+    std::size_t end = at;
+    while (end < line.size() && isChineseNumeral(line[end])) ++end;
+    if (end == at || end >= line.size() || line[end] != U'、') return std::nullopt;
+    return end;
+}
+
+// The item a line opens with: a numeral, "、" and a name, any name, before a colon.
+std::optional<Head> openingHead(TextView line) {
+    const std::size_t start = pastSpaces(line, 0);
+    const auto numeral = numeralEnd(line, start);
+    if (!numeral) return std::nullopt;
+    const std::size_t colon = line.find(U':', *numeral + 1);
     if (colon == TextView::npos) return std::nullopt;
-    const TextView name = trimmed(afterNumber.substr(0, colon));
+    const TextView name = trimmed(line.substr(*numeral + 1, colon - *numeral - 1));
     constexpr std::size_t longestName = 20;
     if (name.empty() || name.size() > longestName) return std::nullopt;
-    return std::pair{Text(name), Text(trimmed(afterNumber.substr(colon + 1)))};
+    const int number = numeralValue(line.substr(start, *numeral - start));
+    return Head{start, colon + 1, number, Text(name), {}, false};
+}
+
+// Where the festivals named from `at` end ("中秋节、国庆节"); nothing when no festival is named there.
+std::optional<std::size_t> festivalNamesEnd(TextView line, std::size_t at) {
+    std::optional<std::size_t> end;
+    for (at = pastSpaces(line, at);; at = pastSpaces(line, at + 1)) {
+        const TextView rest = line.substr(at);
+        const auto named =
+            std::ranges::find_if(festivals, [&](TextView festival) { return rest.starts_with(festival); });
+        if (named == festivals.end()) return end;
+        at += named->size();
+        end = at;
+        if (at >= line.size() || line[at] != U'、') return end;
+    }
+}
+
+// The items that a festival's numbered name opens from `from` on, outside brackets (a lunar date's
+// "初八、" is no number), those whose colon was lost among them.
+std::vector<Head> festivalHeads(TextView line, std::size_t from) {
+    std::vector<Head> heads;
+    int depth = 0;
+    for (std::size_t at = from; at < line.size(); ++at) {
+        if (line[at] == '(') ++depth;
+        if (line[at] == ')' && depth > 0) --depth;
+        if (depth > 0 || (at > from && isChineseNumeral(line[at - 1]))) continue;
+        const auto numeral = numeralEnd(line, at);
+        const auto namesEnd = numeral ? festivalNamesEnd(line, *numeral + 1) : std::nullopt;
+        if (!namesEnd) continue;
+        const std::size_t colon = pastSpaces(line, *namesEnd);
+        const bool colonLost = colon >= line.size() || line[colon] != U':';
+        heads.push_back({at, colon + 1, numeralValue(line.substr(at, *numeral - at)),
+                         Text(trimmed(line.substr(*numeral + 1, *namesEnd - *numeral - 1))),
+                         withoutSpaces(line.substr(at, *namesEnd - at)), colonLost});
+        at = (colonLost ? *namesEnd : colon + 1) - 1;
+    }
+    return heads;
+}
+
+// The items that open on a line, in order. A lost colon counts only where the next item should
+// stand, numbered after the one before; anywhere else the numbered name is words of a sentence.
+std::vector<Head> headsOf(TextView line, bool arrangement, int lastNumber) {
+    std::vector<Head> heads;
+    if (arrangement) heads = festivalHeads(line, 0);
+    // A line that opens with a name before a colon opens an item, whatever the name ("八、…纪念日："),
+    // unless a festival's opens it there, or that name runs over another festival's item, whose
+    // colon it took for its own.
+    auto opening = openingHead(line);
+    const auto inItsName = [&](const Head& head) { return head.start > opening->start && head.start < opening->body; };
+    if (opening && std::ranges::none_of(heads, inItsName) &&
+        (heads.empty() || heads.front().start != opening->start || heads.front().colonLost)) {
+        std::erase_if(heads, [&](const Head& head) { return head.start < opening->body; });
+        heads.insert(heads.begin(), std::move(*opening));
+    }
+    std::erase_if(heads, [&](const Head& head) {
+        if (head.colonLost) return head.number != lastNumber + 1;
+        lastNumber = head.number;
+        return false;
+    });
+    return heads;
 }
 
 // The clauses of an item's text: cut at commas, full stops and semicolons outside brackets.
@@ -232,31 +368,67 @@ struct ItemsRead {
     std::string problem;
 };
 
-ItemsRead readItems(const std::vector<Line>& lines) {
+// An item and its text as far as it has been read.
+struct OpenItem {
+    Item item;
+    Text body;
+};
+
+// The item's clauses, read once its text is whole; the first that cannot be read is told.
+std::string closed(OpenItem& open, std::vector<Item>& items) {
+    for (const Text& text : clauseTexts(open.body)) {
+        Clause clause;
+        const ClauseRead result = readClause(text, clause);
+        if (result == ClauseRead::unreadable) return clauseNote(open.item.line, text);
+        if (result == ClauseRead::clause) open.item.clauses.push_back(std::move(clause));
+    }
+    items.push_back(std::move(open.item));
+    return {};
+}
+
+ItemsRead readItems(const std::vector<Line>& lines, bool arrangement) {
     ItemsRead read;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto parts = itemParts(lines[i].text);
-        if (!parts) continue;
-        Item item{lines[i].number, std::move(parts->first), {}};
-        Text body = std::move(parts->second);
-        // A line broken in the copy goes on in the next, up to the full stop that ends an item. The
-        // body and every line added to it are trimmed once, never again as it grows.
-        while (!body.ends_with(U'。') && i + 1 < lines.size() && !trimmed(TextView(lines[i + 1].text)).empty() &&
-               !itemParts(lines[i + 1].text)) {
-            body += trimmed(TextView(lines[++i].text));
-        }
-        for (const Text& text : clauseTexts(body)) {
-            Clause clause;
-            const ClauseRead result = readClause(text, clause);
-            if (result == ClauseRead::unreadable) {
-                read.problem = clauseNote(item.line, text);
+    std::optional<OpenItem> open;
+    int lastNumber = 0;
+    const auto close = [&] {
+        if (open) read.problem = closed(*open, read.items);
+        open.reset();
+        return read.problem.empty();
+    };
+    for (const Line& line : lines) {
+        const TextView text = line.text;
+        const std::vector<Head> heads = headsOf(text, arrangement, lastNumber);
+        // A line broken in the copy goes on in the next, up to the full stop that ends an item; a
+        // blank line or an item's opening ends it. The body and every piece added to it are
+        // trimmed once, never again as it grows.
+        const TextView before = trimmed(text.substr(0, heads.empty() ? text.size() : heads.front().start));
+        const bool goesOn = open && !before.empty() && !open->body.ends_with(U'。');
+        if (goesOn) open->body += before;
+        if ((!goesOn || !heads.empty()) && !close()) return read;
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            const Head& head = heads[i];
+            if (head.colonLost) {
+                read.problem = lineNote(line.number) + filled(itemUnreadableText, utf8OfCodePoints(head.written));
                 return read;
             }
-            if (result == ClauseRead::clause) item.clauses.push_back(std::move(clause));
+            const std::size_t end = i + 1 < heads.size() ? heads[i + 1].start : text.size();
+            open = OpenItem{{line.number, head.name, head.number, {}},
+                            Text(trimmed(text.substr(head.body, end - head.body)))};
+            lastNumber = head.number;
+            if (i + 1 < heads.size() && !close()) return read;
         }
-        read.items.push_back(std::move(item));
     }
+    close();
     return read;
+}
+
+// The first line that holds a control character, which no notice holds; a NUL would otherwise
+// hide the item it stands before.
+std::optional<int> lineWithControl(const std::vector<Line>& lines) {
+    const auto found =
+        std::ranges::find_if(lines, [](const Line& line) { return std::ranges::any_of(line.text, isControl); });
+    if (found == lines.end()) return std::nullopt;
+    return found->number;
 }
 
 // The year a phrase of the notice names: "关于YYYY年部分节假日安排" in the title, or
@@ -274,6 +446,18 @@ std::optional<int> namedYear(TextView text, TextView before, TextView after) {
 std::optional<int> titleYear(TextView text) {
     if (auto year = namedYear(text, U"关于", U"年部分节假日安排")) return year;
     return namedYear(text, U"现将", U"年");
+}
+
+// Whether the whole of a year's arrangement must be there: its notice names every festival. A
+// notice with a title of its own ("关于延长2020年春节假期的通知", a later change to an arrangement)
+// names only what it changes; a text with no title at all is taken for the arrangement.
+bool isArrangement(TextView text) {
+    if (namedYear(text, U"关于", U"年部分节假日安排")) return true;
+    constexpr std::size_t longestTitle = 40;
+    for (std::size_t at = text.find(U"关于"); at != TextView::npos; at = text.find(U"关于", at + 1)) {
+        if (text.substr(at, longestTitle).find(U"的通知") != TextView::npos) return false;
+    }
+    return true;
 }
 
 std::string documentNumber(TextView text) {
@@ -336,11 +520,11 @@ std::optional<int> bracketWeekday(TextView bracket) {
     return std::nullopt;
 }
 
-// Days of the notice's year and the year before, the only ones a notice speaks of.
+// Days of the notice's year and the December before, the only ones a notice speaks of.
 class NoticeDays {
 public:
     explicit NoticeDays(int year)
-        : year_(year), first_(dayNumber({year - 1, 1, 1})),
+        : year_(year), first_(dayNumber({year - 1, 12, 1})),
           states_(static_cast<std::size_t>(dayNumber({year + 1, 1, 1}) - first_)) {}
     enum class State : unsigned char { none, rest, work };
     bool covers(std::int64_t day) const {
@@ -471,6 +655,36 @@ private:
     NoticeDays days_;
 };
 
+// A notice of the arrangement numbers its items from "一、" without a gap.
+std::string numberingProblem(const std::vector<Item>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int expected = static_cast<int>(i) + 1;
+        if (items[i].number != expected)
+            return lineNote(items[i].line) + filled(numberMissingText, numeralText(expected) + "、");
+    }
+    return {};
+}
+
+// An item names one festival or several ("中秋节、国庆节").
+bool namesFestival(TextView name, TextView festival) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(name.find(U'、', start), name.size());
+        if (trimmed(name.substr(start, end - start)) == festival) return true;
+        if (end == name.size()) return false;
+        start = end + 1;
+    }
+}
+
+std::string festivalsProblem(const std::vector<Item>& items) {
+    std::string missing;
+    for (const TextView festival : festivals) {
+        if (std::ranges::any_of(items, [&](const Item& item) { return namesFestival(item.name, festival); })) continue;
+        if (!missing.empty()) missing += "、";
+        missing += utf8OfCodePoints(festival);
+    }
+    return missing.empty() ? missing : filled(festivalsMissingText, missing);
+}
+
 constexpr int firstYear = 1971;
 constexpr int lastYear = 9999;
 
@@ -483,7 +697,13 @@ NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) 
         return reading;
     }
     const std::vector<Line> lines = foldedLines(text);
-    ItemsRead read = readItems(lines);
+    if (const auto line = lineWithControl(lines)) {
+        reading.problem = lineNote(*line) + std::string(controlCharacterText);
+        return reading;
+    }
+    const Text whole = joined(lines);
+    const bool arrangement = isArrangement(whole);
+    ItemsRead read = readItems(lines, arrangement);
     if (!read.problem.empty()) {
         reading.problem = std::move(read.problem);
         return reading;
@@ -492,7 +712,6 @@ NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) 
         reading.problem = "没有找到放假安排：通知中应有“一、元旦：1月1日放假……”这样的编号行。";
         return reading;
     }
-    const Text whole = joined(lines);
     auto noticeYear = titleYear(whole);
     if (!noticeYear) noticeYear = yearOfWrittenDates(read.items);
     if (!noticeYear) noticeYear = year;
@@ -506,7 +725,11 @@ NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) 
         return reading;
     }
     HolidayNotice notice{*noticeYear, documentNumber(whole), {}};
-    if (auto problem = Checker(*noticeYear).check(read.items, notice); !problem.empty()) {
+    std::string problem = Checker(*noticeYear).check(read.items, notice);
+    // Checked last, so that what is wrong within an item is told first, by its line.
+    if (problem.empty() && arrangement) problem = numberingProblem(read.items);
+    if (problem.empty() && arrangement) problem = festivalsProblem(read.items);
+    if (!problem.empty()) {
         reading.problem = std::move(problem);
         return reading;
     }

@@ -3,8 +3,10 @@
 // lines. What it reads is checked wherever the text gives what a check needs (a range against its
 // "共N天", a date against the weekday written beside it, every date real, no date given twice,
 // whether as a rest day and a working day or twice as either), so that a half-copied line, a
-// mistyped date or a notice pasted twice is caught before anything is kept. Pure: no file, no
-// clock.
+// mistyped date or a notice pasted twice is caught before anything is kept. Since an imported year
+// takes the built-in table's place, the notice of a year's arrangement is taken whole or not at
+// all: every festival named, the items numbered from "一、" without a gap, no control character in
+// the text. Pure: no file, no clock.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -38,10 +40,11 @@ struct NoticeReading {
     bool yearUnknown = false; // the one thing missing is the year, which the user can give
 };
 
-// Reads UTF-8 text. The year comes from the title ("关于YYYY年部分节假日安排") or the sentence that
-// opens the items ("现将YYYY年元旦…"), else from the years the dates themselves name, else `year`
-// (asked of the user); a date without a year belongs to that year unless it continues a range
-// begun in the year before.
+// Reads UTF-8 text; a notice with a title other than the arrangement's (a later change to one,
+// "关于延长2020年春节假期的通知") is read for what it names. The year comes from the title
+// ("关于YYYY年部分节假日安排") or the sentence that opens the items ("现将YYYY年元旦…"), else from
+// the years the dates themselves name, else `year` (asked of the user); a date without a year
+// belongs to that year unless it continues a range begun in the year before.
 NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year = std::nullopt);
 
 // Every date of the notice, once each, ascending, with the name of its holiday.

@@ -10,15 +10,21 @@
 
 namespace {
 
-// The year of a section's opening line "# YYYY …"; nothing for any other line.
+// The year of a section's opening line "# YYYY …", four digits and no fewer: any other line, "# 3"
+// among them, is a comment. A carriage return may end the year, as it does a last line that has
+// no line feed.
 std::optional<int> sectionYear(std::string_view line) {
     line = withoutByteOrderMark(line);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (!line.starts_with('#')) return std::nullopt;
     line.remove_prefix(1);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.size() > 4 && line[4] != ' ' && line[4] != '\t' && line[4] != '\r') return std::nullopt;
-    return smallDigitsValue(line.substr(0, 4));
+    constexpr std::size_t yearDigits = 4;
+    if (leadingDigits(line) != yearDigits) return std::nullopt;
+    if (line.size() > yearDigits && line[yearDigits] != ' ' && line[yearDigits] != '\t' && line[yearDigits] != '\r') {
+        return std::nullopt;
+    }
+    return smallDigitsValue(line.substr(0, yearDigits));
 }
 
 std::string sectionHeading(const HolidayNotice& notice) {
@@ -93,9 +99,11 @@ std::string calendarTextImporting(std::string_view text, const HolidayNotice& no
     return result;
 }
 
-bool importNotice(const std::wstring& path, const HolidayNotice& notice) {
+CalendarImport importNotice(const std::wstring& path, const HolidayNotice& notice) {
     const DayFileBytes file = readDayFile(path);
-    return !file.unreadable && replaceFileAtomically(path, calendarTextImporting(file.bytes, notice));
+    if (file.unreadable) return CalendarImport::unreadable;
+    if (!replaceFileAtomically(path, calendarTextImporting(file.bytes, notice))) return CalendarImport::unwritten;
+    return CalendarImport::imported;
 }
 
 std::optional<bool> officialWorkingDay(CalendarImports imports, int dateKey) {

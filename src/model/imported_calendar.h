@@ -33,8 +33,9 @@ ImportedCalendar loadImportedCalendar(const std::wstring& path);
 std::string calendarTextImporting(std::string_view text, const HolidayNotice& notice);
 
 // Imports the notice into the file at `path` as calendarTextImporting does, through an atomic
-// replace. False, with the file as it was, when it is there but cannot be read or the write fails.
-bool importNotice(const std::wstring& path, const HolidayNotice& notice);
+// replace. When the file is there but cannot be read, or the write fails, it stays as it was.
+enum class CalendarImport { imported, unreadable, unwritten };
+CalendarImport importNotice(const std::wstring& path, const HolidayNotice& notice);
 
 // What the imports say, as the working week asks on every frame.
 struct CalendarImports {

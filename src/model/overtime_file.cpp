@@ -1,8 +1,14 @@
-// overtime.txt: read line by line as the day files are; a change rewrites only the running lines
-// and appends, so that the user's own lines and comments stay as they were.
+// overtime.txt: read line by line as the day files are; a change rewrites only running lines and
+// appends, so that the user's own lines and comments stay as they were and mean what they meant.
+// A file near the largest read holds some 40,000 lines: nothing here looks through all the others
+// for each line.
 #include "model/overtime_file.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "base/ascii_text.h"
 #include "base/file_io.h"
@@ -11,6 +17,10 @@
 namespace {
 
 constexpr std::string_view runningMark = "-";
+constexpr std::string_view commentMark = "# ";
+
+// Periods are ordered by day, then by start.
+std::pair<int, int> dayAndStart(const OvertimePeriod& period) { return {period.date, period.start}; }
 
 // Seconds after midnight of exactly "HH:MM:SS"; 24:00:00 when `midnightAllowed`.
 std::optional<int> secondOfText(std::string_view text, bool midnightAllowed) {
@@ -70,24 +80,20 @@ Line readLine(std::string_view line) {
 
 OvertimeList parseOvertime(std::string_view bytes) {
     OvertimeList list;
+    std::set<int> runningDays; // a day's first running line is its running overtime
     int number = 0;
     forEachLine(withoutByteOrderMark(bytes), [&](std::string_view line, std::string_view) {
         ++number;
         const Line read = readLine(line);
         if (read.kind == LineKind::ignored) return;
-        const bool secondRunning = read.kind == LineKind::period && !read.period.end &&
-            std::ranges::any_of(list.periods,
-                                [&](const OvertimePeriod& p) { return !p.end && p.date == read.period.date; });
-        if (read.kind == LineKind::bad || secondRunning) {
+        if (read.kind == LineKind::bad || (!read.period.end && !runningDays.insert(read.period.date).second)) {
             list.badLines.push_back({number, std::string(line)});
             return;
         }
-        // Kept in order as they come: a file holds a few periods a day.
-        const auto later = std::ranges::find_if(list.periods, [&](const OvertimePeriod& p) {
-            return p.date > read.period.date || (p.date == read.period.date && p.start > read.period.start);
-        });
-        list.periods.insert(later, read.period);
+        list.periods.push_back(read.period);
     });
+    // Stable, so that periods of a day that start together stay in the file's order.
+    std::ranges::stable_sort(list.periods, {}, dayAndStart);
     return list;
 }
 
@@ -107,20 +113,27 @@ std::string overtimeLineText(const OvertimePeriod& period) {
 
 std::string overtimeTextWith(std::string_view text, std::span<const OvertimePeriod> ended,
                              const std::optional<OvertimePeriod>& started) {
+    // Looked up by day and start; of several ends given for one line, the first.
+    std::vector<OvertimePeriod> ends;
+    std::ranges::copy_if(ended, std::back_inserter(ends), [](const OvertimePeriod& p) { return p.end.has_value(); });
+    std::ranges::stable_sort(ends, {}, dayAndStart);
     const std::string_view body = withoutByteOrderMark(text);
     const std::string_view lineEnd = firstLineEnd(body);
     std::string result(text.substr(0, text.size() - body.size()));
     const std::size_t markSize = result.size();
-    std::vector<int> runningDays; // a second running line of a day is a bad line, and stays as it is
+    // Each day with a running line, and whether that line is ended here. A later running line of
+    // the day is a bad line while the first runs and would be read as the day's running overtime
+    // once it has ended, so it then becomes a comment.
+    std::map<int, bool> runningDays;
     forEachLine(body, [&](std::string_view line, std::string_view ending) {
         Line read = readLine(line);
-        if (read.kind == LineKind::period && !read.period.end &&
-            std::ranges::find(runningDays, read.period.date) == runningDays.end()) {
-            runningDays.push_back(read.period.date);
-            const auto end = std::ranges::find_if(ended, [&](const OvertimePeriod& p) {
-                return p.date == read.period.date && p.start == read.period.start && p.end;
-            });
-            if (end != ended.end()) {
+        if (read.kind == LineKind::period && !read.period.end) {
+            const auto [day, first] = runningDays.try_emplace(read.period.date, false);
+            if (!first) {
+                if (day->second) result.append(commentMark);
+            } else if (const auto end = std::ranges::lower_bound(ends, dayAndStart(read.period), {}, dayAndStart);
+                       end != ends.end() && dayAndStart(*end) == dayAndStart(read.period)) {
+                day->second = true;
                 read.period.end = std::max(*end->end, read.period.start + 1);
                 result.append(overtimeLineText(read.period)).append(ending);
                 return;

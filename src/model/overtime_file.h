@@ -43,8 +43,10 @@ OvertimeList loadOvertime(const std::wstring& path);
 std::string overtimeLineText(const OvertimePeriod& period);
 
 // The file's text with the running lines of `ended` (matched by day and start) given their ends,
-// then `started` added as a line of its own when given. Every other byte stays as it was; an added
-// line ends the way the file's lines end.
+// then `started` added as a line of its own when given. A day's other running lines, bad lines
+// while its first runs, become comments ("# " before them) once it has ended, so that none of
+// them starts to run. Every other byte stays as it was; an added line ends the way the file's
+// lines end.
 std::string overtimeTextWith(std::string_view text, std::span<const OvertimePeriod> ended,
                              const std::optional<OvertimePeriod>& started);
 

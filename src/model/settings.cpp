@@ -14,31 +14,9 @@
 #include "base/decimal_text.h"
 #include "model/amount_text.h"
 #include "model/calendar.h"
+#include "model/texts.h"
 
 namespace {
-
-constexpr wchar_t wageMessage[] = L"日薪须为非负有限数字，最多两位小数（0 元合法）。";
-constexpr wchar_t timeFormatMessage[] = L"时间请使用 24 小时制 HH:mm，例如 09:00。";
-constexpr wchar_t orderMessage[] = L"下班时间须晚于上班时间；仅支持同日班次。";
-constexpr wchar_t monthlyWageMessage[] = L"月薪须为非负有限数字，最多两位小数（0 元合法）。";
-constexpr wchar_t dayShiftOrderMessage[] = L"下班时间须晚于上班时间；次日下班请选择夜班。";
-constexpr wchar_t nightShiftOrderMessage[] = L"夜班次日下班，下班时间须早于上班时间。";
-constexpr wchar_t breakFormatMessage[] = L"午休时间请使用 24 小时制 HH:mm，例如 12:00。";
-constexpr wchar_t breakIncompleteMessage[] = L"请同时填写午休的开始和结束，或都留空。";
-constexpr wchar_t breakOutsideMessage[] = L"午休须在上下班时间之内，且开始早于结束。";
-constexpr wchar_t breakWholeShiftMessage[] = L"午休不能占满整个班次，须留有工作时间。";
-constexpr wchar_t noWorkdayMessage[] = L"请至少选择一个工作日。";
-constexpr wchar_t hotkeyMessage[] =
-    L"快捷键须形如 ctrl+alt+shift+b：修饰键按此顺序、至少一个，键为 a–z、0–9 或 f1–f24；留空即不用。";
-constexpr wchar_t opacityMessage[] = L"不透明度只能是 100%、80%、60% 或 40%。";
-constexpr wchar_t sizeMessage[] = L"大小只能是 100%、150% 或 200%。";
-constexpr wchar_t paydayMessage[] = L"发薪日须为 1 到 31 之间的一天。";
-constexpr wchar_t dayHoursIncompleteMessage[] = L"的班次请同时填写上班和下班时间，或都留空（按主班次）。";
-constexpr wchar_t dayShiftOrderSuffix[] = L"的下班时间须晚于上班时间；次日下班请选择夜班。";
-constexpr wchar_t nightShiftOrderSuffix[] = L"的夜班次日下班，下班时间须早于上班时间。";
-constexpr wchar_t bigWeekMessage[] = L"大周请至少选择一个工作日。";
-constexpr wchar_t overtimeRateMessage[] = L"加班倍数须为 0 到 10 的数字，最多两位小数，例如 1.5。";
-constexpr const wchar_t* weekdayNames[] = {L"周一", L"周二", L"周三", L"周四", L"周五", L"周六", L"周日"};
 
 constexpr int minutesPerDay = 1440;
 constexpr Weekdays mondayToFriday{0x1F};
@@ -77,13 +55,18 @@ std::optional<double> wageValue(const std::wstring& wage) {
 
 bool isMinuteOfDay(int minutes) { return minutes >= 0 && minutes < minutesPerDay; }
 
-// What is wrong with a shift under the night flag, or nothing; `owner` names a weekday's own.
-std::wstring shiftProblem(Shift shift, bool overnight, const wchar_t* owner) {
-    if (!isMinuteOfDay(shift.start) || !isMinuteOfDay(shift.end)) return timeFormatMessage;
+std::wstring message(TextKey key) { return std::wstring(shownText(key)); }
+
+// What is wrong with a shift under the night flag, or nothing; `isoWeekday` names a weekday's own.
+std::wstring shiftProblem(Shift shift, bool overnight, std::optional<int> isoWeekday) {
+    const auto ofShift = [&](TextKey main, TextKey own) {
+        return isoWeekday ? filledText(own, {shownText(weekdayName(*isoWeekday))}) : message(main);
+    };
+    if (!isMinuteOfDay(shift.start) || !isMinuteOfDay(shift.end)) return message(TextKey::timeFormatMessage);
     if (!overnight && shift.start >= shift.end)
-        return owner ? owner + std::wstring(dayShiftOrderSuffix) : dayShiftOrderMessage;
+        return ofShift(TextKey::dayShiftOrderMessage, TextKey::ownDayShiftOrderMessage);
     if (overnight && shift.end >= shift.start)
-        return owner ? owner + std::wstring(nightShiftOrderSuffix) : nightShiftOrderMessage;
+        return ofShift(TextKey::nightShiftOrderMessage, TextKey::ownNightShiftOrderMessage);
     return {};
 }
 
@@ -99,63 +82,34 @@ bool breakLeavesWork(BreakSpan span, int length) {
     return span.length != 0 && span.offset + span.length <= length && span.length != length;
 }
 
-const wchar_t* wageMessageFor(PayBasis pay) { return pay == PayBasis::daily ? wageMessage : monthlyWageMessage; }
-
 // What is wrong with the break, or nothing.
-const wchar_t* breakProblem(const Settings& settings) {
-    if (!settings.lunch) return nullptr;
-    if (!isMinuteOfDay(settings.lunch->start) || !isMinuteOfDay(settings.lunch->end)) return breakFormatMessage;
+std::optional<TextKey> breakProblem(const Settings& settings) {
+    if (!settings.lunch) return std::nullopt;
+    if (!isMinuteOfDay(settings.lunch->start) || !isMinuteOfDay(settings.lunch->end))
+        return TextKey::breakFormatMessage;
     const BreakSpan span = breakSpan(settings);
     const int length = shiftLength(settings);
-    if (span.length == 0 || span.offset + span.length > length) return breakOutsideMessage;
-    if (span.length == length) return breakWholeShiftMessage;
-    return nullptr;
-}
-
-// The combination typed in a form: nothing for blank text, else the text read as the file reads
-// it. False when the text names no combination.
-bool typedHotkey(const std::wstring& text, std::optional<Hotkey>& hotkey) {
-    const std::wstring_view typed = trimmed(std::wstring_view(text));
-    hotkey.reset();
-    if (typed.empty()) return true;
-    std::string ascii;
-    for (const wchar_t c : typed) {
-        if (c < 0x21 || c > 0x7E) return false;
-        ascii += static_cast<char>(c);
-    }
-    hotkey = hotkeyFromText(ascii);
-    return hotkey.has_value();
-}
-
-// A rate typed in a form, blanks around it allowed; any character beyond ASCII refuses it.
-std::optional<int> typedRate(const std::wstring& text) {
-    std::string ascii;
-    for (const wchar_t c : trimmed(std::wstring_view(text))) {
-        if (c < 0x21 || c > 0x7E) return std::nullopt;
-        ascii += static_cast<char>(c);
-    }
-    return overtimeRate(ascii);
+    if (span.length == 0 || span.offset + span.length > length) return TextKey::breakOutsideMessage;
+    if (span.length == length) return TextKey::breakWholeShiftMessage;
+    return std::nullopt;
 }
 
 // What is wrong with the hours of weekdays' own, the alternate weeks or the overtime rates, or
-// nothing; `page` is told where the setting is.
-std::wstring patternError(const Settings& settings, WeekPage* page = nullptr) {
-    const auto on = [&](WeekPage where, std::wstring message) {
-        if (page) *page = where;
-        return message;
-    };
+// nothing.
+std::wstring patternError(const Settings& settings) {
     for (std::size_t day = 0; day < settings.hours.size(); ++day) {
         if (!settings.hours[day]) continue;
-        if (auto problem = shiftProblem(*settings.hours[day], settings.overnight, weekdayNames[day]); !problem.empty())
-            return on(WeekPage::pay, problem);
+        if (auto problem = shiftProblem(*settings.hours[day], settings.overnight, static_cast<int>(day) + 1);
+            !problem.empty())
+            return problem;
     }
     if (settings.altWeeks) {
         const Weekdays days = settings.altWeeks->days;
-        if (days.bits == 0 || (days.bits & ~Weekdays::everyDay) != 0) return on(WeekPage::week, bigWeekMessage);
-        if (isoWeekday(settings.altWeeks->monday) != 1) return on(WeekPage::week, bigWeekMessage);
+        if (days.bits == 0 || (days.bits & ~Weekdays::everyDay) != 0 || isoWeekday(settings.altWeeks->monday) != 1)
+            return message(TextKey::bigWeekMessage);
     }
     for (const int rate : {settings.overtime.workday, settings.overtime.restDay, settings.overtime.holiday}) {
-        if (rate < 0 || rate > OvertimeRates::most) return on(WeekPage::overtime, overtimeRateMessage);
+        if (rate < 0 || rate > OvertimeRates::most) return message(TextKey::overtimeRateMessage);
     }
     return {};
 }
@@ -188,17 +142,17 @@ std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstri
     error.clear();
     const std::optional<double> value = wageAmount(wage);
     if (!value) {
-        error = wageMessage;
+        error = shownText(TextKey::wageMessage);
         return std::nullopt;
     }
     const int s = minute(start);
     const int e = minute(end);
     if (s == -1 || e == -1) {
-        error = timeFormatMessage;
+        error = shownText(TextKey::timeFormatMessage);
         return std::nullopt;
     }
     if (s >= e) {
-        error = orderMessage;
+        error = shownText(TextKey::sameDayOrderMessage);
         return std::nullopt;
     }
     Settings settings;
@@ -214,7 +168,7 @@ Settings withFirstUseWeek(Settings settings) {
     return settings;
 }
 
-bool breakFitsShift(const Settings& settings) { return breakProblem(settings) == nullptr; }
+bool breakFitsShift(const Settings& settings) { return !breakProblem(settings); }
 
 int shiftLength(const Settings& settings) { return shiftLength({settings.start, settings.end}, settings.overnight); }
 
@@ -270,6 +224,10 @@ std::string overtimeRateText(int hundredths) {
     return text;
 }
 
+std::wstring_view refusedWageMessage(PayBasis pay) {
+    return shownText(pay == PayBasis::daily ? TextKey::wageMessage : TextKey::monthlyWageMessage);
+}
+
 std::wstring workingWeekError(const Settings& settings) {
     // The wage must come back exactly from the text the file holds (which may fail to allocate).
     std::optional<double> readBack;
@@ -278,143 +236,18 @@ std::wstring workingWeekError(const Settings& settings) {
     } catch (const std::exception&) {
         readBack.reset();
     }
-    if (!readBack || *readBack != settings.wage) return wageMessageFor(settings.pay);
-    if (auto problem = shiftProblem({settings.start, settings.end}, settings.overnight, nullptr); !problem.empty())
+    if (!readBack || *readBack != settings.wage) return std::wstring(refusedWageMessage(settings.pay));
+    if (auto problem = shiftProblem({settings.start, settings.end}, settings.overnight, std::nullopt); !problem.empty())
         return problem;
-    if (const wchar_t* problem = breakProblem(settings)) return problem;
-    if (settings.workdays.bits == 0 || (settings.workdays.bits & ~Weekdays::everyDay) != 0) return noWorkdayMessage;
-    if (std::ranges::find(opacityChoices, settings.opacity) == std::end(opacityChoices)) return opacityMessage;
-    if (std::ranges::find(sizeChoices, settings.size) == std::end(sizeChoices)) return sizeMessage;
-    if (settings.payday && (*settings.payday < 1 || *settings.payday > 31)) return paydayMessage;
-    if (settings.hotkey && hotkeyText(*settings.hotkey).empty()) return hotkeyMessage;
+    if (const auto problem = breakProblem(settings)) return message(*problem);
+    if (settings.workdays.bits == 0 || (settings.workdays.bits & ~Weekdays::everyDay) != 0)
+        return message(TextKey::noWorkdayMessage);
+    if (std::ranges::find(opacityChoices, settings.opacity) == std::end(opacityChoices))
+        return message(TextKey::opacityMessage);
+    if (std::ranges::find(sizeChoices, settings.size) == std::end(sizeChoices)) return message(TextKey::sizeMessage);
+    if (settings.payday && (*settings.payday < 1 || *settings.payday > 31)) return message(TextKey::paydayMessage);
+    if (settings.hotkey && hotkeyText(*settings.hotkey).empty()) return message(TextKey::hotkeyMessage);
     return patternError(settings);
-}
-
-WorkingWeekEntry workingWeekEntry(const Settings& settings, std::int64_t today) {
-    WorkingWeekEntry entry;
-    entry.today = today;
-    for (std::size_t day = 0; day < settings.hours.size(); ++day) {
-        if (!settings.hours[day]) continue;
-        entry.dayStart[day] = timeText(settings.hours[day]->start);
-        entry.dayEnd[day] = timeText(settings.hours[day]->end);
-    }
-    if (settings.altWeeks) {
-        entry.alternate = true;
-        entry.bigWeek = settings.altWeeks->days;
-        entry.thisWeekBig = isBigWeek(*settings.altWeeks, today);
-    }
-    const OvertimeRates& rates = settings.overtime;
-    entry.overtimePaid = rates != OvertimeRates{0, 0, 0};
-    if (entry.overtimePaid) {
-        const auto text = [](int rate) {
-            const std::string ascii = overtimeRateText(rate);
-            return std::wstring(ascii.begin(), ascii.end());
-        };
-        entry.overtimeWorkday = text(rates.workday);
-        entry.overtimeRestDay = text(rates.restDay);
-        entry.overtimeHoliday = text(rates.holiday);
-    }
-    entry.wage = wageText(settings.wage);
-    entry.start = timeText(settings.start);
-    entry.end = timeText(settings.end);
-    if (settings.lunch) {
-        entry.breakStart = timeText(settings.lunch->start);
-        entry.breakEnd = timeText(settings.lunch->end);
-    }
-    entry.pay = settings.pay;
-    entry.overnight = settings.overnight;
-    entry.workdays = settings.workdays;
-    entry.holidays = settings.holidays;
-    entry.countdown = settings.countdown;
-    entry.month = settings.month;
-    if (settings.payday) entry.payday = wideDecimal(*settings.payday);
-    entry.noCapture = settings.noCapture;
-    if (settings.hotkey) {
-        const std::string text = hotkeyText(*settings.hotkey);
-        entry.hotkey.assign(text.begin(), text.end());
-    }
-    return entry;
-}
-
-std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error,
-                                         WeekPage* page) {
-    error.clear();
-    if (page) *page = WeekPage::pay;
-    const auto refuse = [&](WeekPage where, std::wstring message) -> std::optional<Settings> {
-        error = std::move(message);
-        if (page) *page = where;
-        return std::nullopt;
-    };
-    const std::optional<double> wage = wageAmount(entry.wage);
-    if (!wage) return refuse(WeekPage::pay, wageMessageFor(entry.pay));
-    const int start = minute(entry.start);
-    const int end = minute(entry.end);
-    if (start == -1 || end == -1) return refuse(WeekPage::pay, timeFormatMessage);
-    Settings next = current;
-    next.wage = *wage;
-    next.start = start;
-    next.end = end;
-    next.pay = entry.pay;
-    next.overnight = entry.overnight;
-    next.workdays = entry.workdays;
-    next.holidays = entry.holidays;
-    next.countdown = entry.countdown;
-    next.lunch.reset();
-    const bool noBreakStart = trimmed(std::wstring_view(entry.breakStart)).empty();
-    const bool noBreakEnd = trimmed(std::wstring_view(entry.breakEnd)).empty();
-    if (noBreakStart != noBreakEnd) return refuse(WeekPage::pay, breakIncompleteMessage);
-    if (!noBreakStart) {
-        const int breakStart = minute(entry.breakStart);
-        const int breakEnd = minute(entry.breakEnd);
-        if (breakStart == -1 || breakEnd == -1) return refuse(WeekPage::pay, breakFormatMessage);
-        next.lunch = LunchBreak{breakStart, breakEnd};
-    }
-    for (std::size_t day = 0; day < next.hours.size(); ++day) {
-        next.hours[day].reset();
-        const bool noStart = trimmed(std::wstring_view(entry.dayStart[day])).empty();
-        const bool noEnd = trimmed(std::wstring_view(entry.dayEnd[day])).empty();
-        if (noStart && noEnd) continue;
-        if (noStart != noEnd) return refuse(WeekPage::pay, weekdayNames[day] + std::wstring(dayHoursIncompleteMessage));
-        const Shift own{minute(entry.dayStart[day]), minute(entry.dayEnd[day])};
-        if (own.start == -1 || own.end == -1) return refuse(WeekPage::pay, timeFormatMessage);
-        // The main shift typed again is no shift of its own.
-        if (own != Shift{next.start, next.end}) next.hours[day] = own;
-    }
-    next.altWeeks.reset();
-    if (entry.alternate) {
-        const std::int64_t thisMonday = mondayOf(entry.today);
-        AlternateWeeks weeks{entry.bigWeek, entry.thisWeekBig ? thisMonday : thisMonday + 7};
-        if (current.altWeeks && current.altWeeks->days == weeks.days &&
-            isBigWeek(*current.altWeeks, entry.today) == entry.thisWeekBig)
-            weeks.monday = current.altWeeks->monday;
-        next.altWeeks = weeks;
-    }
-    next.overtime = OvertimeRates{0, 0, 0};
-    if (entry.overtimePaid) {
-        const auto workday = typedRate(entry.overtimeWorkday);
-        const auto restDay = typedRate(entry.overtimeRestDay);
-        const auto holiday = typedRate(entry.overtimeHoliday);
-        if (!workday || !restDay || !holiday) return refuse(WeekPage::overtime, overtimeRateMessage);
-        next.overtime = {*workday, *restDay, *holiday};
-    }
-    if (!typedHotkey(entry.hotkey, next.hotkey)) return refuse(WeekPage::pet, hotkeyMessage);
-    next.month = entry.month;
-    next.noCapture = entry.noCapture;
-    next.payday.reset();
-    if (const std::wstring_view payday = trimmed(std::wstring_view(entry.payday)); !payday.empty()) {
-        const auto day = payday.size() <= 2 ? smallDigitsValue(payday) : std::nullopt;
-        if (!day || *day < 1 || *day > 31) return refuse(WeekPage::pet, paydayMessage);
-        next.payday = *day;
-    }
-    error = workingWeekError(next);
-    if (!error.empty()) {
-        if (page) {
-            *page = error == noWorkdayMessage ? WeekPage::week : WeekPage::pay;
-            if (patternError(next) == error) patternError(next, page);
-        }
-        return std::nullopt;
-    }
-    return next;
 }
 
 bool isBigWeek(const AlternateWeeks& weeks, std::int64_t day) {

@@ -1,6 +1,7 @@
 // The user's configuration as one value, the validator that turns the three typed texts of the
 // settings window (wage, shift start, shift end) into it, and the one check of a whole working
-// week (pay, shift, night flag, break, days) that every save goes through.
+// week (pay, shift, night flag, break, days) that every save goes through. What they refuse is
+// told in the words of the table of texts (model/texts.h).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -67,6 +68,14 @@ struct OvertimeRates {
     bool operator==(const OvertimeRates&) const = default;
 };
 
+// The notifications the program gives: at the end of a working day's shift, and on payday at its
+// shift's start.
+struct Reminders {
+    bool shiftEnd = false;
+    bool payday = false;
+    bool operator==(const Reminders&) const = default;
+};
+
 // Every field after `y` defaults to "not set", so a default record means what an older file means.
 struct Settings {
     double wage = 0;            // yuan per day, or per month when `pay` is monthly
@@ -94,6 +103,8 @@ struct Settings {
     bool mask = false;           // every money figure shown as "****"
     bool noCapture = false;      // the pet asks to be left out of screen captures
     int size = normalSize;       // percent the pet is drawn at on top of the monitor's scale, one of sizeChoices
+    bool trayAmount = false;     // the notification-area icon shows the day's amount
+    Reminders remind{};
 
     static constexpr int fullOpacity = 100;
     static constexpr int normalSize = 100;
@@ -121,54 +132,13 @@ std::optional<double> wageAmount(const std::wstring& text);
 std::optional<Settings> parseSettings(const std::wstring& wage, const std::wstring& start, const std::wstring& end,
                                       std::wstring& error);
 
+// What a wage refused under that pay basis is told.
+std::wstring_view refusedWageMessage(PayBasis pay);
+
 // Empty when `settings` describe a working week (with an opacity the user can choose and a hide
 // key the file can hold) that can be saved and read back exactly as they are; else the one message that says what to
 // correct. For a record that uses no working-week setting it refuses exactly what the settings file always refused.
 std::wstring workingWeekError(const Settings& settings);
-
-// The pages of the working-week window, each setting on one of them.
-enum class WeekPage : std::uint8_t { pay, week, overtime, pet };
-
-// What the working-week window's fields hold.
-struct WorkingWeekEntry {
-    std::wstring wage;
-    std::wstring start;
-    std::wstring end;
-    std::wstring breakStart; // both break texts blank: no break
-    std::wstring breakEnd;
-    PayBasis pay = PayBasis::daily;
-    bool overnight = false;
-    Weekdays workdays{};
-    bool holidays = false;
-    bool countdown = false;
-    std::wstring hotkey{}; // blank: no hide key
-    // Hours of a weekday's own, by ISO weekday from Monday: both blank for the main shift.
-    std::array<std::wstring, 7> dayStart{};
-    std::array<std::wstring, 7> dayEnd{};
-    bool alternate = false;   // big and small weeks alternate
-    Weekdays bigWeek{0x3F};   // the big week's working weekdays; the small week's are `workdays`
-    bool thisWeekBig = true;  // the week of `today` is a big one
-    std::int64_t today = 0;   // the day the window was filled on, days since 1970-01-01
-    bool overtimePaid = true; // else the three rates are 0
-    std::wstring overtimeWorkday{L"1.5"};
-    std::wstring overtimeRestDay{L"2"};
-    std::wstring overtimeHoliday{L"3"};
-    bool month = false;     // the month's line
-    std::wstring payday{};  // the day of the month wages come, 1 to 31; blank: none
-    bool noCapture = false; // out of screen captures
-};
-
-// The fields filled with `settings` on the day `today`: the wage and times as the settings file
-// writes them, both break texts blank when there is no break.
-WorkingWeekEntry workingWeekEntry(const Settings& settings, std::int64_t today = 0);
-
-// `current` with the entry's pay, shift, working week, hide key, hours, alternate weeks and
-// overtime rates, or nothing and one message in `error` (and in `page` the page of the setting it
-// names). Scene, pin, position, opacity and click-through are kept from `current`. Alternate weeks
-// keep their anchor while it says the same of `today`'s week; else the anchor is the Monday of
-// that week (a big week) or of the next (a small one).
-std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Settings& current, std::wstring& error,
-                                         WeekPage* page = nullptr);
 
 // An overtime rate as typed or written: a decimal number from 0 to 10 with at most two decimals,
 // in hundredths; nothing for anything else.

@@ -113,20 +113,32 @@ void takeLunch(std::string_view value, Settings& settings) {
     if (start != -1 && end != -1) settings.lunch = LunchBreak{start, end};
 }
 
-constexpr std::pair<Pace, std::string_view> paceNames[] = {{Pace::eco, "eco"}, {Pace::still, "still"}};
+// A setting whose values other than its default each have a name in the file. A value may have
+// more than one name: it is written as the first.
+template <class T> using Names = std::pair<T, std::string_view>;
 
-std::string paceValue(const Settings& settings) {
-    for (const auto& [pace, name] : paceNames) {
-        if (settings.pace == pace) return std::string(name);
+template <class T, std::size_t count> std::string nameOf(const Names<T> (&names)[count], const T& value) {
+    for (const auto& [known, name] : names) {
+        if (value == known) return std::string(name);
     }
     return {};
 }
 
-void takePace(std::string_view value, Settings& settings) {
-    for (const auto& [pace, name] : paceNames) {
-        if (value == name) settings.pace = pace;
+template <class T, std::size_t count> void takeNamed(const Names<T> (&names)[count], std::string_view text, T& value) {
+    for (const auto& [known, name] : names) {
+        if (text == name) value = known;
     }
 }
+
+constexpr Names<Pace> paceNames[] = {{Pace::eco, "eco"}, {Pace::still, "still"}};
+
+// Either reminder, or both in either order.
+constexpr Names<Reminders> remindNames[] = {
+    {{true, false}, "end"},
+    {{false, true}, "payday"},
+    {{true, true}, "end,payday"},
+    {{true, true}, "payday,end"},
+};
 
 std::string opacityValue(const Settings& settings) {
     return settings.opacity == Settings::fullOpacity ? std::string() : integerText(settings.opacity);
@@ -259,7 +271,8 @@ constexpr OptionalKey optionalKeys[] = {
      [](std::string_view v, Settings& s) {
          if (v == "1") s.countdown = true;
      }},
-    {"pace", paceValue, takePace},
+    {"pace", [](const Settings& s) { return nameOf(paceNames, s.pace); },
+     [](std::string_view v, Settings& s) { takeNamed(paceNames, v, s.pace); }},
     {"opacity", opacityValue, takeOpacity},
     {"clickthrough", [](const Settings& s) { return std::string(s.clickThrough ? "1" : ""); },
      [](std::string_view v, Settings& s) {
@@ -294,6 +307,12 @@ constexpr OptionalKey optionalKeys[] = {
              if (choice != Settings::normalSize && v == integerText(choice)) s.size = choice;
          }
      }},
+    {"trayamount", [](const Settings& s) { return std::string(s.trayAmount ? "1" : ""); },
+     [](std::string_view v, Settings& s) {
+         if (v == "1") s.trayAmount = true;
+     }},
+    {"remind", [](const Settings& s) { return nameOf(remindNames, s.remind); },
+     [](std::string_view v, Settings& s) { takeNamed(remindNames, v, s.remind); }},
 };
 
 // Wage and shift, checked as the settings window checks them. A night shift ends before it
@@ -377,8 +396,5 @@ bool saveSettings(const std::wstring& path, const Settings& settings) {
     // an impossible shift or break, no working day, a negative or non-finite wage, or one with
     // more than two decimals.
     if (!workingWeekError(settings).empty()) return false;
-    if (!replaceFileAtomically(path, settingsFileText(settings))) return false;
-    // A save cut short (a crash, a kill) leaves its temporary file behind; the next one clears it.
-    removeAbandonedTemporaryFiles(path);
-    return true;
+    return replaceFileAtomically(path, settingsFileText(settings));
 }

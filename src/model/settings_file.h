@@ -13,8 +13,9 @@
 std::optional<Settings> settingsFromFileText(std::string_view bytes);
 
 // The eight lines for `settings`, then, in the order pay, workdays, holidays, lunch, overnight,
-// countdown, pace, opacity, clickthrough, hotkey, a line for each of those that is not at its
-// default; every line ends with a line feed.
+// countdown, pace, opacity, clickthrough, hotkey, altweeks, hours, overtime, month, payday, mask,
+// nocapture, size, trayamount, remind, a line for each of those that is not at its default; every
+// line ends with a line feed.
 std::string settingsFileText(const Settings& settings);
 
 // Valid settings from the file at `path`, or nothing when it is missing, unreadable or damaged.

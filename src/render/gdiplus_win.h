@@ -18,10 +18,11 @@ using OwnedPath = Unique<Gdiplus::GpPath*, Gdiplus::DllExports::GdipDeletePath>;
 using OwnedPen = Unique<Gdiplus::GpPen*, Gdiplus::DllExports::GdipDeletePen>;
 using OwnedFill = Unique<Gdiplus::GpSolidFill*, Gdiplus::DllExports::GdipDeleteBrush>;
 
-// A bitmap working on the caller's premultiplied BGRA memory, or empty.
-inline OwnedBitmap bitmapOn(std::uint32_t* pixels, int width, int height) {
+// A bitmap working on the caller's BGRA memory, premultiplied unless told otherwise, or empty.
+inline OwnedBitmap bitmapOn(std::uint32_t* pixels, int width, int height,
+                            Gdiplus::PixelFormat format = PixelFormat32bppPARGB) {
     Gdiplus::GpBitmap* bitmap = nullptr;
-    Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppPARGB,
-                                                   reinterpret_cast<BYTE*>(pixels), &bitmap);
+    Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, width * 4, format, reinterpret_cast<BYTE*>(pixels),
+                                                   &bitmap);
     return OwnedBitmap(bitmap);
 }

@@ -1,4 +1,4 @@
-// The pay history's picture. Its words come from model/history_text.h and label_text.h, its
+// The pay history's picture. Its words come from model/history_text.h and the table of texts, its
 // amounts are written as the pet writes them, so that its month total reads as "本月已赚" does.
 #include "render/history_picture.h"
 
@@ -7,7 +7,7 @@
 #include "base/decimal_text.h"
 #include "model/amount_text.h"
 #include "model/history_text.h"
-#include "model/label_text.h"
+#include "model/texts.h"
 #include "render/preview.h"
 #include "render/text.h"
 
@@ -48,7 +48,15 @@ unsigned cellColour(DayKind kind) {
     return colours[static_cast<std::size_t>(kind)];
 }
 
-std::wstring amountText(double amount, bool mask) { return mask ? std::wstring(maskedAmount) : wageText(amount); }
+std::wstring amountText(double amount, bool mask) {
+    return mask ? std::wstring(shownText(TextKey::maskedFigure)) : wageText(amount);
+}
+
+std::wstring filled(std::wstring_view pattern, std::initializer_list<std::wstring_view> values) {
+    std::wstring text;
+    fillPattern(pattern, values, [&](std::wstring_view piece) { text += piece; });
+    return text;
+}
 
 // "2026-01", the month of a bar.
 std::wstring monthKey(int year, int month) {
@@ -94,15 +102,14 @@ void drawBars(Canvas& canvas, const HistoryMonth& shown, bool mask) {
         canvas.text(amountText(month.total, mask), {barTotalLeft, y, pictureWidth - barTotalLeft - margin, 15},
                     dayTextSize, 1, false);
     }
-    const std::wstring year = wideDecimal(shown.year) + std::wstring(yearTotalSuffix) + amountText(shown.yearTotal, mask) +
-        std::wstring(amountSuffix);
+    const std::wstring year = filled(yearTotalPattern, {wideDecimal(shown.year), amountText(shown.yearTotal, mask)});
     canvas.text(year, {0, barsTop + barRowHeight * 12 + 4, pictureWidth, 20}, totalSize, 1, true);
 }
 
 } // namespace
 
 std::wstring monthTotalText(double total, bool mask) {
-    return std::wstring(monthTotalPrefix) + amountText(total, mask) + std::wstring(amountSuffix);
+    return filled(monthTotalPattern, {amountText(total, mask)});
 }
 
 void renderHistory(Canvas& canvas, const HistoryMonth& shown, bool mask) {
@@ -110,8 +117,7 @@ void renderHistory(Canvas& canvas, const HistoryMonth& shown, bool mask) {
     canvas.rect(2, 0, pictureWidth - 4, historyPictureHeight, background, 1);
     canvas.rect(0, 2, pictureWidth, historyPictureHeight - 4, background, 1);
     canvas.rect(1, 1, pictureWidth - 2, historyPictureHeight - 2, background, 1);
-    const std::wstring title =
-        wideDecimal(shown.year) + std::wstring(yearSuffix) + wideDecimal(shown.month) + std::wstring(monthSuffix);
+    const std::wstring title = filled(monthTitlePattern, {wideDecimal(shown.year), wideDecimal(shown.month)});
     canvas.text(title, {0, 6, pictureWidth, 26}, titleSize, 1, true);
     canvas.text(monthTotalText(shown.months.back().total, mask), {0, 32, pictureWidth, 20}, totalSize, 1, true);
     drawCalendar(canvas, shown, mask);

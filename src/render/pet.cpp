@@ -1,11 +1,9 @@
-// The pet's label over its scene. The label's texts live here and nowhere else. They are
-// written into room on the stack, so that drawing a picture allocates nothing of its own.
+// The pet's label over its scene, in the words of the table of texts, its lines written into room
+// on the stack (label_text.h), so that drawing a picture allocates nothing of its own.
 #include "render/pet.h"
 
 #include <algorithm>
-#include <array>
 
-#include "model/amount_text.h"
 #include "model/label_text.h"
 
 namespace {
@@ -17,55 +15,20 @@ constexpr float labelSize = 18;
 constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
 
-// A label's characters, written one piece after another.
-template <std::size_t capacity> class LabelText {
-public:
-    void append(std::wstring_view piece) {
-        size_ = std::copy(piece.begin(), piece.end(), chars_.begin() + size_) - chars_.begin();
-    }
-    void append(wchar_t c) { chars_[size_++] = c; }
-    // Decimal digits of a value that is not negative, at least `width` of them.
-    void appendDigits(std::int64_t value, int width) {
-        std::array<wchar_t, 20> digits;
-        int count = 0;
-        do {
-            digits[static_cast<std::size_t>(count++)] = static_cast<wchar_t>(L'0' + value % 10);
-            value /= 10;
-        } while (value > 0 || count < width);
-        while (count > 0) append(digits[static_cast<std::size_t>(--count)]);
-    }
-    std::wstring_view view() const { return {chars_.data(), size_}; }
-
-private:
-    std::array<wchar_t, capacity> chars_;
-    std::size_t size_ = 0;
-};
-
-using AmountLabel = LabelText<monthPrefix.size() + wageTextRoom + amountSuffix.size()>;
-// The prefix, at most 19 digits of hours and ":MM:SS".
-using CountdownLabel = LabelText<std::max(countdownPrefix.size(), overtimePrefix.size()) + 19 + 6>;
-
-// "<prefix><amount> rmb", or "<prefix>**** rmb" masked.
-void writeAmountLabel(AmountLabel& label, std::wstring_view prefix, double amount, bool masked) {
-    std::array<wchar_t, wageTextRoom> digits;
-    label.append(prefix);
-    label.append(masked ? maskedAmount : wageText(amount, digits));
-    label.append(amountSuffix);
-}
-
-// The prefix, then H:MM:SS with the hours not zero-padded.
-void writeClock(CountdownLabel& label, std::wstring_view prefix, std::int64_t secondsShown) {
+// The pattern filled with H:MM:SS, the hours not zero-padded.
+void writeClock(CountdownLabel& label, TextKey pattern, std::int64_t secondsShown) {
     const std::int64_t seconds = secondsShown < 0 ? 0 : secondsShown;
-    label.append(prefix);
-    label.appendDigits(seconds / 3600, 1);
-    label.append(L':');
-    label.appendDigits(seconds / 60 % 60, 2);
-    label.append(L':');
-    label.appendDigits(seconds % 60, 2);
+    LabelFigure clock;
+    clock.appendDigits(seconds / 3600, 1);
+    clock.append(L':');
+    clock.appendDigits(seconds / 60 % 60, 2);
+    clock.append(L':');
+    clock.appendDigits(seconds % 60, 2);
+    label.fill(pattern, clock.view());
 }
 
 void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
-    writeClock(label, countdownPrefix, secondsLeft);
+    writeClock(label, TextKey::countdown, secondsLeft);
 }
 
 void drawScene(Canvas& canvas, Scene scene, double elapsed) {
@@ -96,17 +59,17 @@ int petHeightFor(int lineCount) { return petHeight + static_cast<int>(lineSpacin
 void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PayShown& shown, const PetLines& lines) {
     if (shown.amount) {
         AmountLabel label;
-        writeAmountLabel(label, amountPrefix, *shown.amount, lines.mask);
+        writeAmountLabel(label, TextKey::earnedToday, *shown.amount, lines.mask);
         canvas.text(label.view(), labelBox, labelSize, 1, true);
     } else {
-        canvas.text(restDayLabel, labelBox, labelSize, 1, true);
+        canvas.text(shownText(TextKey::restDay), labelBox, labelSize, 1, true);
     }
     canvas.coin(45, 15, 1);
     RectF line = countdownBox;
     // A running overtime's time takes the countdown's place: no shift runs beside it.
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
-        writeClock(overtime, overtimePrefix, *shown.overtimeSeconds);
+        writeClock(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds);
         canvas.text(overtime.view(), line, countdownSize, 1, true);
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;
@@ -116,18 +79,16 @@ void renderPetWithLines(Canvas& canvas, Scene scene, double elapsed, const PaySh
     if (lines.countdownSlot || shown.overtimeSeconds) line.y += lineSpacing;
     if (lines.monthLine) {
         AmountLabel month;
-        writeAmountLabel(month, monthPrefix, lines.month, lines.mask);
+        writeAmountLabel(month, TextKey::earnedThisMonth, lines.month, lines.mask);
         canvas.text(month.view(), line, countdownSize, 1, true);
         line.y += lineSpacing;
     }
     if (lines.paydayLine) {
         if (lines.paydayIn == 0) {
-            canvas.text(paydayToday, line, countdownSize, 1, true);
+            canvas.text(shownText(TextKey::paydayToday), line, countdownSize, 1, true);
         } else if (lines.paydayIn) {
             CountdownLabel payday;
-            payday.append(paydayPrefix);
-            payday.appendDigits(*lines.paydayIn, 1);
-            payday.append(paydaySuffix);
+            writePaydayLabel(payday, *lines.paydayIn);
             canvas.text(payday.view(), line, countdownSize, 1, true);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "base/decimal_text.h"
 #include "model/calendar.h"
+#include "model/texts.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ CalendarNoticesDue calendarNoticesDue(const CalendarSituation& now, const Calend
 }
 
 std::wstring calendarNoticeText(const CalendarNotice& notice, std::wstring_view importWindow) {
-    const std::wstring year = wideDecimal(notice.year);
-    const std::wstring window(importWindow);
-    if (notice.kind == CalendarNoticeKind::yearUnknown) {
-        return L"未内置 " + year + L" 年的法定节假日安排，暂按所选工作日计薪。可在“" + window +
-            L"”中导入国务院放假通知。";
-    }
-    return L"尚未导入 " + year + L" 年的法定节假日安排。国务院发布通知后，可在“" + window + L"”中导入。";
+    const TextKey text =
+        notice.kind == CalendarNoticeKind::yearUnknown ? TextKey::yearNotBuiltIn : TextKey::nextYearAwaited;
+    return filledText(text, {wideDecimal(notice.year), importWindow});
 }

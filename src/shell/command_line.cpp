@@ -94,8 +94,25 @@ RunMode runMode(const Args& args) {
     if (has(args, L"--import-notice")) return RunMode::noticeImport;
     if (has(args, L"--history-csv")) return RunMode::historyExport;
     if (has(args, L"--history-preview")) return RunMode::historyPreview;
+    if (has(args, L"--tray-preview")) return RunMode::trayPreview;
     if (has(args, L"--preview") && !has(args, L"--settings-preview")) {
         return has(args, L"--settings") || has(args, L"--at") ? RunMode::weekPreview : RunMode::previewExport;
     }
     return RunMode::desktop;
+}
+
+std::optional<TrayPreviewRequest> trayPreviewRequest(const Args& args) {
+    TrayPreviewRequest request;
+    request.picture = arg(args, L"--tray-preview");
+    request.settings = arg(args, L"--settings");
+    const auto at = previewInstant(arg(args, L"--at"));
+    if (request.picture.empty() || request.settings.empty() || !at) return std::nullopt;
+    request.at = *at;
+    if (has(args, L"--icon-size")) {
+        const auto size = smallDigitsValue(std::wstring_view(arg(args, L"--icon-size")));
+        if (!size || *size < smallestTrayIcon || *size > largestTrayIcon) return std::nullopt;
+        request.size = *size;
+    }
+    if (has(args, L"--light")) request.theme = TaskbarTheme::light;
+    return request;
 }

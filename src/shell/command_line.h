@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/calendar.h"
+#include "render/tray_icon.h"
 
 using Args = std::vector<std::wstring>;
 
@@ -47,11 +48,35 @@ std::optional<std::uint64_t> previewInstant(const std::wstring& text);
 // digits or a value beyond 4294967295. A minus sign negates modulo 2^32, as the C library does.
 std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text);
 
-enum class RunMode { modelSelfCheck, noticeImport, historyExport, historyPreview, previewExport, weekPreview, desktop };
+enum class RunMode {
+    modelSelfCheck,
+    noticeImport,
+    historyExport,
+    historyPreview,
+    trayPreview,
+    previewExport,
+    weekPreview,
+    desktop
+};
 
 // "--self-test" wins over everything, then "--import-notice", then "--history-csv", then
-// "--history-preview", then "--preview" without
-// "--settings-preview" (a picture of a settings file's working week when "--settings" or "--at"
-// is given too); every other command line starts the desktop program (which also runs the
-// interface check and the settings-window capture).
+// "--history-preview", then "--tray-preview", then "--preview" without "--settings-preview" (a
+// picture of a settings file's working week when "--settings" or "--at" is given too); every other
+// command line starts the desktop program (which also runs the interface check and the
+// settings-window capture).
 RunMode runMode(const Args& args);
+
+// What "--tray-preview PICTURE --settings FILE --at INSTANT [--icon-size N] [--light]" asks for:
+// the notification-area icon that the settings file's week shows at a Beijing time.
+struct TrayPreviewRequest {
+    std::wstring picture;
+    std::wstring settings;
+    std::uint64_t at = 0;
+    int size = smallestTrayIcon;
+    TaskbarTheme theme = TaskbarTheme::dark;
+};
+
+// The request, or nothing when a switch is missing or bad: no picture path or settings file (a
+// switch last or with an empty value), no "--at" instant (previewInstant), an "--icon-size" other
+// than 16 to 256 in plain digits.
+std::optional<TrayPreviewRequest> trayPreviewRequest(const Args& args);

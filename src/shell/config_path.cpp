@@ -4,6 +4,7 @@
 
 #include "base/decimal_text.h"
 #include "base/file_io.h"
+#include "model/texts.h"
 #include "shell/platform_paths.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::optional<std::wstring> userPath() {
     if (!appData) return std::nullopt;
     const std::wstring folder = *appData + separator + L"Quillmere";
     if (createFolder(folder) == FolderResult::failed) {
-        showStartupError(L"无法创建用户配置目录。");
+        showStartupError(std::wstring(shownText(TextKey::configFolderFailed)));
         return std::nullopt;
     }
     return folder + separator + L"settings.ini";

@@ -10,10 +10,14 @@
 #include "model/settings_file.h"
 #include "model/paid_days.h"
 #include "model/pay_history.h"
+#include "model/tray_figure.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "render/history_picture.h"
+#include "render/png.h"
 #include "render/preview.h"
+#include "render/program_icon.h"
+#include "render/tray_icon.h"
 #include "shell/config_path.h"
 #include "shell/notice_import.h"
 #include "shell/pet_lines.h"
@@ -27,31 +31,32 @@ int runPreviewExport(const Args& args) {
     return exportPreview(arg(args, L"--preview"), scene, *elapsed, 175.0, 1) ? 0 : 1;
 }
 
-// The files beside a settings file that decide its days, as the modes that only read them read them.
-struct FilesBeside {
+// The files beside a settings file that decide its days and their pay, only read, each as
+// forgiving as ever.
+struct DaysBeside {
+    explicit DaysBeside(const std::wstring& settingsPath)
+        : userDays(loadUserDays(userDaysPath(settingsPath))),
+          calendar(loadImportedCalendar(importedCalendarPath(settingsPath))),
+          overtime(loadOvertime(overtimePath(settingsPath))), history(loadPayHistory(payHistoryPath(settingsPath))) {}
+    KnownDays known() const { return {userDays.days, importsOf(calendar), overtime.periods, history.periods}; }
+
     UserDays userDays;
     ImportedCalendar calendar;
     OvertimeList overtime;
     PayHistory history;
-    KnownDays known() const { return {userDays.days, importsOf(calendar), overtime.periods, history.periods}; }
 };
-
-FilesBeside filesBeside(const std::wstring& settingsPath) {
-    return {loadUserDays(userDaysPath(settingsPath)), loadImportedCalendar(importedCalendarPath(settingsPath)),
-            loadOvertime(overtimePath(settingsPath)), loadPayHistory(payHistoryPath(settingsPath))};
-}
 
 // A settings file and the files beside it, as the modes that only read them have them.
 struct SettingsRead {
     Settings settings;
-    FilesBeside files;
+    DaysBeside days;
 };
 
 // Nothing when the settings file is missing or invalid.
 std::optional<SettingsRead> readSettings(const std::wstring& settingsPath) {
     auto settings = loadSettings(settingsPath);
     if (!settings) return std::nullopt;
-    return SettingsRead{std::move(*settings), filesBeside(settingsPath)};
+    return SettingsRead{std::move(*settings), DaysBeside(settingsPath)};
 }
 
 // The instant of "--at", the present one without it; nothing when its text names no instant.
@@ -74,7 +79,7 @@ int runWeekPreview(const Args& args) {
     const auto read = readSettings(arg(args, L"--settings"));
     if (!read) return 1;
     const Settings& settings = read->settings;
-    const KnownDays known = read->files.known();
+    const KnownDays known = read->days.known();
     const PayShown shown = payShownAt(settings, known, *at);
     const PetLines lines = petLinesOf(settings, settings.month ? monthEarnedAt(settings, known, *at) : 0,
                                       daysToPayday(settings, known, *at));
@@ -104,7 +109,7 @@ int runHistoryExport(const Args& args) {
 
     const auto read = readSettings(arg(args, L"--settings"));
     if (!read) return 1;
-    const std::vector<PaidDay> days = paidDays(read->settings, read->files.known(), dayNumber(*from), dayNumber(*to), *at);
+    const std::vector<PaidDay> days = paidDays(read->settings, read->days.known(), dayNumber(*from), dayNumber(*to), *at);
     return replaceFileAtomically(out, historyCsv(days)) ? 0 : 1;
 }
 
@@ -123,8 +128,24 @@ int runHistoryPreview(const Args& args) {
     if (!drawing.started()) return exitNoDrawing;
     const auto read = readSettings(arg(args, L"--settings"));
     if (!read) return 1;
-    const HistoryMonth shown = historyMonth(read->settings, read->files.known(), month->year, month->month, *at);
+    const HistoryMonth shown = historyMonth(read->settings, read->days.known(), month->year, month->month, *at);
     return exportHistoryPicture(out, shown, read->settings.mask, 1) ? 0 : 1;
+}
+
+// The notification-area icon as a settings file's working week shows it at an instant: its figure,
+// or the program's own icon. Every argument is judged before any file is read, and the files are
+// only read.
+int runTrayPreview(const Args& args) {
+    const auto request = trayPreviewRequest(args);
+    if (!request) return exitBadSetup;
+    const DrawingLibrary drawing;
+    if (!drawing.started()) return exitNoDrawing;
+    const auto read = readSettings(request->settings);
+    if (!read) return 1;
+    const auto figure = trayFigure(read->settings, payShownAt(read->settings, read->days.known(), request->at));
+    const IconPicture icon =
+        figure ? trayFigureIcon(*figure, request->theme, request->size) : programIcon(request->size);
+    return saveStraightPng(request->picture, icon.pixels.data(), icon.size, icon.size) ? 0 : 1;
 }
 
 // "--test-clock" sets the desktop program's clock for a test, on a test settings file only; one
@@ -163,9 +184,10 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
 
 int runProgram(const Args& args) {
     if (testClockRefused(args)) return exitBadSetup;
-    // A working-week preview reads the settings file it is given and needs no path of its own.
+    // A working-week or icon preview reads the settings file it is given and needs no path of its own.
     const RunMode mode = runMode(args);
     if (mode == RunMode::weekPreview) return runWeekPreview(args);
+    if (mode == RunMode::trayPreview) return runTrayPreview(args);
     if (mode == RunMode::noticeImport) return runNoticeImport(args);
     if (mode == RunMode::historyExport) return runHistoryExport(args);
     if (mode == RunMode::historyPreview) return runHistoryPreview(args);

@@ -4,6 +4,7 @@
 #include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
+#include "model/texts.h"
 #include "shell/console.h"
 
 namespace {
@@ -12,8 +13,8 @@ namespace {
 // the reader's own limit.
 constexpr std::size_t largestNoticeFile = 2 * largestNoticeText;
 
-int failed(std::string_view message) {
-    printLine(Stream::error, "brindlework: " + std::string(message));
+int failed(const std::wstring& message) {
+    printLine(Stream::error, "brindlework: " + utf8OfWide(message));
     return 1;
 }
 
@@ -26,19 +27,19 @@ int runNoticeImport(const Args& args) {
         printLine(Stream::error, "brindlework: usage: --import-notice NOTICE.txt --settings SETTINGS.ini");
         return exitBadSetup;
     }
-    const std::string noticeName = utf8OfWide(noticePath);
-    if (entryKind(noticePath) == EntryKind::nothing) return failed("没有这个通知文件：" + noticeName);
+    if (entryKind(noticePath) == EntryKind::nothing) return failed(filledText(TextKey::noticeFileMissing, {noticePath}));
     const auto bytes = readSmallFile(noticePath, largestNoticeFile);
-    if (!bytes) return failed("无法读取通知文件（不是普通文件，或大于 2 MB）：" + noticeName);
+    if (!bytes) return failed(filledText(TextKey::noticeFileUnreadable, {noticePath}));
     const auto text = utf8OfSavedText(*bytes);
-    if (!text) return failed("通知文件的编码无法识别（应为 UTF-8、带 BOM 的 UTF-16 或 GBK）：" + noticeName);
+    if (!text) return failed(filledText(TextKey::noticeEncodingUnknown, {noticePath}));
     const NoticeReading reading = readHolidayNotice(*text);
-    if (!reading.notice) return failed(reading.problem + "未导入。");
+    if (!reading.notice) return failed(filledText(TextKey::noticeNotImported, {wideOfUtf8(reading.problem)}));
 
     const std::wstring calendarPath = importedCalendarPath(settingsPath);
-    if (!importNotice(calendarPath, *reading.notice))
-        return failed("无法写入 " + utf8OfWide(calendarPath) + "，未作更改。");
+    const CalendarImport imported = importNotice(calendarPath, *reading.notice);
+    if (imported == CalendarImport::unreadable) return failed(filledText(TextKey::calendarUnreadableAt, {calendarPath}));
+    if (imported == CalendarImport::unwritten) return failed(filledText(TextKey::calendarUnwrittenAt, {calendarPath}));
     for (const std::string& line : noticeSummary(*reading.notice)) printLine(Stream::output, line);
-    printLine(Stream::output, "已导入：" + utf8OfWide(calendarPath));
+    printLine(Stream::output, utf8OfWide(filledText(TextKey::noticeImportedAt, {calendarPath})));
     return 0;
 }

@@ -2,6 +2,8 @@
 // file, stored in calendar.txt beside that settings file. No window; what happened is said on the
 // standard output or error. The settings file itself is never written.
 #pragma once
+#include <string>
+
 #include "shell/command_line.h"
 
 // 0 imported; 1 the notice could not be read, holds no notice, its year cannot be told, a check

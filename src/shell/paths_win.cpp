@@ -6,6 +6,7 @@
 #include <shlobj.h>
 
 #include "base/kernel_handle_win.h"
+#include "model/texts.h"
 #include "shell/platform_paths.h"
 
 namespace {
@@ -57,5 +58,5 @@ FolderResult createFolder(const std::wstring& path) {
 std::uint64_t millisecondsSinceStart() { return GetTickCount64(); }
 
 void showStartupError(const std::wstring& message) {
-    MessageBoxW(nullptr, message.c_str(), L"brindlework", MB_ICONERROR);
+    MessageBoxW(nullptr, message.c_str(), shownText(TextKey::programName).data(), MB_ICONERROR);
 }

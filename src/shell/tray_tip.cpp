@@ -1,46 +1,73 @@
 #include "shell/tray_tip.h"
 
-#include <vector>
-
-#include "base/decimal_text.h"
-#include "model/amount_text.h"
-#include "model/label_text.h"
+#include "model/month.h"
 
 namespace {
 
-std::wstring money(std::wstring_view prefix, double amount, bool masked) {
-    return std::wstring(prefix) + (masked ? std::wstring(maskedAmount) : wageText(amount)) + std::wstring(amountSuffix);
-}
-
-// "H:MM", hours not zero-padded.
-std::wstring hoursAndMinutes(std::int64_t minutes) {
-    const std::int64_t m = minutes % 60;
-    return wideDecimal(minutes / 60) + (m < 10 ? L":0" : L":") + wideDecimal(m);
+// The pattern filled with "H:MM", the hours not zero-padded.
+void writeHoursAndMinutes(CountdownLabel& label, TextKey pattern, std::int64_t minutes) {
+    const std::int64_t shown = minutes < 0 ? 0 : minutes;
+    LabelFigure clock;
+    clock.appendDigits(shown / 60, 1);
+    clock.append(L':');
+    clock.appendDigits(shown % 60, 2);
+    label.fill(pattern, clock.view());
 }
 
 } // namespace
 
-std::wstring trayTipText(std::wstring_view name, const PayShown& shown, const TipLines& lines) {
-    std::vector<std::wstring> parts;
-    parts.push_back(shown.amount ? money(amountPrefix, *shown.amount, lines.mask) : std::wstring(restDayLabel));
-    if (shown.overtimeSeconds) {
-        parts.push_back(std::wstring(overtimePrefix) + hoursAndMinutes(*shown.overtimeSeconds / 60));
-    } else if (shown.secondsLeft) {
-        // Up to the minute, so that it never says 0:00 while a second is left.
-        parts.push_back(std::wstring(countdownPrefix) + hoursAndMinutes((*shown.secondsLeft + 59) / 60));
+TrayTip trayTipText(std::wstring_view name, const PayShown& shown, const TipLines& lines) {
+    TrayTip tip;
+    tip.append(name.substr(0, trayTipLength));
+    bool room = true;
+    const auto addLine = [&](std::wstring_view line) {
+        room = room && tip.view().size() + 1 + line.size() <= trayTipLength;
+        if (!room) return;
+        tip.append(L'\n');
+        tip.append(line);
+    };
+    if (shown.amount) {
+        AmountLabel amount;
+        writeAmountLabel(amount, TextKey::earnedToday, *shown.amount, lines.mask);
+        addLine(amount.view());
+    } else {
+        addLine(shownText(TextKey::restDay));
     }
-    if (lines.month) parts.push_back(money(monthPrefix, lines.monthEarned, lines.mask));
-    if (lines.payday && lines.paydayIn)
-        parts.push_back(*lines.paydayIn == 0
-                            ? std::wstring(paydayToday)
-                            : std::wstring(paydayPrefix) + wideDecimal(*lines.paydayIn) + std::wstring(paydaySuffix));
-    std::wstring tip(name.substr(0, trayTipLength));
-    for (const std::wstring& part : parts) {
-        if (tip.size() + 1 + part.size() > trayTipLength) break;
-        tip += L'\n';
-        tip += part;
+    if (shown.overtimeSeconds) {
+        CountdownLabel overtime;
+        writeHoursAndMinutes(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds / 60);
+        addLine(overtime.view());
+    } else if (shown.secondsLeft) {
+        CountdownLabel countdown;
+        // Up to the minute, so that it never says 0:00 while a second is left.
+        writeHoursAndMinutes(countdown, TextKey::countdown, (*shown.secondsLeft + 59) / 60);
+        addLine(countdown.view());
+    }
+    if (lines.month) {
+        AmountLabel month;
+        writeAmountLabel(month, TextKey::earnedThisMonth, lines.monthEarned, lines.mask);
+        addLine(month.view());
+    }
+    if (lines.payday && lines.paydayIn) {
+        if (*lines.paydayIn == 0) {
+            addLine(shownText(TextKey::paydayToday));
+        } else {
+            CountdownLabel payday;
+            writePaydayLabel(payday, *lines.paydayIn);
+            addLine(payday.view());
+        }
     }
     return tip;
+}
+
+TrayTip trayTipAt(std::wstring_view name, const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    TipLines lines;
+    lines.month = settings.month;
+    if (settings.month) lines.monthEarned = monthEarnedAt(settings, known, fileTime);
+    lines.payday = settings.payday.has_value();
+    lines.paydayIn = daysToPayday(settings, known, fileTime);
+    lines.mask = settings.mask;
+    return trayTipText(name, payShownAt(settings, known, fileTime), lines);
 }
 
 std::wstring_view trayTipName(std::wstring_view tip) { return tip.substr(0, tip.find(L'\n')); }

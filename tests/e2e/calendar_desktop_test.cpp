@@ -28,16 +28,26 @@ const std::string notice2028 =
     "各省、自治区、直辖市人民政府，国务院各部委、各直属机构：\n"
     "\u3000\u3000一、元旦：1月1日（周六）至3日（周一）放假，共3天。2027年12月26日（周日）上班。\n"
     "\u3000\u3000二、春节：1月25日（周二）放假，共1天。1月29日（周六）上班。\n"
+    "\u3000\u3000三、清明节：4月4日（周二）放假，共1天。\n"
+    "\u3000\u3000四、劳动节：5月1日（周一）放假，共1天。\n"
+    "\u3000\u3000五、端午节：5月28日（周日）放假，共1天。\n"
+    "\u3000\u3000六、中秋节、国庆节：10月1日（周日）至3日（周二）放假，共3天。\n"
     "国务院办公厅\n2027年11月1日\n";
 
 const std::string section2028 = "# 2028 国办发明电〔2027〕9号\n"
                                 "2027-12-26 work # 元旦\n"
                                 "2028-01-01 rest # 元旦\n2028-01-02 rest # 元旦\n2028-01-03 rest # 元旦\n"
-                                "2028-01-25 rest # 春节\n2028-01-29 work # 春节\n";
+                                "2028-01-25 rest # 春节\n2028-01-29 work # 春节\n"
+                                "2028-04-04 rest # 清明节\n2028-05-01 rest # 劳动节\n2028-05-28 rest # 端午节\n"
+                                "2028-10-01 rest # 中秋节、国庆节\n2028-10-02 rest # 中秋节、国庆节\n"
+                                "2028-10-03 rest # 中秋节、国庆节\n";
 
 const std::string readBack2028 = "2028 年（国办发明电〔2027〕9号） | "
                                  "元旦：放假 1月1日（周六）至1月3日（周一），共 3 天；上班 2027年12月26日（周日） | "
-                                 "春节：放假 1月25日（周二），共 1 天；上班 1月29日（周六）";
+                                 "春节：放假 1月25日（周二），共 1 天；上班 1月29日（周六） | "
+                                 "清明节：放假 4月4日（周二），共 1 天 | 劳动节：放假 5月1日（周一），共 1 天 | "
+                                 "端午节：放假 5月28日（周日），共 1 天 | "
+                                 "中秋节、国庆节：放假 10月1日（周日）至10月3日（周二），共 3 天";
 
 std::optional<ScreenWindow> importWindow() {
     const auto windows = windowsTitled("导入放假通知");
@@ -107,8 +117,8 @@ TEST_F(CalendarDesktop, ANoticePastedIsReadBackThenSavedIntoCalendarTxt) {
     EXPECT_EQ(readBytes(settings), officeWeek) << "the settings file is not touched";
 }
 
-// The numbered lines alone do not tell their year: the window asks for it. A line that fails a
-// check is named in red and nothing can be saved; Escape keeps nothing.
+// The numbered lines alone do not tell their year: the window asks for it. A notice in part, or a
+// line that fails a check, is named in red and nothing can be saved; Escape keeps nothing.
 TEST_F(CalendarDesktop, ItAsksForTheYearAndNamesALineThatFailsACheck) {
     const auto pet = startWithPet(officeWeek);
     ASSERT_TRUE(pet);
@@ -127,13 +137,25 @@ TEST_F(CalendarDesktop, ItAsksForTheYearAndNamesALineThatFailsACheck) {
     pressKeys("Tab");
     EXPECT_EQ(probe("focus import"), std::to_string(yearField)) << "the year field is open now";
     typeText("2028");
-    EXPECT_TRUE(waitUntil([] { return controlText("import", readBackBox).starts_with("2028 年 | 元旦："); }))
-        << controlText("import", readBackBox);
+    EXPECT_TRUE(waitUntil([] {
+        return controlText("import", importErrorLine) == "通知缺少节日：清明节、劳动节、端午节、中秋节、国庆节。";
+    })) << controlText("import", importErrorLine);
+    EXPECT_EQ(controlText("import", readBackBox), "");
+    pressKeys("Return");
+    EXPECT_FALSE(waitUntil([&] { return fs::exists(folder / "calendar.txt") || !importWindow(); }, 2s))
+        << "Enter keeps nothing of a notice in part";
 
     pressKeys("shift+Tab ctrl+End");
+    paste(*window,
+          "\n三、清明节：4月4日（周二）放假，共1天。\n四、劳动节：5月1日（周一）放假，共1天。\n五、端午节：5月28日（周日）"
+          "放假，共1天。\n六、中秋节、国庆节：10月1日（周日）至3日（周二）放假，共3天。");
+    EXPECT_TRUE(waitUntil([] { return controlText("import", readBackBox).starts_with("2028 年 | 元旦："); }))
+        << controlText("import", readBackBox);
+    EXPECT_EQ(controlText("import", importErrorLine), "");
+
     paste(*window, "\n三、清明节：4月3日（周日）放假。");
     EXPECT_TRUE(waitUntil([] {
-        return controlText("import", importErrorLine) == "第 3 行：2028年4月3日是周一，括号中写的是周日。";
+        return controlText("import", importErrorLine) == "第 7 行：2028年4月3日是周一，括号中写的是周日。";
     })) << controlText("import", importErrorLine);
     EXPECT_EQ(controlText("import", readBackBox), "");
     pressKeys("Escape");

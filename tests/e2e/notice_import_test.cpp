@@ -12,15 +12,27 @@ namespace {
 const std::string notice2027 =
     "国务院办公厅关于2027年部分节假日安排的通知\n国办发明电〔2026〕10号\n\n"
     "一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
+    "二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假调休，共9天。1月31日（周日）、2月14日（周日）"
+    "上班。\n"
+    "三、清明节：4月3日（周六）至5日（周一）放假，共3天。\n"
+    "四、劳动节：5月1日（周六）至5日（周三）放假调休，共5天。5月8日（周六）上班。\n"
     "五、端午节：6月9日（周三）放假，共1天。\n"
+    "六、中秋节：9月15日（周三）放假，共1天。\n"
     "七、国庆节：10月1日（周五）至7日（周四）放假调休，共7天。9月26日（周日）、10月9日（周六）上班。\n";
 
-const std::string section2027 = "# 2027 国办发明电〔2026〕10号\n"
-                                "2027-01-01 rest # 元旦\n2027-01-02 rest # 元旦\n2027-01-03 rest # 元旦\n"
-                                "2027-06-09 rest # 端午节\n2027-09-26 work # 国庆节\n"
-                                "2027-10-01 rest # 国庆节\n2027-10-02 rest # 国庆节\n2027-10-03 rest # 国庆节\n"
-                                "2027-10-04 rest # 国庆节\n2027-10-05 rest # 国庆节\n2027-10-06 rest # 国庆节\n"
-                                "2027-10-07 rest # 国庆节\n2027-10-09 work # 国庆节\n";
+const std::string section2027 =
+    "# 2027 国办发明电〔2026〕10号\n"
+    "2027-01-01 rest # 元旦\n2027-01-02 rest # 元旦\n2027-01-03 rest # 元旦\n"
+    "2027-01-31 work # 春节\n2027-02-05 rest # 春节\n2027-02-06 rest # 春节\n2027-02-07 rest # 春节\n"
+    "2027-02-08 rest # 春节\n2027-02-09 rest # 春节\n2027-02-10 rest # 春节\n2027-02-11 rest # 春节\n"
+    "2027-02-12 rest # 春节\n2027-02-13 rest # 春节\n2027-02-14 work # 春节\n"
+    "2027-04-03 rest # 清明节\n2027-04-04 rest # 清明节\n2027-04-05 rest # 清明节\n"
+    "2027-05-01 rest # 劳动节\n2027-05-02 rest # 劳动节\n2027-05-03 rest # 劳动节\n2027-05-04 rest # 劳动节\n"
+    "2027-05-05 rest # 劳动节\n2027-05-08 work # 劳动节\n"
+    "2027-06-09 rest # 端午节\n2027-09-15 rest # 中秋节\n2027-09-26 work # 国庆节\n"
+    "2027-10-01 rest # 国庆节\n2027-10-02 rest # 国庆节\n2027-10-03 rest # 国庆节\n"
+    "2027-10-04 rest # 国庆节\n2027-10-05 rest # 国庆节\n2027-10-06 rest # 国庆节\n"
+    "2027-10-07 rest # 国庆节\n2027-10-09 work # 国庆节\n";
 
 const std::string settingsBytes =
     "version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\n";
@@ -115,6 +127,38 @@ TEST_P(NoticeImport, WhatCannotBeImportedIsSaidAndNothingIsWritten) {
     }
 }
 
+// A notice of the arrangement that is not whole would take the built-in table's place for its year
+// with what it leaves out as working days: it is refused, and calendar.txt stays as it was.
+TEST_P(NoticeImport, ANoticeInPartIsRefusedAndCalendarTxtStaysAsItWas) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::size_t second = notice2027.find("二、");
+    const std::size_t third = notice2027.find("三、");
+    const std::size_t fourth = notice2027.find("四、");
+    std::string outOfYear = notice2027;
+    outOfYear.insert(notice2027.find("5月8日"), "2026年3月1日（周日）、");
+    const Case cases[] = {
+        {"two items left out", notice2027.substr(0, second) + notice2027.substr(fourth),
+         "第 5 行：缺少“二、”（编号不连续）。未导入。"},
+        {"the first two items alone", notice2027.substr(0, third),
+         "通知缺少节日：清明节、劳动节、端午节、中秋节、国庆节。未导入。"},
+        {"a NUL before an item", notice2027.substr(0, third) + '\0' + notice2027.substr(third),
+         "第 6 行：含有通知中不应出现的控制字符。未导入。"},
+        {"a date outside its year", outOfYear, "第 7 行：2026年3月1日不在 2027 年的安排之内。未导入。"},
+    };
+    const std::string calendar = "# 2026 mine\n2026-10-08 rest\n";
+    writeBytes(folder / "calendar.txt", calendar);
+    for (const Case& c : cases) {
+        const Outcome outcome = import(c.bytes);
+        EXPECT_EQ(outcome.exitCode, 1) << c.what;
+        EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << c.what << ": " << outcome.errors;
+        EXPECT_EQ(readBytes(folder / "calendar.txt"), calendar) << c.what;
+    }
+}
+
 TEST_P(NoticeImport, AFileThatCannotBeReadOrWrittenIsSaid) {
     const auto exitOf = [&](const fs::path& notice) {
         return run({"--import-notice", path(notice), "--settings", path(folder / "settings.ini")});
@@ -129,6 +173,9 @@ TEST_P(NoticeImport, AFileThatCannotBeReadOrWrittenIsSaid) {
     const Outcome outcome = import(notice2027);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("calendar.txt"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("brindlework: 无法读取 " + path(folder / "calendar.txt") + "，未作更改。"),
+              std::string::npos)
+        << outcome.errors;
     EXPECT_TRUE(fs::is_directory(folder / "calendar.txt"));
 }
 

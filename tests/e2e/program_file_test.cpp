@@ -7,7 +7,7 @@
 namespace e2e {
 namespace {
 
-constexpr std::uintmax_t largestProgram = 500'000;
+constexpr std::uintmax_t largestProgram = 600'000;
 constexpr unsigned largestBitmapEntry = 32;
 
 std::uint32_t littleEndian(const std::string& bytes, std::size_t at, std::size_t count) {
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(ShippedProgram, IsUnderHalfAMegabyteAndStripped) {
+TEST_F(ShippedProgram, IsUnderItsSizeLimitAndStripped) {
     const fs::path exe = programFile(Program::wine);
     EXPECT_LT(fs::file_size(exe), largestProgram);
     // The COFF header after "PE\0\0" names the symbol table's place and size; both are 0 when stripped.

@@ -6,6 +6,7 @@
 
 #include "harness.h"
 #include "image.h"
+#include "week_folder.h"
 
 namespace e2e {
 namespace {
@@ -28,15 +29,8 @@ bool showsAnAmount(const Image& image) { return drawnIn(image, 70, 14, 100, 38) 
 bool showsTheRestLabel(const Image& image) { return !showsAnAmount(image) && drawnIn(image, 110, 14, 175, 38) > 50; }
 bool showsTheCountdown(const Image& image) { return drawnIn(image, 60, 42, 200, 58) > 100; }
 
-class WeekPreview : public ProgramTest {
+class WeekPreview : public WeekFolderTest {
 protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        if (IsSkipped()) return;
-        week = scratchFolder() / "week";
-        fs::create_directories(week);
-    }
-
     void plant(const std::string& settings, const std::string& holidays = "") {
         writeBytes(week / "settings.ini", settings);
         if (!holidays.empty()) writeBytes(week / "holidays.txt", holidays);
@@ -59,8 +53,6 @@ protected:
         EXPECT_EQ(runPreview(picture, extra), 0) << instant;
         return readPng(picture).value_or(Image{});
     }
-
-    fs::path week;
 };
 BRINDLEWORK_FOR_BOTH_PROGRAMS(WeekPreview);
 

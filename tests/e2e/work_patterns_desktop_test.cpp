@@ -1,8 +1,9 @@
 // Work patterns on the desktop as their user meets them: the window's pages driven by the
 // keyboard into the settings file's altweeks and hours lines, and overtime started and ended from
 // the menu, written to overtime.txt and shown by the pet as the preview of the same files draws
-// it; a program started while an overtime of today runs shows it running. The program runs on a
-// test clock, so that no day ends under a test.
+// it; a program started while an overtime of today runs shows it running, and ending one leaves
+// no copied line of its day running. The program runs on a test clock, so that no day ends under
+// a test.
 #include <cstdio>
 #include <regex>
 
@@ -80,6 +81,33 @@ TEST_F(WorkPatternsDesktop, OvertimeStartedAndEndedFromTheMenu) {
     EXPECT_GT(std::stoi(end[1]) * 60 + std::stoi(end[2]), startSecond);
     // Ended: its pay stays added for the rest of the day, and the time goes.
     EXPECT_TRUE(petShows(day + " 18:00", "ended.png", *pet));
+}
+
+// A day's running line copied by hand: "结束加班" ends the first and makes the copy a comment, so
+// that the pet shows the ended overtime's pay and no overtime running, as the preview of the
+// ended line alone draws it.
+TEST_F(WorkPatternsDesktop, EndingOvertimeLeavesNoneRunning) {
+    const std::string day = "2026-12-16"; // a Wednesday, after its shift
+    const fs::path overtime = folder / "overtime.txt";
+    const std::string copied = day + " 18:00:00 -\n";
+    writeBytes(overtime, day + " 17:30:00 -\n" + copied);
+    const auto pet = startWithPet(officeWeek, {"--test-clock", day + " 18:30"});
+    ASSERT_TRUE(pet);
+
+    chooseFromPetMenu(pet->geometry, overtimeItem); // "结束加班"
+    const std::regex ended("(" + day + " 17:30:00 18:3[0-9]:[0-9][0-9]\n)([\\s\\S]*)");
+    std::smatch end;
+    std::string lines;
+    ASSERT_TRUE(waitUntil([&] { return std::regex_match(lines = readBytes(overtime), end, ended); })) << lines;
+    EXPECT_EQ(end[2].str(), "# " + copied);
+
+    const fs::path alone = folder / "alone";
+    fs::create_directories(alone);
+    writeBytes(alone / settings.filename(), officeWeek);
+    writeBytes(alone / "overtime.txt", end[1].str());
+    const auto picture = weekPreview(alone / settings.filename(), folder / "ended.png", day + " 18:45");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(petShowsLabelOf(*picture, pet->geometry));
 }
 
 TEST_F(WorkPatternsDesktop, AProgramStartedWhileOvertimeRunsShowsItRunning) {

@@ -53,6 +53,42 @@ void markUserDays(std::string_view text, CivilDate date) {
     }
 }
 
+// Texts that are a notice of the year's arrangement for certain: its title written out with a year
+// of one to four digits, or no title of any notice ("…的通知") at all, since there is no "知" then.
+bool isArrangementForCertain(std::string_view text) {
+    constexpr std::string_view about = "关于";
+    for (std::size_t at = text.find(about); at != std::string_view::npos; at = text.find(about, at + 1)) {
+        const std::string_view rest = text.substr(at + about.size());
+        const auto digits = std::ranges::find_if_not(rest, [](char c) { return c >= '0' && c <= '9'; }) - rest.begin();
+        if (digits >= 1 && digits <= 4 &&
+            rest.substr(static_cast<std::size_t>(digits)).starts_with("年部分节假日安排的通知"))
+            return true;
+    }
+    return text.find("知") == std::string_view::npos;
+}
+
+// One of the names an item gives ("中秋节、国庆节"), blanks around it aside.
+bool namesIt(std::string_view names, std::string_view festival) {
+    constexpr std::string_view separator = "、";
+    for (;;) {
+        const std::size_t end = names.find(separator);
+        std::string_view name = names.substr(0, end);
+        while (name.starts_with(' ')) name.remove_prefix(1);
+        while (name.ends_with(' ')) name.remove_suffix(1);
+        if (name == festival) return true;
+        if (end == std::string_view::npos) return false;
+        names.remove_prefix(end + separator.size());
+    }
+}
+
+bool namesEveryFestival(const HolidayNotice& notice) {
+    constexpr std::string_view festivals[] = {"元旦", "春节", "清明节", "劳动节", "端午节", "中秋节", "国庆节"};
+    return std::ranges::all_of(festivals, [&](std::string_view festival) {
+        return std::ranges::any_of(notice.holidays,
+                                   [&](const NoticeHoliday& holiday) { return namesIt(holiday.name, festival); });
+    });
+}
+
 void importInto(std::string_view calendarText, const HolidayNotice& notice) {
     const ImportedCalendar before = parseImportedCalendar(calendarText);
     expect(strictlyAscending(before.days, &MarkedDay::date), "the calendar's days are ascending, one per date");
@@ -62,6 +98,11 @@ void importInto(std::string_view calendarText, const HolidayNotice& notice) {
     const ImportedCalendar after = parseImportedCalendar(calendarTextImporting(calendarText, notice));
     expect(std::ranges::binary_search(after.years, notice.year),
            "an imported notice's year is among the calendar's years");
+    std::vector<int> years = before.years;
+    if (!std::ranges::binary_search(years, notice.year)) {
+        years.insert(std::ranges::upper_bound(years, notice.year), notice.year);
+    }
+    expect(after.years == years, "importing a notice adds its year to the calendar's years and takes none away");
 }
 
 // The notice the text holds, checked as far as the headers promise; nothing when it holds none.
@@ -82,6 +123,8 @@ std::optional<HolidayNotice> readNotice(std::string_view text) {
         expect(isRealDate(civilDateOfKey(day.day.date)), "every date of a notice is real");
     expect(strictlyAscending(days, [](const NoticeDay& day) { return day.day.date; }),
            "a notice's dates are ascending, once each");
+    expect(!isArrangementForCertain(text) || namesEveryFestival(*reading.notice),
+           "an accepted notice of the arrangement names every festival");
     return reading.notice;
 }
 

@@ -14,11 +14,14 @@ std::span<const EmbeddedFile> noticeFixtures();
 
 namespace {
 
-std::string_view fixture(std::string_view name) {
-    const auto files = noticeFixtures();
+std::string_view fileNamed(std::span<const EmbeddedFile> files, std::string_view name) {
     const auto found = std::ranges::find(files, name, &EmbeddedFile::name);
     return found == files.end() ? std::string_view{} : found->bytes;
 }
+
+std::string_view fixture(std::string_view name) { return fileNamed(noticeFixtures(), name); }
+
+std::string_view kept(std::string_view name) { return fileNamed(keptNotices(), name); }
 
 // The days as the calendar file writes them, one "YYYY-MM-DD rest" a line, for readable failures.
 std::string daysText(const std::vector<MarkedDay>& days) {
@@ -71,6 +74,34 @@ std::vector<MarkedDay> daysOf(int year, std::string_view rest, std::string_view 
     for (const int day : dayList(year, rest)) days.push_back({day, false});
     for (const int day : dayList(year, work)) days.push_back({day, true});
     std::ranges::sort(days, {}, &MarkedDay::date);
+    return days;
+}
+
+// The items of a notice of the arrangement around `line`, which is about one or two of its
+// festivals: every other festival in its place, on a day of November where no case has a date.
+std::string withTheOtherFestivals(const std::string& line) {
+    constexpr std::pair<std::string_view, std::string_view> others[] = {
+        {"元旦", "一、元旦：11月1日放假。"},     {"春节", "二、春节：11月2日放假。"},
+        {"清明节", "三、清明节：11月3日放假。"}, {"劳动节", "四、劳动节：11月4日放假。"},
+        {"端午节", "五、端午节：11月5日放假。"}, {"中秋节", "六、中秋节：11月6日放假。"},
+        {"国庆节", "七、国庆节：11月7日放假。"},
+    };
+    std::string text;
+    bool placed = false;
+    for (const auto& [festival, item] : others) {
+        const bool named = line.find(festival) != std::string::npos;
+        if (named && placed) continue;
+        if (!text.empty()) text += '\n';
+        text.append(named ? std::string_view(line) : item);
+        placed = placed || named;
+    }
+    return text;
+}
+
+// The days of a notice made by withTheOtherFestivals but those of the other festivals.
+std::vector<MarkedDay> daysBesideNovember(const HolidayNotice& notice) {
+    std::vector<MarkedDay> days = markedDays(notice);
+    std::erase_if(days, [](const MarkedDay& day) { return day.date / 100 % 100 == 11; });
     return days;
 }
 
@@ -142,14 +173,17 @@ TEST(HolidayNotice, TellsTheYearOrSaysItCannot) {
         std::optional<int> given;
         std::optional<int> year; // nothing: the year is unknown
     };
-    const std::string item = "一、元旦：1月1日放假。\n";
+    const std::string item = withTheOtherFestivals("一、元旦：1月1日放假。") + "\n";
     const Case cases[] = {
         {"title", "国务院办公厅关于2027年部分节假日安排的通知\n" + item, {}, 2027},
         {"title broken over two lines", "国务院办公厅关于2027年\n部分节假日安排的通知\n" + item, {}, 2027},
         {"title wins over the year given", "关于2027年部分节假日安排\n" + item, 2030, 2027},
         {"opening sentence", "经国务院批准，现将2015年元旦、春节放假调休日期的具体安排通知如下。\n" + item, {}, 2015},
-        {"a date's year", "一、元旦：2022年12月31日至2023年1月2日放假调休，共3天。\n", {}, 2023},
-        {"the December before", "一、元旦：1月1日至3日放假，共3天。2027年12月26日（周日）上班。\n", {}, 2028},
+        {"a date's year", withTheOtherFestivals("一、元旦：2022年12月31日至2023年1月2日放假调休，共3天。"), {}, 2023},
+        {"the December before",
+         withTheOtherFestivals("一、元旦：1月1日至3日放假，共3天。2027年12月26日（周日）上班。"),
+         {},
+         2028},
         {"the year given", item, 2028, 2028},
         {"nothing tells it", item, {}, {}},
         {"a signature's date is no title", item + "国务院办公厅\n2026年11月5日\n", {}, {}},
@@ -198,9 +232,9 @@ TEST(HolidayNotice, ReadsEveryFormOfALine) {
     const std::string closing =
         "\n节假日期间，各地区、各部门要妥善安排好值班和安全、保卫等工作。\n国务院办公厅\n2026年11月5日\n";
     for (const Case& c : cases) {
-        const NoticeReading read = readHolidayNotice(title + c.line + closing);
+        const NoticeReading read = readHolidayNotice(title + withTheOtherFestivals(c.line) + closing);
         ASSERT_TRUE(read.notice) << c.what << ": " << read.problem;
-        EXPECT_EQ(daysText(markedDays(*read.notice)), daysText(daysOf(2027, c.rest, c.work))) << c.what;
+        EXPECT_EQ(daysText(daysBesideNovember(*read.notice)), daysText(daysOf(2027, c.rest, c.work))) << c.what;
     }
 }
 
@@ -248,6 +282,100 @@ TEST(HolidayNotice, ACheckThatFailsNamesTheLine) {
     }
 }
 
+// The kept notice of 2027 with each piece of text replaced, the first time it stands there.
+std::string damaged2027(const std::vector<std::pair<std::string, std::string>>& damage) {
+    std::string text(kept("2027.txt"));
+    for (const auto& [from, to] : damage) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A notice of the year's arrangement is taken whole or not at all, since an imported year takes
+// the built-in table's place: each item is read wherever it stands, and a notice that leaves a
+// festival out, skips a number or holds a character no notice holds is refused.
+TEST(HolidayNotice, ADamagedNoticeIsReadWholeOrRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string problem; // empty: read as the notice undamaged
+    };
+    const std::string nul(1, '\0');
+    const Case cases[] = {
+        {"something before an item", damaged2027({{"\n二、", "\nx 二、"}}), ""},
+        {"a reprint's mark glued to an item", damaged2027({{"\n三、", "\n■三、"}}), ""},
+        {"two items on one line", damaged2027({{"。\n三、", "。三、"}}), ""},
+        {"the whole notice on one line",
+         damaged2027({{"。\n二、", "。二、"},
+                      {"。\n三、", "。三、"},
+                      {"。\n四、", "。四、"},
+                      {"。\n五、", "。五、"},
+                      {"。\n六、", "。六、"},
+                      {"。\n七、", "。七、"}}),
+         ""},
+        {"two items on one line, each range with its own count", damaged2027({{"。\n五、", "。五、"}}), ""},
+        {"two items on one line, a count that does not fit its own range",
+         damaged2027({{"。\n五、", "。五、"}, {"放假，共1天。\n六", "放假，共2天。\n六"}}),
+         "第 7 行：6月9日至6月9日是 1 天，与“共2天”不符。"},
+        {"zero-width characters, as browsers copy them",
+         damaged2027({{"关于2027", "关于\u200B2027"}, {"\n三、", "\n\uFEFF三、"}, {"1月31日", "1月\u200B31日"}}), ""},
+        {"a NUL before an item", damaged2027({{"\n二、", "\n" + nul + "二、"}}),
+         "第 5 行：含有通知中不应出现的控制字符。"},
+        {"a NUL inside an item", damaged2027({{"6月9日", "6月" + nul + "9日"}}),
+         "第 8 行：含有通知中不应出现的控制字符。"},
+        {"an escape in the title", damaged2027({{"关于", "\x1b关于"}}), "第 1 行：含有通知中不应出现的控制字符。"},
+        {"a C1 control in the signature", damaged2027({{"11月5日", "11月5日\u0085"}}),
+         "第 13 行：含有通知中不应出现的控制字符。"},
+        {"a gap in the numbering", damaged2027({{"三、清明节：4月3日（周六）至5日（周一）放假，共3天。\n", ""}}),
+         "第 6 行：缺少“三、”（编号不连续）。"},
+        {"a number given twice", damaged2027({{"三、清明节", "二、清明节"}}), "第 6 行：缺少“三、”（编号不连续）。"},
+        {"numbered from two", damaged2027({{"一、元旦", "二、元旦"}}), "第 4 行：缺少“一、”（编号不连续）。"},
+        {"an item's colon lost", damaged2027({{"三、清明节：", "三、清明节 "}}), "第 6 行：无法读出“三、清明节”。"},
+        {"an item's colon lost before another item on its line",
+         damaged2027({{"三、清明节：4月3日（周六）至5日（周一）放假，共3天。\n四、", "三、清明节4月3日放假。四、"}}),
+         "第 6 行：无法读出“三、清明节”。"},
+        {"an item's colon lost after another item on its line", damaged2027({{"。\n三、清明节：", "。三、清明节"}}),
+         "第 5 行：无法读出“三、清明节”。"},
+        {"a festival left out", damaged2027({{"二、春节：", "二、新春："}}), "通知缺少节日：春节。"},
+        {"the last items left out",
+         damaged2027({{"六、中秋节：9月15日（周三）放假，共1天。\n", ""}, {"七、国庆节：", "六、国庆节："}}),
+         "通知缺少节日：中秋节。"},
+        {"one item pasted alone",
+         "关于2027年部分节假日安排的通知\n一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n",
+         "通知缺少节日：春节、清明节、劳动节、端午节、中秋节、国庆节。"},
+        {"one item without a title", "一、元旦：2026年12月31日至2027年1月2日放假调休，共3天。\n",
+         "通知缺少节日：春节、清明节、劳动节、端午节、中秋节、国庆节。"},
+        {"a date of the year before, not in its December",
+         damaged2027({{"5月8日（周六）上班。", "5月8日（周六）上班。2026年3月1日（周日）上班。"}}),
+         "第 7 行：2026年3月1日不在 2027 年的安排之内。"},
+        {"the last day of the November before",
+         damaged2027({{"5月8日（周六）上班。", "5月8日（周六）、2026年11月30日上班。"}}),
+         "第 7 行：2026年11月30日不在 2027 年的安排之内。"},
+    };
+    const NoticeReading intact = readHolidayNotice(kept("2027.txt"));
+    ASSERT_TRUE(intact.notice) << intact.problem;
+    for (const Case& c : cases) {
+        const NoticeReading read = readHolidayNotice(c.text);
+        EXPECT_EQ(read.problem, c.problem) << c.what;
+        if (c.problem.empty() && read.notice) {
+            EXPECT_EQ(noticeSummary(*read.notice), noticeSummary(*intact.notice)) << c.what;
+            EXPECT_EQ(*read.notice, *intact.notice) << c.what;
+        }
+        EXPECT_EQ(read.notice.has_value(), c.problem.empty()) << c.what;
+    }
+}
+
+// A later change to a year's arrangement has a title of its own and names only what it changes.
+TEST(HolidayNotice, ANoticeOfAnotherTitleIsReadAsItStands) {
+    const NoticeReading read = readHolidayNotice(
+        "国务院办公厅关于调整2027年劳动节假期安排的通知\n三、劳动节：5月1日至5日放假调休，共5天。\n", 2027);
+    ASSERT_TRUE(read.notice) << read.problem;
+    EXPECT_EQ(noticeSummary(*read.notice),
+              (std::vector<std::string>{"2027 年", "劳动节：放假 5月1日（周六）至5月5日（周三），共 5 天"}));
+}
+
 TEST(HolidayNotice, APasteOverOneMegabyteIsRefusedUnread) {
     const std::string notice(fixture("2026-page.txt"));
     const std::string padding(largestNoticeText - notice.size() + 1, ' ');
@@ -258,7 +386,7 @@ TEST(HolidayNotice, APasteOverOneMegabyteIsRefusedUnread) {
 }
 
 TEST(HolidayNotice, TheDocumentNumberInAnyBrackets) {
-    const std::string item = "\n一、元旦：1月1日放假。";
+    const std::string items = withTheOtherFestivals("一、元旦：1月1日放假。");
     const std::pair<std::string, std::string> cases[] = {
         {"国办发明电〔2026〕10号", "国办发明电〔2026〕10号"},
         {"国办发明电[2026]10号", "国办发明电〔2026〕10号"},
@@ -267,7 +395,7 @@ TEST(HolidayNotice, TheDocumentNumberInAnyBrackets) {
         {"国办发", ""},
     };
     for (const auto& [written, number] : cases) {
-        const NoticeReading read = readHolidayNotice("关于2027年部分节假日安排\n" + written + item);
+        const NoticeReading read = readHolidayNotice("关于2027年部分节假日安排\n" + written + "\n" + items);
         ASSERT_TRUE(read.notice) << written;
         EXPECT_EQ(read.notice->documentNumber, number) << written;
     }
@@ -288,9 +416,7 @@ TEST(HolidayNotice, ASummaryOfWhatWasRead) {
         "中秋节、国庆节：放假 9月29日（周五）至10月6日（周五），共 8 天；上班 10月7日（周六）、10月8日（周日）",
     };
     EXPECT_EQ(noticeSummary(*read.notice), expected);
-    const auto kept = keptNotices();
-    const NoticeReading ofTheFile =
-        readHolidayNotice(kept[std::ranges::find(kept, "2027.txt", &EmbeddedFile::name) - kept.begin()].bytes);
+    const NoticeReading ofTheFile = readHolidayNotice(kept("2027.txt"));
     ASSERT_TRUE(ofTheFile.notice);
     EXPECT_EQ(noticeSummary(*ofTheFile.notice).front(), "2027 年（国办发明电〔2026〕10号）");
 }

@@ -395,6 +395,29 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
              return s;
          }(),
          exampleAnd("hours=1@10:00-17:00\nmonth=1\npayday=31\nmask=1\nnocapture=1\nsize=150\n")},
+        {"the amount in the icon", exampleWith([](Settings& s) { s.trayAmount = true; }), exampleAnd("trayamount=1\n")},
+        {"the shift's end reminded", exampleWith([](Settings& s) {
+             s.remind = Reminders{true, false};
+         }),
+         exampleAnd("remind=end\n")},
+        {"payday reminded", exampleWith([](Settings& s) {
+             s.remind = Reminders{false, true};
+         }),
+         exampleAnd("remind=payday\n")},
+        {"both reminded", exampleWith([](Settings& s) {
+             s.remind = Reminders{true, true};
+         }),
+         exampleAnd("remind=end,payday\n")},
+        {"the icon and the reminders after the size, in their order",
+         [&] {
+             Settings s = exampleSettings;
+             s.mask = true;
+             s.size = 200;
+             s.trayAmount = true;
+             s.remind = Reminders{true, true};
+             return s;
+         }(),
+         exampleAnd("mask=1\nsize=200\ntrayamount=1\nremind=end,payday\n")},
         {"a night shift's own hours",
          [&] {
              Settings s = night;
@@ -493,6 +516,19 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"size=100", "the normal size said out loud"},
         {"size=120", "not a choice"},
         {"size=150%", "a percent sign"},
+        {"trayamount=0", "explicitly off"},
+        {"trayamount=yes", "not 1"},
+        {"trayamount=1 ", "a trailing blank"},
+        {"remind=", "nothing to remind"},
+        {"remind=End", "capitals"},
+        {"remind=start", "an unknown reminder"},
+        {"remind=end,", "a trailing comma"},
+        {"remind=,payday", "a leading comma"},
+        {"remind=end,end", "one reminder twice"},
+        {"remind=end, payday", "a blank after the comma"},
+        {"remind=end;payday", "a semicolon"},
+        {"remind=end,payday,end", "three names"},
+        {"remind=payday ", "a trailing blank"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;
@@ -546,6 +582,13 @@ TEST(SettingsFromFileText, WorkPatternsReadAsTheyAreMeant) {
          })},
     };
     for (const auto& c : cases) EXPECT_EQ(settingsFromFileText(c.bytes), c.expected) << c.what;
+}
+
+TEST(SettingsFromFileText, BothRemindersReadInEitherOrderAndAreWrittenEndFirst) {
+    const auto read = settingsFromFileText(exampleAnd("remind=payday,end\n"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->remind, (Reminders{true, true}));
+    EXPECT_EQ(settingsFileText(*read), exampleAnd("remind=end,payday\n"));
 }
 
 TEST(SettingsFromFileText, TheHideKeyIsReadWithoutRegardToCaseAndWrittenInLowercase) {

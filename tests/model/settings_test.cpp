@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/amount_text.h"
+#include "shell/working_week_form.h"
 
 namespace {
 

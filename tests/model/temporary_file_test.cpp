@@ -1,8 +1,9 @@
 // The temporary file of a save: made anew whatever holds its name, never through a link, and
-// cleared by a later save when the process that made it is gone.
+// cleared by a later save of the same file when the process that made it is gone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -13,7 +14,10 @@
 #endif
 
 #include "base/file_io.h"
+#include "model/imported_calendar.h"
+#include "model/overtime_file.h"
 #include "model/settings_file.h"
+#include "model/user_days.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -153,6 +157,40 @@ TEST_F(TemporaryFile, ASaveRemovesWhatProcessesNoLongerRunningLeftAndNothingElse
     removeAbandonedTemporaryFiles(path);
     expected.insert(ownName);
     EXPECT_EQ(scratch.names(), expected);
+}
+
+// The files beside the settings are replaced the same way, and a write cut short there leaves the
+// same leftovers: each write clears those of its own file.
+TEST_F(TemporaryFile, EveryFileBesideTheSettingsClearsWhatProcessesNoLongerRunningLeft) {
+    struct Write {
+        std::string file;
+        std::function<bool(const std::wstring&)> write;
+    };
+    const Write writes[] = {
+        {"calendar.txt",
+         [](const std::wstring& at) {
+             return importNotice(at, HolidayNotice{2028, "", {}}) == CalendarImport::imported;
+         }},
+        {"overtime.txt",
+         [](const std::wstring& at) {
+             return rewriteOvertime(at, {}, OvertimePeriod{20280104, 18 * 3600, {}});
+         }},
+        {"holidays.txt",
+         [](const std::wstring& at) {
+             return markUserDay(at, CivilDate{2028, 1, 4}, false, true);
+         }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.file);
+        const std::string gone = w.file + ".tmp." + std::to_string(goneProcess);
+        const std::string running = w.file + ".tmp." + std::to_string(anotherRunningProcess());
+        for (const std::string& name : {gone, running}) scratch.put(std::u8string(name.begin(), name.end()), "left");
+
+        ASSERT_TRUE(w.write(scratch.path(std::wstring(w.file.begin(), w.file.end()))));
+        EXPECT_EQ(scratch.names(), (std::set<std::string>{w.file, running}));
+        EXPECT_EQ(scratch.bytes(std::u8string(running.begin(), running.end())), "left");
+        for (const std::string& name : scratch.names()) fs::remove(scratch.folder / name);
+    }
 }
 
 TEST_F(TemporaryFile, ALinkNamedAsALeftoverIsNeitherRemovedNorFollowed) {

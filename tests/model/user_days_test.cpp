@@ -11,6 +11,7 @@
 
 #include "base/file_io.h"
 #include "model/working_week.h"
+#include "random_line_file.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -152,22 +153,10 @@ TEST(UserDaysTextMarking, NeverChangesWhatAnotherLineSays) {
                true, true, "a mark opens the line after a removed first line");
     expectKept("2026-10-02 rest\r\r", false, true, "a line is added after one that ends in two carriage returns");
 
-    const std::string pieces[] = {"2026-05-06 rest",
-                                  "2026-05-06 WORK",
-                                  "2026-05-07 rest",
-                                  "2026-05-07 work # c",
-                                  "\xEF\xBB\xBF",
-                                  "\r",
-                                  "\n",
-                                  "\r\n",
-                                  " ",
-                                  "#",
-                                  "x"};
+    const std::string_view days[] = {"2026-05-06 rest", "2026-05-06 WORK", "2026-05-07 rest", "2026-05-07 work # c"};
     std::mt19937 random(20261215);
     for (int round = 0; round < 4000; ++round) {
-        std::string file;
-        const int count = static_cast<int>(random() % 10);
-        for (int i = 0; i < count; ++i) file += pieces[random() % std::size(pieces)];
+        const std::string file = randomLineFile(random, days);
         expectKept(file, random() % 2 == 0, random() % 2 == 0, testing::PrintToString(file));
         if (testing::Test::HasFailure()) break;
     }

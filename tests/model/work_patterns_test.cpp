@@ -1,7 +1,16 @@
 // Alternate weeks, hours of a weekday's own and overtime, as tables of instants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
+#include "base/ascii_text.h"
 #include "model/working_week.h"
+#include "random_line_file.h"
+#include "shell/working_week_form.h"
+
+// A failure shows a period as its line in overtime.txt.
+static void PrintTo(const OvertimePeriod& period, std::ostream* out) { *out << overtimeLineText(period); }
 
 namespace {
 
@@ -305,6 +314,25 @@ TEST(OvertimeFile, ReadsItsLinesAndListsTheBadOnes) {
     EXPECT_EQ(read.badLines.front().text, "2026-12-16 22:00:00 -");
 }
 
+// Periods come by day and start; those that start together keep the file's order, in a file
+// long enough to be sorted otherwise if they did not.
+TEST(OvertimeFile, PeriodsThatStartTogetherKeepTheFilesOrder) {
+    std::string text = "2026-12-16 20:00:00 21:00:00\n";
+    std::vector<OvertimePeriod> periods;
+    for (int minute = 59; minute > 0; --minute) {
+        const OvertimePeriod period{20261216, second(19), second(19, minute)};
+        text += overtimeLineText(period) + "\n";
+        periods.push_back(period);
+        if (minute == 30) {
+            text += "2026-12-16 19:00:00 -\n2026-12-15 08:00:00 09:00:00\n";
+            periods.push_back({20261216, second(19), {}});
+        }
+    }
+    periods.insert(periods.begin(), {20261215, second(8), second(9)});
+    periods.push_back({20261216, second(20), second(21)});
+    EXPECT_EQ(parseOvertime(text).periods, periods);
+}
+
 TEST(OvertimeFile, StartingAndEndingRewriteOnlyTheRunningLines) {
     const std::string text = "# mine\r\n2026-12-15 20:00:00 -\r\n2026-12-16 07:00:00 08:00:00 \r\nbad line\r\n";
     const OvertimePeriod yesterdayEnded[] = {{20261215, second(20), secondsPerDay}};
@@ -320,9 +348,156 @@ TEST(OvertimeFile, StartingAndEndingRewriteOnlyTheRunningLines) {
     EXPECT_EQ(overtimeTextWith("", {}, OvertimePeriod{20261216, second(19), {}}), "2026-12-16 19:00:00 -\n");
     EXPECT_EQ(overtimeTextWith(running, yesterdayEnded, {}), running) << "another period's end";
     const std::string twoRunning = "2026-12-16 19:00:00 -\n2026-12-16 19:00:00 -\n";
-    EXPECT_EQ(overtimeTextWith(twoRunning, endedAtQuarterPast, {}),
-              "2026-12-16 19:00:00 20:15:00\n2026-12-16 19:00:00 -\n")
-        << "the second running line of a day is a bad line, kept as it is";
+    EXPECT_EQ(overtimeTextWith(twoRunning, {}, OvertimePeriod{20261217, second(19), {}}),
+              twoRunning + "2026-12-17 19:00:00 -\n")
+        << "the second running line of a day is a bad line, kept as it is while the first runs";
+}
+
+// A day's second running line is a bad line only while the first runs: once the first ends, it
+// would be read as the day's running overtime. Ending a day's running line therefore makes its
+// other running lines comments; every other line stays as it was.
+TEST(OvertimeFile, EndingADaysRunningLineLeavesNoOtherRunning) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<OvertimePeriod> ended;
+        std::optional<OvertimePeriod> started;
+        std::string after;
+    };
+    const std::vector<OvertimePeriod> endedAtHalfPast = {{20270104, second(18), second(19, 30)}};
+    const Case cases[] = {
+        {"a second line copied after the first",
+         "2027-01-04 18:00:00 -\n2027-01-04 19:00:00 -\n",
+         endedAtHalfPast,
+         {},
+         "2027-01-04 18:00:00 19:30:00\n# 2027-01-04 19:00:00 -\n"},
+        {"the same line twice",
+         "2027-01-04 18:00:00 -\n2027-01-04 18:00:00 -\n",
+         endedAtHalfPast,
+         {},
+         "2027-01-04 18:00:00 19:30:00\n# 2027-01-04 18:00:00 -\n"},
+        {"one that starts earlier, and then a third",
+         "2027-01-04 18:00:00 -\n2027-01-04 17:00:00 -\nx\n2027-01-04 20:00:00 -",
+         endedAtHalfPast,
+         {},
+         "2027-01-04 18:00:00 19:30:00\n# 2027-01-04 17:00:00 -\nx\n# 2027-01-04 20:00:00 -"},
+        {"blanks and carriage returns kept behind the mark",
+         "2027-01-04 18:00:00 -\r\n\t2027-01-04  19:00:00 - \r\n",
+         endedAtHalfPast,
+         {},
+         "2027-01-04 18:00:00 19:30:00\r\n# \t2027-01-04  19:00:00 - \r\n"},
+        {"other days' running lines and the day's other lines left alone",
+         "2027-01-04 18:00:00 -\n2027-01-05 19:00:00 -\n2027-01-04 17:00:00 17:30:00\n2027-01-05 20:00:00 -\n"
+         "2027-01-04 19:00:00 -\n2027-01-04 19:00:00 18:00:00\n",
+         endedAtHalfPast,
+         {},
+         "2027-01-04 18:00:00 19:30:00\n2027-01-05 19:00:00 -\n2027-01-04 17:00:00 17:30:00\n2027-01-05 20:00:00 -\n"
+         "# 2027-01-04 19:00:00 -\n2027-01-04 19:00:00 18:00:00\n"},
+        {"a day whose running line was not ended keeps its second",
+         "2027-01-04 18:00:00 -\n2027-01-04 19:00:00 -\n",
+         {{20270104, second(19), second(19, 30)}},
+         {},
+         "2027-01-04 18:00:00 -\n2027-01-04 19:00:00 -\n"},
+        {"a leftover of yesterday ended by itself when today's starts",
+         "2027-01-03 07:00:00 -\n2027-01-03 19:00:00 -\n",
+         {{20270103, second(7), second(9)}},
+         OvertimePeriod{20270104, second(19), {}},
+         "2027-01-03 07:00:00 09:00:00\n# 2027-01-03 19:00:00 -\n2027-01-04 19:00:00 -\n"},
+        {"starting writes only its own line",
+         "2027-01-04 07:00:00 08:00:00\n# 2027-01-04 18:00:00 -\nx",
+         {},
+         OvertimePeriod{20270104, second(19), {}},
+         "2027-01-04 07:00:00 08:00:00\n# 2027-01-04 18:00:00 -\nx\n2027-01-04 19:00:00 -\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(overtimeTextWith(c.before, c.ended, c.started), c.after) << c.what;
+}
+
+// The file of a Monday whose second running line was copied by hand: once "结束加班" has ended
+// the first at 19:30, the pet shows no overtime running and pays the hour and a half alone.
+TEST(OvertimeFile, AfterEndingNoOvertimeRuns) {
+    const Settings settings = office();
+    const std::string before = "2027-01-04 18:00:00 -\n2027-01-04 19:00:00 -\n";
+    const OvertimeList read = parseOvertime(before);
+    const auto running = runningOvertime(settings, {{}, {}, read.periods}, beijing({2027, 1, 4}, 19, 30));
+    ASSERT_EQ(running, (OvertimePeriod{20270104, second(18), {}}));
+    const OvertimePeriod ended[] = {{running->date, running->start, second(19, 30)}};
+    const OvertimeList after = parseOvertime(overtimeTextWith(before, ended, {}));
+    const PayShown shown = payShownAt(settings, {{}, {}, after.periods}, beijing({2027, 1, 4}, 19, 45));
+    EXPECT_EQ(shown.overtimeSeconds, std::nullopt);
+    ASSERT_TRUE(shown.amount);
+    EXPECT_NEAR(*shown.amount, 360.0 + 1.5 * 40.0 * 1.5, 1e-9);
+    EXPECT_TRUE(after.badLines.empty()) << "the copied line is a comment now";
+}
+
+// Starting or ending overtime changes what no other line says, whatever the file holds: a
+// property over many random files made of the pieces that matter (running lines of one day and
+// of another, ended ones, bad ones, byte-order marks, carriage returns, missing line ends,
+// comments), with random running lines ended and a line started on a day left without one.
+TEST(OvertimeFile, StartingAndEndingNeverChangeWhatAnotherLineSays) {
+    const std::string_view lines[] = {"2027-01-04 18:00:00 -",        "2027-01-04 19:00:00 -",
+                                      " 2027-01-04 17:00:00 - ",      "2027-01-04 18:00:00 19:00:00",
+                                      "2027-01-04 18:00:00 17:00:00", "2027-01-05 07:00:00 -",
+                                      "2027-01-05 07:00:00 08:00:00"};
+    const OvertimePeriod startable[] = {{20270104, second(20), {}}, {20270106, second(10), {}}};
+    const auto byStart = [](const OvertimePeriod& p) { return std::tuple(p.date, p.start, p.end.value_or(-1)); };
+    const auto linesOf = [](std::string_view text) {
+        std::vector<std::string> read;
+        forEachLine(text, [&](std::string_view line, std::string_view) { read.emplace_back(line); });
+        return read;
+    };
+    std::mt19937 random(20270104);
+    for (int round = 0; round < 4000; ++round) {
+        const std::string before = randomLineFile(random, lines);
+        const OvertimeList read = parseOvertime(before);
+
+        std::vector<OvertimePeriod> expected = read.periods;
+        std::vector<OvertimePeriod> ended;
+        std::vector<int> endedDays;
+        for (OvertimePeriod& period : expected) {
+            if (period.end || random() % 3 == 0) continue;
+            period.end = std::min<int>(secondsPerDay, period.start + 1 + static_cast<int>(random() % 7200));
+            ended.push_back(period);
+            endedDays.push_back(period.date);
+        }
+        if (random() % 4 == 0) ended.push_back({20270104, second(23), second(23, 30)});
+        std::optional<OvertimePeriod> started;
+        const OvertimePeriod candidate = startable[random() % std::size(startable)];
+        if (random() % 2 == 0 && std::ranges::none_of(expected, [&](const OvertimePeriod& p) {
+                return !p.end && p.date == candidate.date;
+            })) {
+            started = candidate;
+            expected.push_back(candidate);
+        }
+
+        const std::string after = overtimeTextWith(before, ended, started);
+        const std::string what = testing::PrintToString(before);
+        const OvertimeList reread = parseOvertime(after);
+        std::vector<OvertimePeriod> periods = reread.periods;
+        std::ranges::sort(periods, {}, byStart);
+        std::ranges::sort(expected, {}, byStart);
+        EXPECT_EQ(periods, expected) << what;
+
+        // A bad line stays as it was, or, a running line of an ended day, becomes a comment.
+        const std::vector<std::string> afterLines = linesOf(withoutByteOrderMark(after));
+        auto kept = reread.badLines.begin();
+        for (const BadLine& bad : read.badLines) {
+            if (kept != reread.badLines.end() && kept->number == bad.number) {
+                EXPECT_EQ(trimmed(std::string_view(kept->text)), trimmed(std::string_view(bad.text))) << what;
+                ++kept;
+                continue;
+            }
+            const OvertimeList alone = parseOvertime(bad.text);
+            EXPECT_TRUE(alone.periods.size() == 1 && !alone.periods[0].end &&
+                        std::ranges::find(endedDays, alone.periods[0].date) != endedDays.end())
+                << what << " line " << bad.number;
+            ASSERT_LT(static_cast<std::size_t>(bad.number - 1), afterLines.size()) << what;
+            EXPECT_EQ(trimmed(std::string_view(afterLines[static_cast<std::size_t>(bad.number - 1)])),
+                      trimmed(std::string_view("# " + bad.text)))
+                << what;
+        }
+        EXPECT_EQ(kept, reread.badLines.end()) << what << ": no new bad line";
+        if (testing::Test::HasFailure()) break;
+    }
 }
 
 } // namespace
@@ -346,33 +521,44 @@ TEST(ParseWorkingWeek, PatternsFromTheWindowsPages) {
     };
     const std::int64_t thisMonday = dayNumber({2026, 12, 14});
     const Case cases[] = {
-        {"this week is a big one: its Monday", [](WorkingWeekEntry& e) { e.alternate = true; },
-         AlternateWeeks{Weekdays{0x3F}, thisMonday}, {}, {}},
+        {"this week is a big one: its Monday",
+         [](WorkingWeekEntry& e) { e.alternate = true; },
+         AlternateWeeks{Weekdays{0x3F}, thisMonday},
+         {},
+         {}},
         {"this week is a small one: the next Monday",
          [](WorkingWeekEntry& e) {
              e.alternate = true;
              e.thisWeekBig = false;
          },
-         AlternateWeeks{Weekdays{0x3F}, thisMonday + 7}, {}, {}},
+         AlternateWeeks{Weekdays{0x3F}, thisMonday + 7},
+         {},
+         {}},
         {"a Friday of its own, blanks around it",
          [](WorkingWeekEntry& e) {
              e.dayStart[4] = L" 09:00 ";
              e.dayEnd[4] = L"15:00";
          },
-         {}, Shift{at(9), at(15)}, {}},
+         {},
+         Shift{at(9), at(15)},
+         {}},
         {"the main shift typed again is none of its own",
          [](WorkingWeekEntry& e) {
              e.dayStart[4] = L"09:00";
              e.dayEnd[4] = L"18:00";
          },
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         {"other rates", [](WorkingWeekEntry& e) { e.overtimeHoliday = L"3.5"; }, {}, {}, OvertimeRates{150, 200, 350}},
         {"unpaid, whatever the fields hold",
          [](WorkingWeekEntry& e) {
              e.overtimePaid = false;
              e.overtimeWorkday = L"x";
          },
-         {}, {}, OvertimeRates{0, 0, 0}},
+         {},
+         {},
+         OvertimeRates{0, 0, 0}},
     };
     for (const auto& c : cases) {
         WorkingWeekEntry entry = officeEntry();

@@ -60,6 +60,11 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--history-preview", L"h.png", L"--settings", L"s.ini"}, RunMode::historyPreview},
         {{L"p", L"--history-preview", L"h.png", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::historyPreview},
         {{L"p", L"--history-preview", L"h.png", L"--history-csv", L"d.csv"}, RunMode::historyExport},
+        {{L"p", L"--tray-preview", L"i.png", L"--settings", L"s.ini"}, RunMode::trayPreview},
+        {{L"p", L"--tray-preview"}, RunMode::trayPreview},
+        {{L"p", L"--preview", L"x.png", L"--tray-preview", L"i.png"}, RunMode::trayPreview},
+        {{L"p", L"--import-notice", L"n.txt", L"--tray-preview", L"i.png"}, RunMode::noticeImport},
+        {{L"p", L"--self-test", L"--tray-preview", L"i.png"}, RunMode::modelSelfCheck},
     };
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
@@ -133,6 +138,54 @@ TEST(PreviewDate, ARealDateOfThePreviewsYearsWrittenExactly) {
     EXPECT_EQ(previewMonth(L"1970-01"), (CivilDate{1970, 1, 1}));
     for (const wchar_t* text : {L"2026-13", L"2026-00", L"1969-12", L"2026-1", L"2026-12-01", L"", L"2026/12"})
         EXPECT_EQ(previewMonth(text), std::nullopt) << std::wstring(text).size();
+}
+
+TEST(TrayPreviewRequest, APictureASettingsFileAnInstantAndTheIconsSizeAndTheme) {
+    const std::uint64_t noon = beijingFileTime(dayNumber({2026, 10, 12}), 43200);
+    const Args needed = {L"p", L"--tray-preview", L"i.png", L"--settings", L"s.ini", L"--at", L"2026-10-12 12:00"};
+    const auto with = [&](std::initializer_list<const wchar_t*> extra) {
+        Args args = needed;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    struct Case {
+        const char* what;
+        Args args;
+        std::optional<int> size;
+        TaskbarTheme theme = TaskbarTheme::dark;
+    };
+    const Case cases[] = {
+        {"16 pixels on a dark taskbar by default", needed, 16},
+        {"a light taskbar", with({L"--light"}), 16, TaskbarTheme::light},
+        {"the largest icon", with({L"--icon-size", L"256", L"--light"}), 256, TaskbarTheme::light},
+        {"150 %", with({L"--icon-size", L"24"}), 24},
+        {"below the smallest", with({L"--icon-size", L"15"}), std::nullopt},
+        {"above the largest", with({L"--icon-size", L"257"}), std::nullopt},
+        {"no size", with({L"--icon-size"}), std::nullopt},
+        {"a size with a unit", with({L"--icon-size", L"32px"}), std::nullopt},
+        {"a signed size", with({L"--icon-size", L"+32"}), std::nullopt},
+        {"a blank before the size", with({L"--icon-size", L" 32"}), std::nullopt},
+        {"a size beyond any int", with({L"--icon-size", L"99999999999999999999"}), std::nullopt},
+        {"no picture", {L"p", L"--settings", L"s.ini", L"--at", L"2026-10-12 12:00", L"--tray-preview"}, std::nullopt},
+        {"an empty picture path",
+         {L"p", L"--tray-preview", L"", L"--settings", L"s.ini", L"--at", L"2026-10-12 12:00"},
+         std::nullopt},
+        {"no settings file", {L"p", L"--tray-preview", L"i.png", L"--at", L"2026-10-12 12:00"}, std::nullopt},
+        {"no instant", {L"p", L"--tray-preview", L"i.png", L"--settings", L"s.ini"}, std::nullopt},
+        {"a day that does not exist",
+         {L"p", L"--tray-preview", L"i.png", L"--settings", L"s.ini", L"--at", L"2026-02-29 12:00"},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto request = trayPreviewRequest(c.args);
+        ASSERT_EQ(request.has_value(), c.size.has_value()) << c.what;
+        if (!request) continue;
+        EXPECT_EQ(request->picture, L"i.png") << c.what;
+        EXPECT_EQ(request->settings, L"s.ini") << c.what;
+        EXPECT_EQ(request->at, noon) << c.what;
+        EXPECT_EQ(request->size, *c.size) << c.what;
+        EXPECT_EQ(request->theme, c.theme) << c.what;
+    }
 }
 
 TEST(ExitAfterDelay, ClampedToATenthOfASecondUpToAMinute) {

@@ -4,6 +4,10 @@
 
 namespace {
 
+std::wstring tipOf(const PayShown& shown, const TipLines& lines) {
+    return std::wstring(trayTipText(L"brindlework", shown, lines).view());
+}
+
 TipLines all(double month, std::optional<int> paydayIn, bool mask = false) {
     TipLines lines;
     lines.month = true;
@@ -40,17 +44,17 @@ TEST(TrayTip, TheNameThenWhatThePetShows) {
          L"brindlework\n已赚 **** rmb\n本月已赚 **** rmb\n今天发薪"},
         {"a day off masked", {}, all(1, 3, true), L"brindlework\n今日休息\n本月已赚 **** rmb\n距发薪 3 天"},
     };
-    for (const auto& c : cases) EXPECT_EQ(trayTipText(L"brindlework", c.shown, c.lines), c.tip) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
 }
 
 // An amount too long for the tip leaves it and every line after it out; what is left fits.
 TEST(TrayTip, NeverPassesItsLength) {
-    const std::wstring tip = trayTipText(L"brindlework", {1e300, {}, {}}, all(1, 3));
+    const std::wstring tip = tipOf({1e300, {}, {}}, all(1, 3));
     EXPECT_EQ(tip, L"brindlework");
-    const std::wstring month = trayTipText(L"brindlework", {1.0, {}, {}}, all(1e100, 3));
+    const std::wstring month = tipOf({1.0, {}, {}}, all(1e100, 3));
     EXPECT_EQ(month, L"brindlework\n已赚 1.00 rmb") << "the month's line would pass the length";
     for (const double amount : {1e80, 1e90, 1e100, 1e110}) {
-        EXPECT_LE(trayTipText(L"brindlework", {amount, 60, {}}, all(amount, 1)).size(), trayTipLength) << amount;
+        EXPECT_LE(tipOf({amount, 60, {}}, all(amount, 1)).size(), trayTipLength) << amount;
     }
     EXPECT_EQ(trayTipName(L"brindlework\n已赚 1.00 rmb"), L"brindlework");
     EXPECT_EQ(trayTipName(L"brindlework"), L"brindlework");

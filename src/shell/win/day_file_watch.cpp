@@ -5,6 +5,7 @@
 
 #include "base/decimal_text.h"
 #include "base/file_io.h"
+#include "model/texts.h"
 #include "shell/win/notify_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
@@ -58,9 +59,9 @@ void stopWatching() {
 // empty when it left nothing unread or said the same before.
 template <class File> std::wstring unreadPart(const wchar_t* name, const File& before, const File& after) {
     if (before.unreadable == after.unreadable && before.badLines == after.badLines) return {};
-    if (after.unreadable) return std::wstring(name) + L" 无法读取，其中的日期未生效";
+    if (after.unreadable) return filledText(TextKey::fileUnreadable, {name});
     if (after.badLines.empty()) return {};
-    return std::wstring(name) + L" 中有 " + wideDecimal(after.badLines.size()) + L" 行无法识别，已跳过";
+    return filledText(TextKey::fileLinesSkipped, {name, wideDecimal(after.badLines.size())});
 }
 
 void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalendar& calendarBefore,
@@ -69,11 +70,11 @@ void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalenda
     for (const std::wstring& part : {unreadPart(L"holidays.txt", userDaysBefore, shell.userDays),
                                      unreadPart(L"calendar.txt", calendarBefore, shell.calendar),
                                      unreadPart(L"overtime.txt", overtimeBefore, shell.overtime)}) {
-        if (!notice.empty() && !part.empty()) notice += L"；";
+        if (!notice.empty() && !part.empty()) notice += shownText(TextKey::partsJoiner);
         notice += part;
     }
     if (notice.empty()) return;
-    showTrayNotice(notice + L"。可在“" + workingWeekTitle + L"”窗口中查看。");
+    showTrayNotice(filledText(TextKey::seeWorkingWeek, {notice, shownText(TextKey::workingWeekTitle)}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/calendar.h"
+#include "model/texts.h"
 #include "shell/calendar_notices.h"
 #include "shell/win/notify_icon.h"
 #include "shell/win/program_ids.h"
@@ -38,5 +39,6 @@ void tellCalendarNotices() {
                                 importsOf(shell.calendar)};
     const CalendarNoticesDue due = calendarNoticesDue(now, told);
     told = due.told;
-    for (const CalendarNotice& notice : due.notices) showTrayNotice(calendarNoticeText(notice, workingWeekTitle));
+    for (const CalendarNotice& notice : due.notices)
+        showTrayNotice(calendarNoticeText(notice, shownText(TextKey::workingWeekTitle)));
 }

@@ -75,9 +75,9 @@ void createControls(HWND window, const Form& parts, UniqueFont& font) {
     if (!font) font = interfaceFont(dpi);
     for (const ControlLayout& item : parts.layout) {
         const DWORD exStyle = lstrcmpW(item.className, L"EDIT") == 0 ? WS_EX_CLIENTEDGE : 0;
-        const HWND child =
-            CreateWindowExW(exStyle, item.className, item.text, item.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
+        const HWND child = CreateWindowExW(
+            exStyle, item.className, item.text ? shownText(*item.text).data() : L"", item.style | WS_CHILD | WS_VISIBLE,
+            0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
         layOut(child, item, dpi, font.get());
     }
     for (const int id : parts.textFields) SendDlgItemMessageW(window, id, EM_LIMITTEXT, 128, 0);
@@ -116,7 +116,7 @@ LRESULT onCommand(const Form& parts, HWND window, WPARAM wParam, LPARAM lParam) 
 
 } // namespace
 
-HWND createFormWindow(const wchar_t* className, const wchar_t* title, int clientWidth, int clientHeight) {
+HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, int clientHeight) {
     const UINT dpi = GetDpiForWindow(shell.host);
     RECT frame{0, 0, scaledToDpi(clientWidth, dpi), scaledToDpi(clientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
@@ -124,8 +124,8 @@ HWND createFormWindow(const wchar_t* className, const wchar_t* title, int client
     const int height = frame.bottom - frame.top;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return CreateWindowExW(windowExStyle, className, title, windowStyle, x, y, width, height, shell.host, nullptr,
-                           shell.instance, nullptr);
+    return CreateWindowExW(windowExStyle, className, shownText(title).data(), windowStyle, x, y, width, height,
+                           shell.host, nullptr, shell.instance, nullptr);
 }
 
 void restoreWindowLevels() {
@@ -151,7 +151,7 @@ bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next,
         return false;
     }
     if (!commitSettings(*next)) {
-        SetDlgItemTextW(form, errorLine, formSaveFailed);
+        showText(form, errorLine, TextKey::formSaveFailed);
         return false;
     }
     ShowWindow(form, SW_HIDE);
@@ -204,6 +204,8 @@ LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message,
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
+
+void showText(HWND form, int id, TextKey text) { SetDlgItemTextW(form, id, shownText(text).data()); }
 
 bool isChecked(HWND window, int id) { return IsDlgButtonChecked(window, id) == BST_CHECKED; }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/settings.h"
+#include "model/texts.h"
 #include "shell/win/window_basics.h"
 
 // The two buttons of every form: Enter presses Save, Escape presses Cancel.
@@ -20,20 +21,17 @@ inline constexpr int formCancelButton = IDCANCEL;
 // the keys do what they did.
 inline constexpr UINT formTurnPageMessage = WM_APP + 10;
 
-// What a form says when its configuration could not be written.
-inline constexpr wchar_t formSaveFailed[] = L"配置保存失败；未应用修改，请检查用户目录权限。";
-
 struct ControlLayout {
     int id;
     const wchar_t* className;
-    const wchar_t* text;
+    std::optional<TextKey> text; // none: blank until the form fills it
     DWORD style;
     int x, y, width, height; // 96-dpi units
 };
 
 // A captioned form above ordinary windows, owned by the host, with a client area of that size at
 // the host's DPI, in the middle of the screen.
-HWND createFormWindow(const wchar_t* className, const wchar_t* title, int clientWidth, int clientHeight);
+HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, int clientHeight);
 
 // The pet back at its level, and any form that is up above a pinned pet again.
 void restoreWindowLevels();
@@ -69,9 +67,12 @@ struct Form {
 LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The label of the wage field for the pay basis.
-constexpr const wchar_t* wageLabelText(PayBasis pay) {
-    return pay == PayBasis::daily ? L"日薪（元）" : L"月薪（元）";
+constexpr TextKey wageLabelText(PayBasis pay) {
+    return pay == PayBasis::daily ? TextKey::dailyWageLabel : TextKey::monthlyWageLabel;
 }
+
+// The control's text becomes the key's.
+void showText(HWND form, int id, TextKey text);
 
 bool isChecked(HWND window, int id);
 void setChecked(HWND window, int id, bool checked);

@@ -8,6 +8,7 @@
 
 #include "base/wine.h"
 #include "model/hotkey.h"
+#include "model/texts.h"
 #include "shell/win/form_window.h"
 #include "shell/win/hotkey_keys.h"
 #include "shell/win/notify_icon.h"
@@ -44,8 +45,8 @@ void letGo() {
 
 void tellTaken(const Hotkey& hotkey) {
     const std::string text = hotkeyText(hotkey);
-    showTrayNotice(L"隐藏快捷键 " + std::wstring(text.begin(), text.end()) + L" 已被其他程序占用，未能启用。可在“" +
-                   workingWeekTitle + L"…”里换一个。");
+    showTrayNotice(filledText(TextKey::hideKeyTaken,
+                              {std::wstring(text.begin(), text.end()), shownText(TextKey::menuWorkingWeek)}));
 }
 
 std::vector<HWND> shownWindows() {

@@ -6,29 +6,28 @@
 #include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
+#include "shell/notice_import.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
 
 namespace {
 
-constexpr wchar_t title[] = L"导入放假通知";
 constexpr DWORD textBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+constexpr DWORD readOnlyBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
 
 // In creation order, which is also the Tab order.
 constexpr ControlLayout layout[] = {
-    {80, L"STATIC", L"把国务院办公厅的放假通知粘贴到下面：整页文字，或只含“一、元旦：……”等编号的各行。", SS_NOPREFIX,
-     24, 16, 512, 40},
-    {pasteBox, L"EDIT", L"", textBox, 24, 58, 512, 200},
-    {82, L"STATIC", L"年份", 0, 24, 276, 60, 25},
-    {noticeYearField, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED, 90, 272, 80, 30},
-    {84, L"STATIC", L"通知中看不出年份时才需填写", 0, 184, 276, 352, 25},
-    {85, L"STATIC", L"读到的安排（保存前请核对）", 0, 24, 314, 512, 24},
-    {readBackBox, L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 24, 340, 512,
-     150},
-    {importErrorLine, L"STATIC", L"", SS_NOPREFIX, 24, 498, 512, 40},
-    {importCancelButton, L"BUTTON", L"取消", WS_TABSTOP, 362, 546, 82, 30},
-    {importSaveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 454, 546, 82, 30},
+    {pasteNote, L"STATIC", TextKey::pasteNote, SS_NOPREFIX, 24, 16, 512, 40},
+    {pasteBox, L"EDIT", {}, textBox, 24, 58, 512, 200},
+    {noticeYearLabel, L"STATIC", TextKey::yearLabel, 0, 24, 276, 60, 25},
+    {noticeYearField, L"EDIT", {}, WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED, 90, 272, 80, 30},
+    {noticeYearNote, L"STATIC", TextKey::yearNote, 0, 184, 276, 352, 25},
+    {readBackLabel, L"STATIC", TextKey::readBackLabel, 0, 24, 314, 512, 24},
+    {readBackBox, L"EDIT", {}, readOnlyBox, 24, 340, 512, 150},
+    {importErrorLine, L"STATIC", {}, SS_NOPREFIX, 24, 498, 512, 40},
+    {importCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 362, 546, 82, 30},
+    {importSaveButton, L"BUTTON", TextKey::save, WS_TABSTOP | BS_DEFPUSHBUTTON, 454, 546, 82, 30},
 };
 
 constexpr int clientWidth = 560;
@@ -61,12 +60,14 @@ NoticeReading reading(const std::string& text) {
 
 void say(HWND window, const std::wstring& message) { SetDlgItemTextW(window, importErrorLine, message.c_str()); }
 
+void say(HWND window, TextKey message) { showText(window, importErrorLine, message); }
+
 // Reads the box again and shows what was read, or what is wrong; Save only for a notice read whole.
 void readAgain(HWND window) {
     const std::string text = pastedText();
     if (text.size() > largestNoticeText) {
         SetDlgItemTextW(window, pasteBox, L"");
-        say(window, L"粘贴的文字超过 1 MB，未读取。");
+        say(window, TextKey::pasteTooLong);
         return;
     }
     const NoticeReading read = reading(text);
@@ -81,9 +82,10 @@ void readAgain(HWND window) {
     EnableWindow(control(importSaveButton), read.notice.has_value());
     if (text.empty()) return;
     if (read.yearUnknown) {
-        say(window, L"看不出是哪一年的安排：请在“年份”中填写。");
-    } else if (!read.notice) {
-        say(window, wideOfUtf8(read.problem));
+        say(window, TextKey::yearNotTold);
+    } else {
+        // A notice read whole takes away what was said of the text before it.
+        say(window, read.notice ? std::wstring() : wideOfUtf8(read.problem));
     }
 }
 
@@ -93,8 +95,14 @@ void save(HWND window) {
         readAgain(window);
         return;
     }
-    if (!importNotice(importedCalendarPath(shell.configPath), *read.notice)) {
-        say(window, L"无法写入 calendar.txt，未作更改；请检查设置文件所在文件夹的权限。");
+    const std::wstring path = importedCalendarPath(shell.configPath);
+    const CalendarImport imported = importNotice(path, *read.notice);
+    if (imported == CalendarImport::unreadable) {
+        say(window, filledText(TextKey::calendarUnreadableAt, {path}));
+        return;
+    }
+    if (imported == CalendarImport::unwritten) {
+        say(window, TextKey::calendarWriteFailed);
         return;
     }
     ShowWindow(window, SW_HIDE);
@@ -119,7 +127,8 @@ void showNoticeImportWindow(HWND openedFrom, int focusThere) {
     opener = openedFrom;
     openerControl = focusThere;
     if (!shell.noticeImportWnd) {
-        shell.noticeImportWnd = createFormWindow(windowClass::noticeImport, title, clientWidth, clientHeight);
+        shell.noticeImportWnd =
+            createFormWindow(windowClass::noticeImport, TextKey::noticeImportTitle, clientWidth, clientHeight);
         if (!shell.noticeImportWnd) return;
         SendDlgItemMessageW(shell.noticeImportWnd, pasteBox, EM_SETLIMITTEXT, pasteLimit, 0);
     }
@@ -131,6 +140,8 @@ void showNoticeImportWindow(HWND openedFrom, int focusThere) {
     }
     showForm(window, control(pasteBox));
 }
+
+std::span<const ControlLayout> noticeImportControls() { return layout; }
 
 LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return formProc(noticeImportForm, controlFont, window, message, wParam, lParam);

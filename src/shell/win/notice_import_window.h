@@ -13,12 +13,21 @@ LRESULT CALLBACK NoticeImportProc(HWND window, UINT message, WPARAM wParam, LPAR
 // or not, the window `opener` comes back in front with the focus on its control `openerControl`.
 void showNoticeImportWindow(HWND opener, int openerControl);
 
-// The window's controls, in their Tab order.
+// The window's controls in their creation order.
+std::span<const ControlLayout> noticeImportControls();
+
+// Every control of the window, numbered from the window's own base, in their Tab order, and its
+// Save and Cancel.
+inline constexpr int noticeImportBase = 79;
 enum NoticeImportControl : int {
     importSaveButton = formSaveButton,
     importCancelButton = formCancelButton,
-    pasteBox = 81,
-    noticeYearField = 83,
-    readBackBox = 86,
-    importErrorLine = 87,
+    pasteNote = noticeImportBase + 1,
+    pasteBox = noticeImportBase + 2,
+    noticeYearLabel = noticeImportBase + 3,
+    noticeYearField = noticeImportBase + 4,
+    noticeYearNote = noticeImportBase + 5,
+    readBackLabel = noticeImportBase + 6,
+    readBackBox = noticeImportBase + 7,
+    importErrorLine = noticeImportBase + 8,
 };

@@ -2,7 +2,9 @@
 
 #include <shellapi.h>
 
-#include "model/month.h"
+#include <algorithm>
+
+#include "model/texts.h"
 #include "shell/notice_queue.h"
 #include "shell/tray_tip.h"
 #include "shell/win/program_ids.h"
@@ -18,7 +20,7 @@ void putUpNotice(const std::wstring& text) {
     NOTIFYICONDATAW notice = shell.tray;
     notice.uFlags = NIF_INFO;
     notice.dwInfoFlags = NIIF_WARNING;
-    lstrcpynW(notice.szInfoTitle, displayName, ARRAYSIZE(notice.szInfoTitle));
+    lstrcpynW(notice.szInfoTitle, shownText(TextKey::programName).data(), ARRAYSIZE(notice.szInfoTitle));
     lstrcpynW(notice.szInfo, text.c_str(), ARRAYSIZE(notice.szInfo));
     Shell_NotifyIconW(NIM_MODIFY, &notice);
     SetTimer(shell.host, noticeTimer.id, noticeTimer.period, nullptr);
@@ -42,7 +44,7 @@ void addTrayIcon() {
     shell.tray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     shell.tray.uCallbackMessage = trayCallbackMessage;
     shell.tray.hIcon = shell.iconSmall.get();
-    lstrcpynW(shell.tray.szTip, displayName, ARRAYSIZE(shell.tray.szTip));
+    lstrcpynW(shell.tray.szTip, shownText(TextKey::programName).data(), ARRAYSIZE(shell.tray.szTip));
     Shell_NotifyIconW(NIM_ADD, &shell.tray);
 }
 
@@ -53,26 +55,19 @@ void startTrayTip() {
 
 void refreshTrayTip() {
     if (!shell.current) {
-        showTrayTip(displayName);
+        showTrayTip(shownText(TextKey::programName));
         return;
     }
-    const std::uint64_t now = wallClockNow();
-    const KnownDays known = knownDays();
-    const Settings& settings = *shell.current;
-    TipLines lines;
-    lines.month = settings.month;
-    if (settings.month) lines.monthEarned = monthEarnedAt(settings, known, now);
-    lines.payday = settings.payday.has_value();
-    lines.paydayIn = daysToPayday(settings, known, now);
-    lines.mask = settings.mask;
-    showTrayTip(trayTipText(displayName, payShownAt(settings, known, now), lines));
+    showTrayTip(trayTipAt(shownText(TextKey::programName), *shell.current, knownDays(), wallClockNow()).view());
 }
 
 void removeTrayIcon() { Shell_NotifyIconW(NIM_DELETE, &shell.tray); }
 
-void showTrayTip(const std::wstring& text) {
+void showTrayTip(std::wstring_view text) {
     if (text == shell.tray.szTip) return;
-    lstrcpynW(shell.tray.szTip, text.c_str(), ARRAYSIZE(shell.tray.szTip));
+    // Cut to the room less its terminating null, as lstrcpynW cuts.
+    const std::size_t length = std::min(text.size(), ARRAYSIZE(shell.tray.szTip) - 1);
+    *std::copy_n(text.data(), length, shell.tray.szTip) = L'\0';
     NOTIFYICONDATAW tip{};
     tip.cbSize = sizeof tip;
     tip.hWnd = shell.host;

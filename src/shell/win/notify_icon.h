@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 // Puts the icon in the notification area (again, after the taskbar was restarted).
 void addTrayIcon();
@@ -13,7 +14,7 @@ void removeTrayIcon();
 void showTrayNotice(const std::wstring& text);
 
 // Sets the icon's tip to `text` when it says something else (trayTipText's).
-void showTrayTip(const std::wstring& text);
+void showTrayTip(std::wstring_view text);
 
 // The figures of this moment in the tip; started with the icon, once a second.
 void startTrayTip();

@@ -1,6 +1,7 @@
 #include "shell/win/pet_look.h"
 
 #include "model/settings.h"
+#include "model/texts.h"
 #include "shell/win/layered_frame.h"
 #include "shell/win/notify_icon.h"
 #include "shell/win/shell_state.h"
@@ -33,5 +34,5 @@ void applyCaptureExclusion(HWND pet) {
         return;
     }
     shell.captureExclusionRefused = !SetWindowDisplayAffinity(pet, WDA_EXCLUDEFROMCAPTURE);
-    if (shell.captureExclusionRefused) showTrayNotice(L"当前系统不支持在共享屏幕时隐藏宠物");
+    if (shell.captureExclusionRefused) showTrayNotice(std::wstring(shownText(TextKey::captureRefusedNotice)));
 }

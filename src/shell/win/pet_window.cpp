@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/pace.h"
+#include "model/texts.h"
 #include "model/working_week.h"
 #include "render/pet.h"
 #include "shell/pet_lines.h"
@@ -74,7 +75,7 @@ void endDrag(HWND window) {
     Settings moved = *shell.current;
     moved.x = bounds.left;
     moved.y = bounds.top;
-    if (!commitSettings(moved)) showError(window, L"位置保存失败，下次启动仍使用原位置。");
+    if (!commitSettings(moved)) showError(window, TextKey::positionSaveFailed);
 }
 
 // Sets how long the running animation timer waits for its next tick: the animation's period at
@@ -133,8 +134,8 @@ HWND createPetWindow() {
     pet.home = {shell.current->x, shell.current->y};
     const ScreenPoint place =
         petPlacement(monitorAreas(), pet.home, placed(petWidth), placed(pet.height), std::nullopt);
-    return CreateWindowExW(petExStyle(), windowClass::pet, displayName, WS_POPUP, place.x, place.y, scaled(petWidth),
-                           scaled(pet.height), shell.host, nullptr, shell.instance, nullptr);
+    return CreateWindowExW(petExStyle(), windowClass::pet, shownText(TextKey::programName).data(), WS_POPUP, place.x,
+                           place.y, scaled(petWidth), scaled(pet.height), shell.host, nullptr, shell.instance, nullptr);
 }
 
 } // namespace

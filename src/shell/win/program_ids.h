@@ -8,9 +8,6 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-// The name the user sees on every window, message box and the notification-area tip.
-inline constexpr wchar_t displayName[] = L"brindlework";
-
 namespace windowClass {
 inline constexpr wchar_t host[] = L"QuillmereHost";
 inline constexpr wchar_t pet[] = L"QuillmerePet";
@@ -32,8 +29,6 @@ enum class HostRequest : WPARAM {
     quit,     // the orderly end of the program
 };
 
-// The working-week window's title, which the program's notices name to send the user there.
-inline constexpr wchar_t workingWeekTitle[] = L"工作周与更多设置";
 inline constexpr UINT trayIconId = 1;
 inline constexpr int hideKeyId = 1; // the host's one global hotkey
 
@@ -55,25 +50,26 @@ inline constexpr WindowTimer dayFilesSettleTimer{9, 200}; // host, once after th
 inline constexpr WindowTimer dayFilesPollTimer{10, 2000}; // host, where the settings folder cannot be watched
 inline constexpr WindowTimer trayTipTimer{11, 1000};      // host, while settings are in force: the tip's figures
 
-// The program menu's items, shared by the tray icon and the pet.
+// The program menu's items, shared by the tray icon and the pet, numbered from the menu's own base.
+inline constexpr int menuBase = 99;
 enum MenuCommand : int {
-    showOrHide = 100,
-    togglePinned = 101,
-    farmScene = 102,
-    fishingScene = 103,
-    openSettings = 104,
-    exitProgram = 105,
-    openWorkingWeek = 106,
-    restToday = 107,
-    workToday = 108,
-    smoothPace = 109,
-    ecoPace = 110,
-    stillPace = 111,
-    toggleClickThrough = 112,
-    opacityChoice = 113, // to 116, one per entry of opacityChoices, in its order
-    toggleStartWithWindows = 117,
-    toggleOvertime = 118,
-    toggleMask = 119,
-    sizeChoice = 120, // to 122, one per entry of sizeChoices, in its order
+    showOrHide = menuBase + 1,
+    togglePinned = menuBase + 2,
+    farmScene = menuBase + 3,
+    fishingScene = menuBase + 4,
+    openSettings = menuBase + 5,
+    exitProgram = menuBase + 6,
+    openWorkingWeek = menuBase + 7,
+    restToday = menuBase + 8,
+    workToday = menuBase + 9,
+    smoothPace = menuBase + 10,
+    ecoPace = menuBase + 11,
+    stillPace = menuBase + 12,
+    toggleClickThrough = menuBase + 13,
+    opacityChoice = menuBase + 14, // to + 17, one per entry of opacityChoices, in its order
+    toggleStartWithWindows = menuBase + 18,
+    toggleOvertime = menuBase + 19,
+    toggleMask = menuBase + 20,
+    sizeChoice = menuBase + 21, // to + 23, one per entry of sizeChoices, in its order
 };
 #endif

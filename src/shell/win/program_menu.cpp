@@ -8,6 +8,7 @@
 
 #include "base/decimal_text.h"
 #include "model/calendar.h"
+#include "model/texts.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "shell/win/day_file_watch.h"
@@ -25,7 +26,7 @@ namespace {
 // What the user is told when a menu choice could not be saved; nothing of it was applied.
 void showMenuSaveFailure() {
     const HWND form = shownForm();
-    showError(form ? form : shell.host, L"配置保存失败，未应用修改。");
+    showError(form ? form : shell.host, TextKey::menuSaveFailed);
 }
 
 // A menu choice is saved first and applied only when the save succeeded.
@@ -74,7 +75,7 @@ void startOrEndOvertime() {
         running ? std::nullopt : std::optional<OvertimePeriod>(OvertimePeriod{today, second, std::nullopt});
     if (!rewriteOvertime(overtimePath(shell.configPath), ended, started)) {
         const HWND form = shownForm();
-        showError(form ? form : shell.host, L"加班记录保存失败（overtime.txt），未作更改。");
+        showError(form ? form : shell.host, TextKey::overtimeSaveFailed);
         return;
     }
     reloadDayFiles();
@@ -95,7 +96,7 @@ void switchStartWithWindows() {
     if (!startWithWindowsAllowed()) return;
     if (!setStartWithWindows(!startsWithWindows())) {
         const HWND form = shownForm();
-        showError(form ? form : shell.host, L"开机启动设置失败，未作更改。");
+        showError(form ? form : shell.host, TextKey::startWithWindowsFailed);
     }
 }
 
@@ -120,12 +121,12 @@ void changeSettings(void (*change)(Settings&)) {
 struct PaceItem {
     MenuCommand command;
     Pace pace;
-    const wchar_t* text;
+    TextKey text;
 };
 constexpr PaceItem paceItems[] = {
-    {smoothPace, Pace::smooth, L"流畅"},
-    {ecoPace, Pace::eco, L"省电"},
-    {stillPace, Pace::still, L"静止"},
+    {smoothPace, Pace::smooth, TextKey::menuSmooth},
+    {ecoPace, Pace::eco, TextKey::menuEco},
+    {stillPace, Pace::still, TextKey::menuStill},
 };
 
 void choosePace(MenuCommand command) {
@@ -150,7 +151,7 @@ template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[c
         const bool chosen = shell.current && (*shell.current).*setting == percent;
         const UINT flags = settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0);
         AppendMenuW(menu, flags, static_cast<UINT_PTR>(first + static_cast<int>(i)),
-                    (wideDecimal(percent) + L"%").c_str());
+                    filledText(TextKey::menuPercent, {wideDecimal(percent)}).c_str());
     }
     return menu;
 }
@@ -166,52 +167,58 @@ UINT overtimeItemFlags() {
     return insideShift(*shell.current, knownDays(), wallClockNow()) ? MF_STRING | MF_GRAYED : MF_STRING;
 }
 
-UniqueMenu buildMenu() {
-    UniqueMenu popup(CreatePopupMenu());
-    const bool pinned = shell.current && shell.current->pinned;
-    const bool farm = shell.current && shell.current->style == "farm";
-    const bool fishing = shell.current && shell.current->style == "fishing";
-    AppendMenuW(popup.get(), MF_STRING, showOrHide, petVisible() ? L"隐藏" : L"显示");
-    AppendMenuW(popup.get(), settingItemFlags(pinned), togglePinned, L"置顶");
-    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(popup.get(), settingItemFlags(farm), farmScene, L"农民锄地");
-    AppendMenuW(popup.get(), settingItemFlags(fishing), fishingScene, L"池塘钓鱼");
-    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(popup.get(), MF_STRING, openSettings, L"薪资与时间设置\u2026");
-    AppendMenuW(popup.get(), settingItemFlags(false), openWorkingWeek,
-                (std::wstring(workingWeekTitle) + L"\u2026").c_str());
-    AppendMenuW(popup.get(), settingItemFlags(false), restToday, L"今天休息");
-    AppendMenuW(popup.get(), settingItemFlags(false), workToday, L"今天上班");
-    AppendMenuW(popup.get(), overtimeItemFlags(), toggleOvertime, overtimeRunsNow() ? L"结束加班" : L"开始加班");
-    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
-    for (const PaceItem& item : paceItems) {
-        const bool chosen = shell.current && shell.current->pace == item.pace;
-        AppendMenuW(popup.get(), settingItemFlags(chosen) | MFT_RADIOCHECK, item.command, item.text);
-    }
-    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(popup.get(), settingItemFlags(shell.current && shell.current->clickThrough), toggleClickThrough,
-                L"鼠标穿透");
-    AppendMenuW(popup.get(), settingItemFlags(shell.current && shell.current->mask), toggleMask, L"隐藏金额");
-    // The submenus are destroyed with the menu they are appended to.
-    const UINT submenuFlags = (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP;
-    AppendMenuW(popup.get(), submenuFlags,
-                reinterpret_cast<UINT_PTR>(percentMenu(opacityChoice, opacityChoices, &Settings::opacity)),
-                L"不透明度");
-    AppendMenuW(popup.get(), submenuFlags,
-                reinterpret_cast<UINT_PTR>(percentMenu(sizeChoice, sizeChoices, &Settings::size)), L"大小");
-    const UINT startFlags = startWithWindowsAllowed() ? (startsWithWindows() ? MF_CHECKED : MF_UNCHECKED) : MF_GRAYED;
-    AppendMenuW(popup.get(), MF_STRING | startFlags, toggleStartWithWindows, L"开机启动");
-    AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(popup.get(), MF_STRING, exitProgram, L"退出 brindlework");
-    return popup;
+// An item of the menu in its words.
+void appendItem(HMENU menu, UINT flags, UINT_PTR item, TextKey text) {
+    AppendMenuW(menu, flags, item, shownText(text).data());
 }
 
 } // namespace
 
+UniqueMenu buildProgramMenu() {
+    UniqueMenu popup(CreatePopupMenu());
+    const HMENU menu = popup.get();
+    const bool pinned = shell.current && shell.current->pinned;
+    const bool farm = shell.current && shell.current->style == "farm";
+    const bool fishing = shell.current && shell.current->style == "fishing";
+    appendItem(menu, MF_STRING, showOrHide, petVisible() ? TextKey::menuHide : TextKey::menuShow);
+    appendItem(menu, settingItemFlags(pinned), togglePinned, TextKey::menuPinned);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    appendItem(menu, settingItemFlags(farm), farmScene, TextKey::menuFarm);
+    appendItem(menu, settingItemFlags(fishing), fishingScene, TextKey::menuFishing);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    appendItem(menu, MF_STRING, openSettings, TextKey::menuSettings);
+    appendItem(menu, settingItemFlags(false), openWorkingWeek, TextKey::menuWorkingWeek);
+    appendItem(menu, settingItemFlags(false), restToday, TextKey::menuRestToday);
+    appendItem(menu, settingItemFlags(false), workToday, TextKey::menuWorkToday);
+    appendItem(menu, overtimeItemFlags(), toggleOvertime,
+               overtimeRunsNow() ? TextKey::menuEndOvertime : TextKey::menuStartOvertime);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (const PaceItem& item : paceItems) {
+        const bool chosen = shell.current && shell.current->pace == item.pace;
+        appendItem(menu, settingItemFlags(chosen) | MFT_RADIOCHECK, item.command, item.text);
+    }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    appendItem(menu, settingItemFlags(shell.current && shell.current->clickThrough), toggleClickThrough,
+               TextKey::menuClickThrough);
+    appendItem(menu, settingItemFlags(shell.current && shell.current->mask), toggleMask, TextKey::menuMask);
+    // The submenus are destroyed with the menu they are appended to.
+    const UINT submenuFlags = (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP;
+    appendItem(menu, submenuFlags,
+               reinterpret_cast<UINT_PTR>(percentMenu(opacityChoice, opacityChoices, &Settings::opacity)),
+               TextKey::menuOpacity);
+    appendItem(menu, submenuFlags, reinterpret_cast<UINT_PTR>(percentMenu(sizeChoice, sizeChoices, &Settings::size)),
+               TextKey::menuSize);
+    const UINT startFlags = startWithWindowsAllowed() ? (startsWithWindows() ? MF_CHECKED : MF_UNCHECKED) : MF_GRAYED;
+    appendItem(menu, MF_STRING | startFlags, toggleStartWithWindows, TextKey::menuStartWithWindows);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, exitProgram, filledText(TextKey::menuExit, {shownText(TextKey::programName)}).c_str());
+    return popup;
+}
+
 void showProgramMenu() {
     int chosen = 0;
     {
-        const UniqueMenu popup = buildMenu();
+        const UniqueMenu popup = buildProgramMenu();
         POINT cursor{};
         GetCursorPos(&cursor);
         const HWND form = shownForm();

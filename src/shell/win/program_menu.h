@@ -3,8 +3,12 @@
 // opacity, start with Windows and the end of the program.
 #pragma once
 #include "shell/win/program_ids.h"
+#include "shell/win/window_basics.h"
 
 // Opens the menu at the pointer; the chosen command runs once the menu is gone.
 void showProgramMenu();
+
+// The menu with its marks as they are now, built anew.
+UniqueMenu buildProgramMenu();
 
 void runMenuCommand(MenuCommand command);

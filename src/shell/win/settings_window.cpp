@@ -5,28 +5,24 @@
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
+#include "shell/working_week_form.h"
 
 namespace {
 
-constexpr int hintLine = 20;
-constexpr int wageLabel = 21;
-constexpr int shiftNote = 24;
-constexpr wchar_t firstUseShiftNote[] = L"北京时间 · 24 小时制 · 仅支持同日班次";
-
 // In creation order, which is also the Tab order.
 constexpr ControlLayout layout[] = {
-    {hintLine, L"STATIC", L"", 0, 24, 22, 432, 28},
+    {hintLine, L"STATIC", {}, 0, 24, 22, 432, 28},
     {wageLabel, L"STATIC", wageLabelText(PayBasis::daily), 0, 24, 70, 195, 25},
-    {wageField, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 225, 66, 225, 30},
-    {22, L"STATIC", L"上班时间（HH:mm）", 0, 24, 112, 195, 25},
-    {startField, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 225, 108, 225, 30},
-    {23, L"STATIC", L"下班时间（HH:mm）", 0, 24, 154, 195, 25},
-    {endField, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 225, 150, 225, 30},
-    {shiftNote, L"STATIC", firstUseShiftNote, 0, 24, 202, 432, 24},
-    {25, L"STATIC", L"三项必填；有效保存后才显示桌面金额。", 0, 24, 232, 432, 25},
-    {errorLine, L"STATIC", L"", 0, 24, 258, 432, 43},
-    {cancelButton, L"BUTTON", L"取消", WS_TABSTOP, 276, 306, 82, 30},
-    {saveButton, L"BUTTON", L"保存", WS_TABSTOP | BS_DEFPUSHBUTTON, 368, 306, 82, 30},
+    {wageField, L"EDIT", {}, WS_TABSTOP | ES_AUTOHSCROLL, 225, 66, 225, 30},
+    {startLabel, L"STATIC", TextKey::settingsStartLabel, 0, 24, 112, 195, 25},
+    {startField, L"EDIT", {}, WS_TABSTOP | ES_AUTOHSCROLL, 225, 108, 225, 30},
+    {endLabel, L"STATIC", TextKey::settingsEndLabel, 0, 24, 154, 195, 25},
+    {endField, L"EDIT", {}, WS_TABSTOP | ES_AUTOHSCROLL, 225, 150, 225, 30},
+    {shiftNote, L"STATIC", TextKey::firstUseShiftNote, 0, 24, 202, 432, 24},
+    {requiredNote, L"STATIC", TextKey::requiredNote, 0, 24, 232, 432, 25},
+    {errorLine, L"STATIC", {}, 0, 24, 258, 432, 43},
+    {cancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 276, 306, 82, 30},
+    {saveButton, L"BUTTON", TextKey::save, WS_TABSTOP | BS_DEFPUSHBUTTON, 368, 306, 82, 30},
 };
 
 constexpr int fields[] = {wageField, startField, endField};
@@ -38,9 +34,8 @@ UniqueFont controlFont;
 
 // The shift note of a configuration in force: night shifts and the rest of the week are set in
 // the working-week window.
-const wchar_t* shiftNoteText(const Settings& settings) {
-    return settings.overnight ? L"北京时间 · 24 小时制 · 夜班：下班时间在次日"
-                              : L"北京时间 · 24 小时制 · 夜班与午休见“工作周与更多设置”";
+TextKey shiftNoteText(const Settings& settings) {
+    return settings.overnight ? TextKey::nightShiftNote : TextKey::dayShiftNote;
 }
 
 void fillForMode(HWND window) {
@@ -52,11 +47,10 @@ void fillForMode(HWND window) {
     };
     for (std::size_t i = 0; i < std::size(fields); ++i) SetDlgItemTextW(window, fields[i], texts[i].c_str());
     SetDlgItemTextW(window, errorLine, L"");
-    SetDlgItemTextW(window, hintLine,
-                    firstUse ? L"首次使用，请先设置日薪与上下班时间" : L"按北京时间，工作时段内均匀累计");
-    SetDlgItemTextW(window, wageLabel, wageLabelText(firstUse ? PayBasis::daily : shell.current->pay));
-    SetDlgItemTextW(window, shiftNote, firstUse ? firstUseShiftNote : shiftNoteText(*shell.current));
-    SetDlgItemTextW(window, cancelButton, firstUse ? L"退出" : L"取消");
+    showText(window, hintLine, firstUse ? TextKey::firstUseHint : TextKey::settingsHint);
+    showText(window, wageLabel, wageLabelText(firstUse ? PayBasis::daily : shell.current->pay));
+    showText(window, shiftNote, firstUse ? TextKey::firstUseShiftNote : shiftNoteText(*shell.current));
+    showText(window, cancelButton, firstUse ? TextKey::quit : TextKey::cancel);
 }
 
 // First use: wage and same-day shift, in the week every new configuration starts with.
@@ -99,9 +93,11 @@ constexpr Form settingsForm{layout, fields, errorLine, save, close, nullptr, ref
 
 HWND settingsControl(SettingsControl id) { return GetDlgItem(shell.settingsWnd, id); }
 
+std::span<const ControlLayout> settingsControls() { return layout; }
+
 void showSettingsWindow() {
     if (!shell.settingsWnd)
-        shell.settingsWnd = createFormWindow(windowClass::settings, displayName, clientWidth, clientHeight);
+        shell.settingsWnd = createFormWindow(windowClass::settings, TextKey::programName, clientWidth, clientHeight);
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     showForm(window, settingsControl(wageField));

@@ -11,16 +11,26 @@ LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 // the keyboard focus in the wage field.
 void showSettingsWindow();
 
-// The window's controls that the interface check drives.
+// Every control of the window, numbered from the window's own base, and its Save and Cancel.
+inline constexpr int settingsBase = 19;
 enum SettingsControl : int {
     saveButton = formSaveButton,
     cancelButton = formCancelButton,
-    wageField = 30,
-    startField = 31,
-    endField = 32,
-    errorLine = 26,
+    hintLine = settingsBase + 1,
+    wageLabel = settingsBase + 2,
+    startLabel = settingsBase + 3,
+    endLabel = settingsBase + 4,
+    shiftNote = settingsBase + 5,
+    requiredNote = settingsBase + 6,
+    errorLine = settingsBase + 7,
+    wageField = settingsBase + 11,
+    startField = settingsBase + 12,
+    endField = settingsBase + 13,
 };
 HWND settingsControl(SettingsControl id);
+
+// The window's controls in their creation order.
+std::span<const ControlLayout> settingsControls();
 
 // Fills the window anew from the configuration in force, when it is up.
 void refreshSettingsWindow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/wine.h"
+#include "model/texts.h"
 #include "shell/win/program_ids.h"
 
 int scaledToDpi(int logical, UINT dpi) { return MulDiv(logical, static_cast<int>(dpi), 96); }
@@ -65,4 +66,6 @@ std::wstring windowText(HWND window) {
     return buffer;
 }
 
-void showError(HWND owner, const wchar_t* message) { MessageBoxW(owner, message, displayName, MB_ICONERROR); }
+void showError(HWND owner, TextKey message) {
+    MessageBoxW(owner, shownText(message).data(), shownText(TextKey::programName).data(), MB_ICONERROR);
+}

@@ -9,6 +9,7 @@
 
 #include "base/pixel_rect.h"
 #include "base/unique_handle.h"
+#include "model/texts.h"
 
 // Deleters are named functions, not lambdas, so that these types are the same in every file.
 inline void destroyIcon(HICON icon) { DestroyIcon(icon); }
@@ -67,4 +68,4 @@ std::wstring windowText(HWND window);
 PixelRect windowBounds(HWND window);
 
 // The program's message box for a failure the user should know of, owned by `owner`.
-void showError(HWND owner, const wchar_t* message);
+void showError(HWND owner, TextKey message);

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "shell/win/form_window.h"
+#include "shell/working_week_form.h"
 
 LRESULT CALLBACK WorkingWeekProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -23,42 +24,5 @@ void refreshWorkingWeekWindow();
 // Shows the day files as last read, when the window is up; the fields keep what is typed in them.
 void refreshWorkingWeekDayFiles();
 
-// The window's controls, in their Tab order.
-enum WorkingWeekControl : int {
-    weekSaveButton = formSaveButton,
-    weekCancelButton = formCancelButton,
-    weekWageField = 40,
-    monthlyPayBox = 41, // the monthly pay divided by 21.75, one of the three pay choices
-    weekStartField = 43,
-    weekEndField = 44,
-    nightShiftBox = 45,
-    breakStartField = 46,
-    breakEndField = 47,
-    mondayBox = 50, // to sundayBox = 56, one per ISO weekday
-    holidaysBox = 57,
-    importNoticeButton = 72,
-    calendarYearsNote = 62,
-    countdownBox = 58,
-    hotkeyField = 42,
-    skippedLinesBox = 59,
-    calendarFileNote = 73,
-    weekErrorLine = 60,
-    pageTabs = 74,
-    dayStartField = 80, // to 86, one per ISO weekday
-    dayEndField = 87,   // to 93
-    alternateWeeksBox = 94,
-    bigMondayBox = 95, // to 101, one per ISO weekday
-    thisWeekBigButton = 102,
-    thisWeekSmallButton = 103,
-    overtimeLinesNote = 104,
-    overtimePaidBox = 105,
-    overtimeWorkdayField = 106,
-    overtimeRestDayField = 107,
-    overtimeHolidayField = 108,
-    dailyPayButton = 109,
-    actualPayButton = 110,
-    monthLineBox = 140,
-    paydayField = 141,
-    noCaptureBox = 142,
-    captureNote = 143,
-};
+// The window's controls in their creation order.
+std::span<const ControlLayout> workingWeekControls();

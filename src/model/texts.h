@@ -1,0 +1,423 @@
+// Every text the program shows its user, keyed by name, one column per language: the pet's label
+// and lines, the tray tip, the menu, the windows, their messages and the notifications. Code names
+// a key and never writes the words; a text with a figure or a name in it is a pattern whose "{}"
+// the code fills in order (fillPattern). Looking a text up allocates nothing, so that the pet's
+// frame takes its words from here.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The languages of the table's columns, in their order. A second language is a second column:
+// an enumerator here and a second text in every row.
+enum class Language : std::uint8_t { zh };
+inline constexpr std::size_t languageCount = 1;
+
+// The language the program shows its texts in.
+inline constexpr Language shownLanguage = Language::zh;
+
+// In the table's order; `count` is no text, only their number.
+enum class TextKey : std::uint16_t {
+    // The pet's label and its lines, and the tray tip.
+    programName,
+    restDay,
+    earnedToday,
+    countdown,
+    overtimeRunning,
+    earnedThisMonth,
+    paydayIn,
+    paydayToday,
+    maskedFigure,
+    // The program menu.
+    menuHide,
+    menuShow,
+    menuPinned,
+    menuFarm,
+    menuFishing,
+    menuSettings,
+    menuWorkingWeek,
+    menuRestToday,
+    menuWorkToday,
+    menuStartOvertime,
+    menuEndOvertime,
+    menuSmooth,
+    menuEco,
+    menuStill,
+    menuClickThrough,
+    menuMask,
+    menuOpacity,
+    menuSize,
+    menuPercent,
+    menuStartWithWindows,
+    menuExit,
+    menuSaveFailed,
+    overtimeSaveFailed,
+    startWithWindowsFailed,
+    // What every form has.
+    save,
+    cancel,
+    quit,
+    formSaveFailed,
+    dailyWageLabel,
+    monthlyWageLabel,
+    // The weekdays, Monday first.
+    monday,
+    tuesday,
+    wednesday,
+    thursday,
+    friday,
+    saturday,
+    sunday,
+    // What to correct in a form, on its error line.
+    wageMessage,
+    monthlyWageMessage,
+    timeFormatMessage,
+    sameDayOrderMessage,
+    dayShiftOrderMessage,
+    nightShiftOrderMessage,
+    breakFormatMessage,
+    breakIncompleteMessage,
+    breakOutsideMessage,
+    breakWholeShiftMessage,
+    noWorkdayMessage,
+    hotkeyMessage,
+    opacityMessage,
+    sizeMessage,
+    paydayMessage,
+    ownHoursIncompleteMessage,
+    ownDayShiftOrderMessage,
+    ownNightShiftOrderMessage,
+    bigWeekMessage,
+    overtimeRateMessage,
+    // The settings window, also the first-use window.
+    firstUseHint,
+    settingsHint,
+    settingsStartLabel,
+    settingsEndLabel,
+    firstUseShiftNote,
+    nightShiftNote,
+    dayShiftNote,
+    requiredNote,
+    // The working-week window: its title, its pages and their controls.
+    workingWeekTitle,
+    payPage,
+    weekPage,
+    overtimePage,
+    petPage,
+    dailyPay,
+    monthlyPay,
+    actualMonthlyPay,
+    startLabel,
+    endLabel,
+    nightShift,
+    breakLabel,
+    timeTo,
+    noBreakNote,
+    ownHoursNote,
+    workdaysLabel,
+    alternateWeeks,
+    bigWeekLabel,
+    thisWeekBig,
+    thisWeekSmall,
+    chinaHolidays,
+    importNoticeButton,
+    userDaysLabel,
+    overtimePaid,
+    workdayOvertime,
+    restDayOvertime,
+    holidayOvertime,
+    overtimeRatesNote,
+    countdownSwitch,
+    hideKeyLabel,
+    hideKeyNote,
+    monthLineSwitch,
+    paydayLabel,
+    paydayNote,
+    noCaptureSwitch,
+    captureRefused,
+    // The working-week window's reports of the calendar and the day files.
+    builtInYears,
+    importedYears,
+    yearsJoiner,
+    otherYears,
+    thisYearUnknown,
+    cutMark,
+    skippedLinesHere,
+    skippedLinesIn,
+    skippedLine,
+    moreSkippedLines,
+    userDaysUnreadable,
+    userDaysMissing,
+    userDaysAllRead,
+    calendarUnreadable,
+    calendarKept,
+    overtimeUnreadable,
+    // The notice import window.
+    noticeImportTitle,
+    pasteNote,
+    yearLabel,
+    yearNote,
+    readBackLabel,
+    pasteTooLong,
+    yearNotTold,
+    calendarWriteFailed,
+    calendarUnreadableAt,
+    // The notice import from the command line.
+    noticeFileMissing,
+    noticeFileUnreadable,
+    noticeEncodingUnknown,
+    noticeNotImported,
+    calendarUnwrittenAt,
+    noticeImportedAt,
+    // Notifications and message boxes.
+    fileUnreadable,
+    fileLinesSkipped,
+    partsJoiner,
+    seeWorkingWeek,
+    hideKeyTaken,
+    captureRefusedNotice,
+    positionSaveFailed,
+    configFolderFailed,
+    yearNotBuiltIn,
+    nextYearAwaited,
+    // The reminders.
+    shiftEndReminder,
+    shiftEndReminderMasked,
+    paydayReminder,
+    count
+};
+
+struct TextRow {
+    TextKey key;
+    std::array<std::wstring_view, languageCount> texts; // by Language; each ends in a null character
+};
+
+// One row a key, in the keys' order. Here for what is known of the texts before the program runs
+// (textRoom); the program looks them up through shownText.
+inline constexpr TextRow textRows[] = {
+    {TextKey::programName, {L"brindlework"}},
+    {TextKey::restDay, {L"今日休息"}},
+    {TextKey::earnedToday, {L"已赚 {} rmb"}},
+    {TextKey::countdown, {L"距下班 {}"}},
+    {TextKey::overtimeRunning, {L"加班 {}"}},
+    {TextKey::earnedThisMonth, {L"本月已赚 {} rmb"}},
+    {TextKey::paydayIn, {L"距发薪 {} 天"}},
+    {TextKey::paydayToday, {L"今天发薪"}},
+    // Any amount masked: the same four characters, so that the length tells nothing.
+    {TextKey::maskedFigure, {L"****"}},
+
+    {TextKey::menuHide, {L"隐藏"}},
+    {TextKey::menuShow, {L"显示"}},
+    {TextKey::menuPinned, {L"置顶"}},
+    {TextKey::menuFarm, {L"农民锄地"}},
+    {TextKey::menuFishing, {L"池塘钓鱼"}},
+    {TextKey::menuSettings, {L"薪资与时间设置…"}},
+    {TextKey::menuWorkingWeek, {L"工作周与更多设置…"}},
+    {TextKey::menuRestToday, {L"今天休息"}},
+    {TextKey::menuWorkToday, {L"今天上班"}},
+    {TextKey::menuStartOvertime, {L"开始加班"}},
+    {TextKey::menuEndOvertime, {L"结束加班"}},
+    {TextKey::menuSmooth, {L"流畅"}},
+    {TextKey::menuEco, {L"省电"}},
+    {TextKey::menuStill, {L"静止"}},
+    {TextKey::menuClickThrough, {L"鼠标穿透"}},
+    {TextKey::menuMask, {L"隐藏金额"}},
+    {TextKey::menuOpacity, {L"不透明度"}},
+    {TextKey::menuSize, {L"大小"}},
+    {TextKey::menuPercent, {L"{}%"}},
+    {TextKey::menuStartWithWindows, {L"开机启动"}},
+    {TextKey::menuExit, {L"退出 {}"}},
+    {TextKey::menuSaveFailed, {L"配置保存失败，未应用修改。"}},
+    {TextKey::overtimeSaveFailed, {L"加班记录保存失败（overtime.txt），未作更改。"}},
+    {TextKey::startWithWindowsFailed, {L"开机启动设置失败，未作更改。"}},
+
+    {TextKey::save, {L"保存"}},
+    {TextKey::cancel, {L"取消"}},
+    {TextKey::quit, {L"退出"}},
+    {TextKey::formSaveFailed, {L"配置保存失败；未应用修改，请检查用户目录权限。"}},
+    {TextKey::dailyWageLabel, {L"日薪（元）"}},
+    {TextKey::monthlyWageLabel, {L"月薪（元）"}},
+
+    {TextKey::monday, {L"周一"}},
+    {TextKey::tuesday, {L"周二"}},
+    {TextKey::wednesday, {L"周三"}},
+    {TextKey::thursday, {L"周四"}},
+    {TextKey::friday, {L"周五"}},
+    {TextKey::saturday, {L"周六"}},
+    {TextKey::sunday, {L"周日"}},
+
+    {TextKey::wageMessage, {L"日薪须为非负有限数字，最多两位小数（0 元合法）。"}},
+    {TextKey::monthlyWageMessage, {L"月薪须为非负有限数字，最多两位小数（0 元合法）。"}},
+    {TextKey::timeFormatMessage, {L"时间请使用 24 小时制 HH:mm，例如 09:00。"}},
+    {TextKey::sameDayOrderMessage, {L"下班时间须晚于上班时间；仅支持同日班次。"}},
+    {TextKey::dayShiftOrderMessage, {L"下班时间须晚于上班时间；次日下班请选择夜班。"}},
+    {TextKey::nightShiftOrderMessage, {L"夜班次日下班，下班时间须早于上班时间。"}},
+    {TextKey::breakFormatMessage, {L"午休时间请使用 24 小时制 HH:mm，例如 12:00。"}},
+    {TextKey::breakIncompleteMessage, {L"请同时填写午休的开始和结束，或都留空。"}},
+    {TextKey::breakOutsideMessage, {L"午休须在上下班时间之内，且开始早于结束。"}},
+    {TextKey::breakWholeShiftMessage, {L"午休不能占满整个班次，须留有工作时间。"}},
+    {TextKey::noWorkdayMessage, {L"请至少选择一个工作日。"}},
+    {TextKey::hotkeyMessage,
+     {L"快捷键须形如 ctrl+alt+shift+b：修饰键按此顺序、至少一个，键为 a–z、0–9 或 f1–f24；留空即不用。"}},
+    {TextKey::opacityMessage, {L"不透明度只能是 100%、80%、60% 或 40%。"}},
+    {TextKey::sizeMessage, {L"大小只能是 100%、150% 或 200%。"}},
+    {TextKey::paydayMessage, {L"发薪日须为 1 到 31 之间的一天。"}},
+    // {}: a weekday.
+    {TextKey::ownHoursIncompleteMessage, {L"{}的班次请同时填写上班和下班时间，或都留空（按主班次）。"}},
+    {TextKey::ownDayShiftOrderMessage, {L"{}的下班时间须晚于上班时间；次日下班请选择夜班。"}},
+    {TextKey::ownNightShiftOrderMessage, {L"{}的夜班次日下班，下班时间须早于上班时间。"}},
+    {TextKey::bigWeekMessage, {L"大周请至少选择一个工作日。"}},
+    {TextKey::overtimeRateMessage, {L"加班倍数须为 0 到 10 的数字，最多两位小数，例如 1.5。"}},
+
+    {TextKey::firstUseHint, {L"首次使用，请先设置日薪与上下班时间"}},
+    {TextKey::settingsHint, {L"按北京时间，工作时段内均匀累计"}},
+    {TextKey::settingsStartLabel, {L"上班时间（HH:mm）"}},
+    {TextKey::settingsEndLabel, {L"下班时间（HH:mm）"}},
+    {TextKey::firstUseShiftNote, {L"北京时间 · 24 小时制 · 仅支持同日班次"}},
+    {TextKey::nightShiftNote, {L"北京时间 · 24 小时制 · 夜班：下班时间在次日"}},
+    {TextKey::dayShiftNote, {L"北京时间 · 24 小时制 · 夜班与午休见“工作周与更多设置”"}},
+    {TextKey::requiredNote, {L"三项必填；有效保存后才显示桌面金额。"}},
+
+    // The program's notices name this title to send the user there.
+    {TextKey::workingWeekTitle, {L"工作周与更多设置"}},
+    {TextKey::payPage, {L"工资与班次"}},
+    {TextKey::weekPage, {L"工作周"}},
+    {TextKey::overtimePage, {L"加班"}},
+    {TextKey::petPage, {L"宠物"}},
+    {TextKey::dailyPay, {L"日薪"}},
+    {TextKey::monthlyPay, {L"月薪（每天按 21.75 天折算）"}},
+    {TextKey::actualMonthlyPay, {L"月薪（按当月实际工作日）"}},
+    {TextKey::startLabel, {L"上班时间"}},
+    {TextKey::endLabel, {L"下班时间"}},
+    {TextKey::nightShift, {L"夜班：下班时间在次日（如 22:00 至 06:00）"}},
+    {TextKey::breakLabel, {L"午休"}},
+    {TextKey::timeTo, {L"至"}},
+    {TextKey::noBreakNote, {L"两项都留空即不午休"}},
+    {TextKey::ownHoursNote, {L"单独设置某天的上下班时间（如周五 09:00 至 17:00）；留空即按上面的班次。"}},
+    {TextKey::workdaysLabel, {L"工作日"}},
+    {TextKey::alternateWeeks, {L"大小周：大周与小周隔周交替（小周按上面的工作日）"}},
+    {TextKey::bigWeekLabel, {L"大周工作日"}},
+    {TextKey::thisWeekBig, {L"本周是大周"}},
+    {TextKey::thisWeekSmall, {L"本周是小周"}},
+    {TextKey::chinaHolidays, {L"按中国法定节假日休息，调休日上班"}},
+    {TextKey::importNoticeButton, {L"导入放假通知…"}},
+    {TextKey::userDaysLabel, {L"自定日期 holidays.txt（与设置文件在同一文件夹）"}},
+    {TextKey::overtimePaid, {L"加班计薪（不勾选则只显示加班时长，金额不增加）"}},
+    {TextKey::workdayOvertime, {L"工作日加班"}},
+    {TextKey::restDayOvertime, {L"休息日加班"}},
+    {TextKey::holidayOvertime, {L"法定节假日加班"}},
+    {TextKey::overtimeRatesNote,
+     {L"倍数为 0 到 10，最多两位小数。劳动法规定的最低标准：工作日 1.5 倍、休息日 2 倍、法定节假日 3 倍。"
+      L"时薪 = 日薪 ÷ 当天的工作小时数（休息日按上面的班次）。法定节假日只按法律所列的日子计，需打开法定节假日。"
+      L"在托盘菜单“开始加班”“结束加班”记录，保存在 overtime.txt。"}},
+    {TextKey::countdownSwitch, {L"显示下班倒计时（距下班 H:MM:SS）"}},
+    {TextKey::hideKeyLabel, {L"隐藏快捷键"}},
+    {TextKey::hideKeyNote, {L"如 ctrl+alt+shift+b；留空即不用"}},
+    {TextKey::monthLineSwitch, {L"显示本月已赚（本月已赚 X rmb）"}},
+    {TextKey::paydayLabel, {L"发薪日"}},
+    {TextKey::paydayNote, {L"每月几号（1–31），显示“距发薪 N 天”；遇休息日按之前的工作日；留空即不显示"}},
+    {TextKey::noCaptureSwitch, {L"共享屏幕和截图时不显示宠物"}},
+    {TextKey::captureRefused, {L"当前系统不支持：共享屏幕和截图中仍会显示宠物。"}},
+
+    // {}: the first and the last year.
+    {TextKey::builtInYears, {L"内置法定节假日：{}–{} 年；"}},
+    // {}: the years, joined.
+    {TextKey::importedYears, {L"已导入：{} 年；"}},
+    {TextKey::yearsJoiner, {L"、"}},
+    {TextKey::otherYears, {L"其他年份只按所选工作日"}},
+    {TextKey::thisYearUnknown, {L"今年（{} 年）的放假安排尚未内置或导入"}},
+    // The end of a line cut short.
+    {TextKey::cutMark, {L"…"}},
+    // {}: a count of lines; with a file's name before it.
+    {TextKey::skippedLinesHere, {L"以下 {} 行无法识别，已跳过："}},
+    {TextKey::skippedLinesIn, {L"{} 中以下 {} 行无法识别，已跳过："}},
+    // {}: the line's number, then its text.
+    {TextKey::skippedLine, {L"第 {} 行：{}"}},
+    {TextKey::moreSkippedLines, {L"…… 另有 {} 行"}},
+    {TextKey::userDaysUnreadable, {L"无法读取此文件，其中的日期未生效。"}},
+    {TextKey::userDaysMissing, {L"尚无此文件；托盘菜单“今天休息”“今天上班”会写入它。"}},
+    {TextKey::userDaysAllRead, {L"每一行都已读入，没有跳过的行。"}},
+    {TextKey::calendarUnreadable, {L"calendar.txt 无法读取，其中导入的放假安排未生效。"}},
+    {TextKey::calendarKept, {L"导入的放假安排保存在 calendar.txt（与设置文件在同一文件夹）。"}},
+    {TextKey::overtimeUnreadable, {L"overtime.txt 无法读取，其中的加班记录未生效。"}},
+
+    {TextKey::noticeImportTitle, {L"导入放假通知"}},
+    {TextKey::pasteNote, {L"把国务院办公厅的放假通知粘贴到下面：整页文字，或只含“一、元旦：……”等编号的各行。"}},
+    {TextKey::yearLabel, {L"年份"}},
+    {TextKey::yearNote, {L"通知中看不出年份时才需填写"}},
+    {TextKey::readBackLabel, {L"读到的安排（保存前请核对）"}},
+    {TextKey::pasteTooLong, {L"粘贴的文字超过 1 MB，未读取。"}},
+    {TextKey::yearNotTold, {L"看不出是哪一年的安排：请在“年份”中填写。"}},
+    {TextKey::calendarWriteFailed, {L"无法写入 calendar.txt，未作更改；请检查设置文件所在文件夹的权限。"}},
+    // {}: calendar.txt's path.
+    {TextKey::calendarUnreadableAt, {L"无法读取 {}，未作更改。"}},
+    // {}: the notice file's path.
+    {TextKey::noticeFileMissing, {L"没有这个通知文件：{}"}},
+    {TextKey::noticeFileUnreadable, {L"无法读取通知文件（不是普通文件，或大于 2 MB）：{}"}},
+    {TextKey::noticeEncodingUnknown, {L"通知文件的编码无法识别（应为 UTF-8、带 BOM 的 UTF-16 或 GBK）：{}"}},
+    // {}: why the reader refused the notice.
+    {TextKey::noticeNotImported, {L"{}未导入。"}},
+    // {}: calendar.txt's path.
+    {TextKey::calendarUnwrittenAt, {L"无法写入 {}，未作更改。"}},
+    {TextKey::noticeImportedAt, {L"已导入：{}"}},
+
+    // {}: a file's name; with the count of its lines after it.
+    {TextKey::fileUnreadable, {L"{} 无法读取，其中的日期未生效"}},
+    {TextKey::fileLinesSkipped, {L"{} 中有 {} 行无法识别，已跳过"}},
+    {TextKey::partsJoiner, {L"；"}},
+    // {}: what was left unread, then the working-week window's title.
+    {TextKey::seeWorkingWeek, {L"{}。可在“{}”窗口中查看。"}},
+    // {}: the combination, then the menu item of the working-week window.
+    {TextKey::hideKeyTaken, {L"隐藏快捷键 {} 已被其他程序占用，未能启用。可在“{}”里换一个。"}},
+    {TextKey::captureRefusedNotice, {L"当前系统不支持在共享屏幕时隐藏宠物"}},
+    {TextKey::positionSaveFailed, {L"位置保存失败，下次启动仍使用原位置。"}},
+    {TextKey::configFolderFailed, {L"无法创建用户配置目录。"}},
+    // {}: the year, then the title of the window to import it in.
+    {TextKey::yearNotBuiltIn, {L"未内置 {} 年的法定节假日安排，暂按所选工作日计薪。可在“{}”中导入国务院放假通知。"}},
+    {TextKey::nextYearAwaited, {L"尚未导入 {} 年的法定节假日安排。国务院发布通知后，可在“{}”中导入。"}},
+
+    // {}: the shift's whole pay with its day's overtime so far.
+    {TextKey::shiftEndReminder, {L"下班啦！今天已赚 {} rmb"}},
+    {TextKey::shiftEndReminderMasked, {L"下班啦！"}},
+    {TextKey::paydayReminder, {L"今天发薪！"}},
+};
+
+// The key's text in `language`; its data ends in a null character, for the system's calls. Looked
+// up in texts.cpp alone, so that the program holds one copy of the words.
+std::wstring_view shownText(TextKey key, Language language = shownLanguage);
+
+// The most characters the key's text has in any language, for room kept ahead for it.
+constexpr std::size_t textRoom(TextKey key) {
+    std::size_t room = 0;
+    for (const std::wstring_view text : textRows[static_cast<std::size_t>(key)].texts)
+        room = std::max(room, text.size());
+    return room;
+}
+
+// The weekday's name, by ISO number from 1 (Monday) to 7.
+constexpr TextKey weekdayName(int isoWeekday) {
+    return static_cast<TextKey>(static_cast<int>(TextKey::monday) + isoWeekday - 1);
+}
+
+// `pattern` written piece by piece through `append`, each "{}" replaced by the next of `values`
+// in order; a "{}" past the last value stays as it is.
+template <class Append>
+constexpr void fillPattern(std::wstring_view pattern, std::initializer_list<std::wstring_view> values,
+                           Append&& append) {
+    const std::wstring_view* value = values.begin();
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find(L"{}"); at != std::wstring_view::npos && value != values.end();
+         at = pattern.find(L"{}", from)) {
+        append(pattern.substr(from, at - from));
+        append(*value++);
+        from = at + 2;
+    }
+    append(pattern.substr(from));
+}
+
+// The key's text with its "{}" filled by `values`, in order.
+std::wstring filledText(TextKey pattern, std::initializer_list<std::wstring_view> values);
