@@ -1,5 +1,20 @@
 #include "model/texts.h"
 
+namespace {
+
+// shownText takes a key's text from the key's place: a row out of its place would show another
+// key's words.
+constexpr bool rowsInKeyOrder() {
+    std::size_t place = 0;
+    for (const TextRow& row : textRows) {
+        if (static_cast<std::size_t>(row.key) != place++) return false;
+    }
+    return place == static_cast<std::size_t>(TextKey::count);
+}
+static_assert(rowsInKeyOrder(), "textRows holds one row a key, in the keys' order");
+
+} // namespace
+
 std::wstring_view shownText(TextKey key, Language language) {
     return textRows[static_cast<std::size_t>(key)].texts[static_cast<std::size_t>(language)];
 }

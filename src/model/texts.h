@@ -154,13 +154,6 @@ enum class TextKey : std::uint16_t {
     userDaysMissing,
     userDaysAllRead,
     calendarUnreadable,
-    // The notice import from the command line.
-    noticeFileMissing,
-    noticeFileUnreadable,
-    noticeEncodingUnknown,
-    noticeNotImported,
-    calendarUnwrittenAt,
-    noticeImportedAt,
     calendarKept,
     overtimeUnreadable,
     // The notice import window.
@@ -173,6 +166,13 @@ enum class TextKey : std::uint16_t {
     yearNotTold,
     calendarWriteFailed,
     calendarUnreadableAt,
+    // The notice import from the command line.
+    noticeFileMissing,
+    noticeFileUnreadable,
+    noticeEncodingUnknown,
+    noticeNotImported,
+    calendarUnwrittenAt,
+    noticeImportedAt,
     // Notifications and message boxes.
     fileUnreadable,
     fileLinesSkipped,
