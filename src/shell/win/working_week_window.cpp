@@ -172,7 +172,7 @@ std::wstring calendarYearsText(CalendarImports imports, int thisYear) {
     if (!imports.years.empty()) {
         std::wstring imported;
         for (const int year : imports.years) {
-            if (!imported.empty()) imported += shownText(TextKey::yearsJoiner);
+            if (!imported.empty()) imported += shownText(TextKey::listJoiner);
             imported += wideDecimal(year);
         }
         text += filledText(TextKey::importedYears, {imported});
