@@ -39,6 +39,9 @@ enum class HistoryFault : std::uint8_t {
     value,            // wage, start or end missing, or a value the settings file would not write
 };
 
+// Why a line was skipped, as the user reads it.
+std::wstring_view historyFaultText(HistoryFault why);
+
 struct HistoryBadLine {
     int number = 0;   // from 1
     std::string text; // without the line end
