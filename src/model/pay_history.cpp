@@ -218,6 +218,8 @@ std::wstring_view historyFaultText(HistoryFault why) {
 
 bool recordPayChange(const std::wstring& settingsPath, const std::optional<Settings>& before, const Settings& after,
                      CivilDate today) {
+    // Not read at all then: an unreadable history must not keep the pet from being moved.
+    if (!before || samePay(*before, after)) return true;
     return rewriteHistory(settingsPath,
                           [&](const std::optional<std::string>& text) { return historyAfterSave(text, before, after, today); });
 }

@@ -87,7 +87,8 @@ std::optional<std::string> historyAfterStart(const std::optional<std::string>& t
 
 // The two applied to the history beside the settings file at `settingsPath`, written through an
 // atomic replace. False, with the file as it was, when it is there but cannot be read or the
-// write fails: a save must then keep the settings file as it is too.
+// write fails: a save must then keep the settings file as it is too. A save that changes no pay
+// key neither reads nor writes it.
 bool recordPayChange(const std::wstring& settingsPath, const std::optional<Settings>& before, const Settings& after,
                      CivilDate today);
 bool recordPayInForce(const std::wstring& settingsPath, const Settings& inForce, CivilDate today);

@@ -172,6 +172,9 @@ int runDesktop(const DesktopLaunch& launch) {
 
     followWhatIsInForce();
     shell.current = loadSettings(shell.configPath);
+    // Settings edited by hand, or saved by an older build, hold in the history from the day they
+    // are seen; a history that cannot be written only misses that day's line.
+    if (shell.current && interactiveDesktop()) recordPayInForce(shell.configPath, *shell.current, beijingToday());
     startFollowingDayFiles();
     askToBeToldWhetherSeen();
     addTrayIcon();
