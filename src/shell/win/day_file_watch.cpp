@@ -138,7 +138,7 @@ void reloadDayFiles() {
     const UserDays userDaysBefore = shell.userDays;
     const ImportedCalendar calendarBefore = shell.calendar;
     const OvertimeList overtimeBefore = shell.overtime;
-    const PayHistory historyBefore = shell.history;
+    const PayHistory historyBefore = std::move(shell.history); // read anew just below
     const UserDays& userDays = reloadUserDays();
     const ImportedCalendar& calendar = reloadImportedCalendar();
     const OvertimeList& overtime = reloadOvertime();

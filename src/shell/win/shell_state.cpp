@@ -36,7 +36,7 @@ KnownDays knownDays() {
 }
 
 HWND shownForm() {
-    for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd}) {
+    for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd, shell.historyWnd}) {
         if (form && IsWindowVisible(form)) return form;
     }
     return nullptr;

@@ -47,6 +47,7 @@ struct ShellState {
     HWND settingsWnd = nullptr;
     HWND workingWeekWnd = nullptr;
     HWND noticeImportWnd = nullptr;
+    HWND historyWnd = nullptr;
 };
 
 extern ShellState shell;
