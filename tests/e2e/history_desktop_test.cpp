@@ -114,10 +114,11 @@ TEST_F(HistoryDesktop, AWageChangedInTheSettingsWindowIsWrittenToHistoryTxtFirst
     EXPECT_TRUE(fs::is_directory(folder / "history.txt"));
 }
 
-// Opened from the menu, the window shows the instant's month as the preview draws it; PageUp
-// shows the month before, and Right comes back.
+// Opened from the menu, the window shows the instant's month as the preview draws it, and
+// history.txt's skipped line beside it; PageUp shows the month before, and Right comes back.
 TEST_F(HistoryDesktop, TheWindowShowsThePreviewsPictureAndMovesMonthsWithTheKeyboard) {
-    writeBytes(folder / "history.txt", historyFile);
+    constexpr int linesNote = 166;
+    writeBytes(folder / "history.txt", historyFile + "12 October wage=400.00\n");
     const auto pet = startWithPet(payFile, {"--test-clock", instant});
     ASSERT_TRUE(pet);
     const auto october = preview("");
@@ -128,6 +129,8 @@ TEST_F(HistoryDesktop, TheWindowShowsThePreviewsPictureAndMovesMonthsWithTheKeyb
     const auto window = openHistory(pet->geometry);
     ASSERT_TRUE(window);
     EXPECT_TRUE(waitUntil([&] { return windowShows(*october); })) << "this month";
+    EXPECT_EQ(controlText("history", linesNote),
+              "history.txt 中以下 1 行无法识别，已跳过： | 第 3 行（开头应是日期 YYYY-MM-DD 或 -）：12 October wage=400.00");
     pressKeysIn(window->id, "Prior");
     EXPECT_TRUE(waitUntil([&] { return windowShows(*september); })) << "the month before";
     pressKeysIn(window->id, "Right");
@@ -136,9 +139,19 @@ TEST_F(HistoryDesktop, TheWindowShowsThePreviewsPictureAndMovesMonthsWithTheKeyb
     EXPECT_TRUE(waitUntil([&] { return windowShows(*october); })) << "no month after today's";
 }
 
+// The save dialog, once it is up.
+std::optional<ScreenWindow> saveDialog() {
+    return waitFor([] {
+        const auto shown = windowsTitled("Save As");
+        return shown.empty() ? std::nullopt : std::optional<ScreenWindow>(shown.front());
+    });
+}
+
 // Enter on "导出 CSV…" opens the save dialog with this year so far; the file it names holds the
-// bytes of --history-csv for that range at that instant.
+// bytes of --history-csv for that range at that instant. A file that cannot be written is told
+// in the window, and nothing is left of it.
 TEST_F(HistoryDesktop, TheExportIsSavedThroughTheDialogWithTheKeyboard) {
+    constexpr int errorLine = 165;
     writeBytes(folder / "history.txt", historyFile);
     const auto pet = startWithPet(payFile, {"--test-clock", instant});
     ASSERT_TRUE(pet);
@@ -150,10 +163,7 @@ TEST_F(HistoryDesktop, TheExportIsSavedThroughTheDialogWithTheKeyboard) {
     const auto window = openHistory(pet->geometry);
     ASSERT_TRUE(window);
     pressKeysIn(window->id, "Return");
-    const auto dialog = waitFor([] {
-        const auto shown = windowsTitled("Save As");
-        return shown.empty() ? std::nullopt : std::optional<ScreenWindow>(shown.front());
-    });
+    auto dialog = saveDialog();
     ASSERT_TRUE(dialog) << "the save dialog";
     const fs::path saved = folder / "days.csv";
     pressKeysIn(dialog->id, "ctrl+a");
@@ -161,6 +171,23 @@ TEST_F(HistoryDesktop, TheExportIsSavedThroughTheDialogWithTheKeyboard) {
     pressKeys("Return");
     EXPECT_TRUE(waitUntil([&] { return fs::exists(saved) && readBytes(saved) == readBytes(expected); }))
         << (fs::exists(saved) ? readBytes(saved) : "no file");
+
+    const fs::path lockedFolder = folder / "locked";
+    fs::create_directory(lockedFolder);
+    const Unwritable locked(lockedFolder);
+    if (!locked.failure().empty()) GTEST_SKIP() << locked.failure();
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Save As").empty(); }));
+    pressKeysIn(window->id, "Return");
+    dialog = saveDialog();
+    ASSERT_TRUE(dialog) << "the save dialog again";
+    const std::string refused = programPath(Program::wine, lockedFolder / "days.csv");
+    pressKeysIn(dialog->id, "ctrl+a");
+    typeText(refused);
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([&] {
+        return controlText("history", errorLine) == "无法写入 " + refused + "（文件可能正在其他程序中打开），未作更改。";
+    })) << controlText("history", errorLine);
+    EXPECT_EQ(namesIn(lockedFolder), std::set<std::string>{});
 }
 
 } // namespace

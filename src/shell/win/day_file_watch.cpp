@@ -1,5 +1,6 @@
 #include "shell/win/day_file_watch.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,14 @@ void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalenda
     showTrayNotice(filledText(TextKey::seeWorkingWeek, {notice, shownText(TextKey::workingWeekTitle)}));
 }
 
+// Periods from the same days that pay alike: a period holds nothing but pay keys, which samePay
+// compares as the settings file writes them.
+bool samePeriods(const std::vector<PayPeriod>& a, const std::vector<PayPeriod>& b) {
+    return std::ranges::equal(a, b, [](const PayPeriod& x, const PayPeriod& y) {
+        return x.from == y.from && samePay(x.settings, y.settings);
+    });
+}
+
 } // namespace
 
 void followDayFiles(DayFilesFollower follower) { followers.push_back(follower); }
@@ -148,7 +157,7 @@ void reloadDayFiles() {
         calendar.badLines != calendarBefore.badLines || userDays.unreadable != userDaysBefore.unreadable ||
         calendar.unreadable != calendarBefore.unreadable || overtime.periods != overtimeBefore.periods ||
         overtime.badLines != overtimeBefore.badLines || overtime.unreadable != overtimeBefore.unreadable ||
-        history.periods != historyBefore.periods || history.badLines != historyBefore.badLines ||
+        !samePeriods(history.periods, historyBefore.periods) || history.badLines != historyBefore.badLines ||
         history.unreadable != historyBefore.unreadable;
     if (!changed) return;
     for (const DayFilesFollower follow : followers) follow();

@@ -3,10 +3,8 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "base/file_io.h"
-#include "base/unicode_text.h"
 #include "model/day_lines.h"
 #include "model/history_csv.h"
 #include "model/paid_days.h"
@@ -45,8 +43,8 @@ constexpr std::size_t shownLines = 6; // of history.txt's skipped lines
 UniqueFont controlFont;
 
 struct HistoryView {
-    CivilDate month;                  // its day is the first
-    std::optional<HistoryMonth> days; // of `month`, as last worked out
+    CivilDate month;   // its day is the first
+    HistoryMonth days; // of `month`, as last worked out; none before the window first shows
 };
 HistoryView view;
 
@@ -74,12 +72,12 @@ void paint(HWND window) {
     const int width = scaledToDpi(historyPictureWidth, dpi);
     const int height = scaledToDpi(historyPictureHeight, dpi);
     auto picture = createMemoryPicture(width, height);
-    if (picture && view.days) {
+    if (picture && view.days.year) {
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
         std::fill_n(picture->pixels(), width * height,
                     0xFF000000U | GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face));
         Canvas canvas;
-        renderHistory(canvas, *view.days, shell.current && shell.current->mask);
+        renderHistory(canvas, view.days, shell.current && shell.current->mask);
         rasterize(canvas.displayList(), dpi / 96.0, picture->pixels(), width, height);
         BitBlt(dc, scaledToDpi(pictureLeft, dpi), scaledToDpi(pictureTop, dpi), width, height, picture->dc(), 0, 0,
                SRCCOPY);
@@ -105,7 +103,8 @@ void exportDays(HWND window) {
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrDefExt = L"csv";
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    // The write itself says whether the file can be written, and the window tells why not.
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_NOTESTFILECREATE;
     if (!GetSaveFileNameW(&dialog)) return;
     path.resize(path.find(L'\0'));
     const auto days =
@@ -153,8 +152,9 @@ void showHistoryWindow() {
     if (!IsWindowVisible(window)) {
         const CivilDate today = beijingToday();
         view.month = {today.year, today.month, 1};
-        SetDlgItemTextW(window, firstDayField, wideOfUtf8(dateText({today.year, 1, 1})).c_str());
-        SetDlgItemTextW(window, lastDayField, wideOfUtf8(dateText(today)).c_str());
+        // Dates are ASCII.
+        SetDlgItemTextA(window, firstDayField, dateText({today.year, 1, 1}).c_str());
+        SetDlgItemTextA(window, lastDayField, dateText(today).c_str());
         SetDlgItemTextW(window, historyErrorLine, L"");
     }
     showMonth(window);
