@@ -8,7 +8,7 @@
 #include "base/unicode_text.h"
 #include "model/amount_text.h"
 #include "model/day_lines.h"
-#include "model/history_text.h"
+#include "model/texts.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ std::string amountText(double amount) { return utf8OfWide(wageText(amount)); }
 
 std::string historyCsv(std::span<const PaidDay> days) {
     std::string text(byteOrderMark);
-    text.append(utf8OfWide(historyCsvHeader)).append(rowEnd);
+    text.append(utf8OfWide(shownText(TextKey::historyCsvHeader))).append(rowEnd);
     for (const PaidDay& day : days) {
         text.append(dateText(civilDate(day.day))).append(",");
-        text.append(utf8OfWide(weekdayNames[isoWeekday(day.day) - 1])).append(",");
+        text.append(utf8OfWide(shownText(weekdayLetter(isoWeekday(day.day))))).append(",");
         text.append(utf8OfWide(dayKindText(day.kind))).append(",");
         if (day.workedSeconds) text.append(hoursText(*day.workedSeconds));
         text.append(",").append(amountText(day.shiftPay));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "model/texts.h"
+
 namespace {
 
 // Some overtime of `day` started by the system time `fileTime`.
@@ -15,6 +17,21 @@ bool overtimeWorked(KnownDays known, std::int64_t day, std::uint64_t fileTime) {
 }
 
 } // namespace
+
+// The table's kinds and tags are in DayKind's order.
+static_assert(static_cast<int>(TextKey::leaveKind) - static_cast<int>(TextKey::workdayKind) ==
+              static_cast<int>(DayKind::leave));
+static_assert(static_cast<int>(TextKey::leaveTag) - static_cast<int>(TextKey::restDayTag) ==
+              static_cast<int>(DayKind::leave) - static_cast<int>(DayKind::restDay));
+
+std::wstring_view dayKindText(DayKind kind) {
+    return shownText(static_cast<TextKey>(static_cast<int>(TextKey::workdayKind) + static_cast<int>(kind)));
+}
+
+std::wstring_view dayKindTag(DayKind kind) {
+    if (kind == DayKind::workday) return {};
+    return shownText(static_cast<TextKey>(static_cast<int>(TextKey::restDayTag) + static_cast<int>(kind) - 1));
+}
 
 DayKind dayKind(const Settings& settings, KnownDays known, std::int64_t day) {
     const CivilDate date = civilDate(day);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "model/month.h"
@@ -20,6 +21,11 @@ enum class DayKind : std::uint8_t {
 };
 
 DayKind dayKind(const Settings& settings, KnownDays known, std::int64_t day);
+
+// The kind's name, as the export writes it; its tag in the corner of the picture's calendar cell,
+// none for a working day by the week.
+std::wstring_view dayKindText(DayKind kind);
+std::wstring_view dayKindTag(DayKind kind);
 
 struct PaidDay {
     std::int64_t day = 0; // days since 1970-01-01

@@ -10,6 +10,7 @@
 #include "base/file_io.h"
 #include "model/day_lines.h"
 #include "model/settings_file.h"
+#include "model/texts.h"
 
 namespace {
 
@@ -207,8 +208,18 @@ std::optional<std::string> historyAfterStart(const std::optional<std::string>& t
     return withPeriod(*text, {dateKey(today), inForce});
 }
 
+// The table's reasons are in HistoryFault's order.
+static_assert(static_cast<int>(TextKey::historyFaultValue) - static_cast<int>(TextKey::historyFaultDate) ==
+              static_cast<int>(HistoryFault::value));
+
+std::wstring_view historyFaultText(HistoryFault why) {
+    return shownText(static_cast<TextKey>(static_cast<int>(TextKey::historyFaultDate) + static_cast<int>(why)));
+}
+
 bool recordPayChange(const std::wstring& settingsPath, const std::optional<Settings>& before, const Settings& after,
                      CivilDate today) {
+    // Not read at all then: an unreadable history must not keep the pet from being moved.
+    if (!before || samePay(*before, after)) return true;
     return rewriteHistory(settingsPath,
                           [&](const std::optional<std::string>& text) { return historyAfterSave(text, before, after, today); });
 }

@@ -39,6 +39,9 @@ enum class HistoryFault : std::uint8_t {
     value,            // wage, start or end missing, or a value the settings file would not write
 };
 
+// Why a line was skipped, as the user reads it.
+std::wstring_view historyFaultText(HistoryFault why);
+
 struct HistoryBadLine {
     int number = 0;   // from 1
     std::string text; // without the line end
@@ -84,7 +87,8 @@ std::optional<std::string> historyAfterStart(const std::optional<std::string>& t
 
 // The two applied to the history beside the settings file at `settingsPath`, written through an
 // atomic replace. False, with the file as it was, when it is there but cannot be read or the
-// write fails: a save must then keep the settings file as it is too.
+// write fails: a save must then keep the settings file as it is too. A save that changes no pay
+// key neither reads nor writes it.
 bool recordPayChange(const std::wstring& settingsPath, const std::optional<Settings>& before, const Settings& after,
                      CivilDate today);
 bool recordPayInForce(const std::wstring& settingsPath, const Settings& inForce, CivilDate today);

@@ -217,6 +217,46 @@ enum class TextKey : std::uint16_t {
     shiftEndReminder,
     shiftEndReminderMasked,
     paydayReminder,
+    // The pay history: the menu's item, its window, history.txt's skipped lines (why, by
+    // HistoryFault), the export's header, weekdays, kinds of day (by DayKind) and name, and the
+    // picture's tags (by DayKind from restDay) and patterns.
+    menuHistory,
+    historyTitle,
+    previousMonth,
+    nextMonth,
+    exportCsv,
+    csvFileName,
+    csvRangeMessage,
+    csvWriteFailed,
+    historyUnreadable,
+    historySkippedLine,
+    historyFaultDate,
+    historyFaultDashNotFirst,
+    historyFaultNotAfterPrevious,
+    historyFaultNotAPair,
+    historyFaultUnknownKey,
+    historyFaultRepeatedKey,
+    historyFaultValue,
+    historyCsvHeader,
+    mondayLetter,
+    tuesdayLetter,
+    wednesdayLetter,
+    thursdayLetter,
+    fridayLetter,
+    saturdayLetter,
+    sundayLetter,
+    workdayKind,
+    restDayKind,
+    statutoryHolidayKind,
+    makeUpWorkdayKind,
+    leaveKind,
+    restDayTag,
+    statutoryHolidayTag,
+    makeUpWorkdayTag,
+    leaveTag,
+    monthTitle,
+    monthTotal,
+    yearTotal,
     count
 };
 
@@ -457,6 +497,51 @@ inline constexpr TextRow textRows[] = {
     {TextKey::shiftEndReminder, {L"下班啦！今天已赚 {} rmb"}},
     {TextKey::shiftEndReminderMasked, {L"下班啦！"}},
     {TextKey::paydayReminder, {L"今天发薪！"}},
+
+    {TextKey::menuHistory, {L"收入记录…"}},
+    {TextKey::historyTitle, {L"收入记录"}},
+    {TextKey::previousMonth, {L"‹"}},
+    {TextKey::nextMonth, {L"›"}},
+    {TextKey::exportCsv, {L"导出 CSV…"}},
+    // {}: the first and the last day of the range.
+    {TextKey::csvFileName, {L"收入记录 {} 至 {}.csv"}},
+    {TextKey::csvRangeMessage, {L"日期请写成 YYYY-MM-DD，且开始不晚于结束，例如 2026-01-01 至 2026-03-31。"}},
+    // {}: the file's path.
+    {TextKey::csvWriteFailed, {L"无法写入 {}（文件可能正在其他程序中打开），未作更改。"}},
+    {TextKey::historyUnreadable, {L"history.txt 无法读取，每天都按当前设置计薪。"}},
+    // {}: the line's number, why it was skipped, then its text.
+    {TextKey::historySkippedLine, {L"第 {} 行（{}）：{}"}},
+    {TextKey::historyFaultDate, {L"开头应是日期 YYYY-MM-DD 或 -"}},
+    {TextKey::historyFaultDashNotFirst, {L"“-” 只能用在第一条记录"}},
+    {TextKey::historyFaultNotAfterPrevious, {L"日期须晚于上一条记录"}},
+    {TextKey::historyFaultNotAPair, {L"设置应写成 键=值"}},
+    {TextKey::historyFaultUnknownKey, {L"含有不是工资设置的键"}},
+    {TextKey::historyFaultRepeatedKey, {L"有重复的键"}},
+    {TextKey::historyFaultValue, {L"缺少工资或上下班时间，或有无效的值"}},
+    // The export's first line, its columns parted by commas.
+    {TextKey::historyCsvHeader, {L"日期,星期,类型,工时,工资,加班工资,合计"}},
+    {TextKey::mondayLetter, {L"一"}},
+    {TextKey::tuesdayLetter, {L"二"}},
+    {TextKey::wednesdayLetter, {L"三"}},
+    {TextKey::thursdayLetter, {L"四"}},
+    {TextKey::fridayLetter, {L"五"}},
+    {TextKey::saturdayLetter, {L"六"}},
+    {TextKey::sundayLetter, {L"日"}},
+    {TextKey::workdayKind, {L"工作日"}},
+    {TextKey::restDayKind, {L"休息日"}},
+    {TextKey::statutoryHolidayKind, {L"法定节假日"}},
+    {TextKey::makeUpWorkdayKind, {L"调休上班"}},
+    {TextKey::leaveKind, {L"请假"}},
+    {TextKey::restDayTag, {L"休"}},
+    {TextKey::statutoryHolidayTag, {L"节"}},
+    {TextKey::makeUpWorkdayTag, {L"班"}},
+    {TextKey::leaveTag, {L"假"}},
+    // {}: the year and the month.
+    {TextKey::monthTitle, {L"{}年{}月"}},
+    // {}: the month's total.
+    {TextKey::monthTotal, {L"合计 {} rmb"}},
+    // {}: the year, then its total so far.
+    {TextKey::yearTotal, {L"{}年累计 {} rmb"}},
 };
 
 // The key's text in `language`; its data ends in a null character, for the system's calls. Looked
@@ -474,6 +559,11 @@ constexpr std::size_t textRoom(TextKey key) {
 // The weekday's name, by ISO number from 1 (Monday) to 7.
 constexpr TextKey weekdayName(int isoWeekday) {
     return static_cast<TextKey>(static_cast<int>(TextKey::monday) + isoWeekday - 1);
+}
+
+// The weekday's one character, as the pay history writes it, by ISO number from 1 (Monday) to 7.
+constexpr TextKey weekdayLetter(int isoWeekday) {
+    return static_cast<TextKey>(static_cast<int>(TextKey::mondayLetter) + isoWeekday - 1);
 }
 
 // `pattern` written piece by piece through `append`, each "{}" replaced by the next of `values`

@@ -1,4 +1,4 @@
-// The pay history's picture. Its words come from model/history_text.h and the table of texts, its
+// The pay history's picture. Its words come from the table of texts, its
 // amounts are written as the pet writes them, so that its month total reads as "本月已赚" does.
 #include "render/history_picture.h"
 
@@ -6,7 +6,6 @@
 
 #include "base/decimal_text.h"
 #include "model/amount_text.h"
-#include "model/history_text.h"
 #include "model/texts.h"
 #include "render/preview.h"
 #include "render/text.h"
@@ -52,12 +51,6 @@ std::wstring amountText(double amount, bool mask) {
     return mask ? std::wstring(shownText(TextKey::maskedFigure)) : wageText(amount);
 }
 
-std::wstring filled(std::wstring_view pattern, std::initializer_list<std::wstring_view> values) {
-    std::wstring text;
-    fillPattern(pattern, values, [&](std::wstring_view piece) { text += piece; });
-    return text;
-}
-
 // "2026-01", the month of a bar.
 std::wstring monthKey(int year, int month) {
     return wideDecimal(year) + (month < 10 ? L"-0" : L"-") + wideDecimal(month);
@@ -65,7 +58,7 @@ std::wstring monthKey(int year, int month) {
 
 void drawCalendar(Canvas& canvas, const HistoryMonth& shown, bool mask) {
     for (int weekday = 0; weekday < 7; ++weekday)
-        canvas.text(weekdayNames[weekday], {margin + columnWidth * weekday, 56, columnWidth, 18}, headerSize, 1, true);
+        canvas.text(shownText(weekdayLetter(weekday + 1)), {margin + columnWidth * weekday, 56, columnWidth, 18}, headerSize, 1, true);
     const std::int64_t first = dayNumber({shown.year, shown.month, 1});
     const int lead = isoWeekday(first) - 1;
     for (std::int64_t day = first; civilDate(day).month == shown.month; ++day) {
@@ -78,7 +71,7 @@ void drawCalendar(Canvas& canvas, const HistoryMonth& shown, bool mask) {
         canvas.rect(x + 2, y + 2, columnWidth - 4, rowHeight - 4, known ? cellColour(paid->kind) : comingCell, 1);
         canvas.text(wideDecimal(civilDate(day).day), {x + 5, y + 3, 24, 16}, dayTextSize, known ? 1.0F : 0.5F, false);
         if (!known) continue;
-        const std::wstring_view tag = dayKindTags[static_cast<std::size_t>(paid->kind)];
+        const std::wstring_view tag = dayKindTag(paid->kind);
         if (!tag.empty()) canvas.text(tag, {x + columnWidth - 20, y + 3, 16, 14}, tagSize, 1, false);
         if (paid->overtime) canvas.rect(x + columnWidth - 12, y + rowHeight - 12, 6, 6, overtimeMark, 1);
         if (paid->workedSeconds || paid->total() > 0)
@@ -102,14 +95,14 @@ void drawBars(Canvas& canvas, const HistoryMonth& shown, bool mask) {
         canvas.text(amountText(month.total, mask), {barTotalLeft, y, pictureWidth - barTotalLeft - margin, 15},
                     dayTextSize, 1, false);
     }
-    const std::wstring year = filled(yearTotalPattern, {wideDecimal(shown.year), amountText(shown.yearTotal, mask)});
+    const std::wstring year = filledText(TextKey::yearTotal, {wideDecimal(shown.year), amountText(shown.yearTotal, mask)});
     canvas.text(year, {0, barsTop + barRowHeight * 12 + 4, pictureWidth, 20}, totalSize, 1, true);
 }
 
 } // namespace
 
 std::wstring monthTotalText(double total, bool mask) {
-    return filled(monthTotalPattern, {amountText(total, mask)});
+    return filledText(TextKey::monthTotal, {amountText(total, mask)});
 }
 
 void renderHistory(Canvas& canvas, const HistoryMonth& shown, bool mask) {
@@ -117,7 +110,7 @@ void renderHistory(Canvas& canvas, const HistoryMonth& shown, bool mask) {
     canvas.rect(2, 0, pictureWidth - 4, historyPictureHeight, background, 1);
     canvas.rect(0, 2, pictureWidth, historyPictureHeight - 4, background, 1);
     canvas.rect(1, 1, pictureWidth - 2, historyPictureHeight - 2, background, 1);
-    const std::wstring title = filled(monthTitlePattern, {wideDecimal(shown.year), wideDecimal(shown.month)});
+    const std::wstring title = filledText(TextKey::monthTitle, {wideDecimal(shown.year), wideDecimal(shown.month)});
     canvas.text(title, {0, 6, pictureWidth, 26}, titleSize, 1, true);
     canvas.text(monthTotalText(shown.months.back().total, mask), {0, 32, pictureWidth, 20}, totalSize, 1, true);
     drawCalendar(canvas, shown, mask);

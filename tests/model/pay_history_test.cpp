@@ -199,6 +199,9 @@ TEST(PayHistoryFile, WrittenBesideTheSettingsAtomicallyAndNeverOverAnUnreadableO
     EXPECT_FALSE(recordPayInForce(settingsPath, plain(350), today));
     EXPECT_TRUE(loadPayHistory(payHistoryPath(settingsPath)).unreadable);
     EXPECT_TRUE(std::filesystem::is_directory(scratch.folder / "history.txt"));
+    Settings moved = plain();
+    moved.x = 400;
+    EXPECT_TRUE(recordPayChange(settingsPath, plain(), moved, today)) << "a save of no pay key is never held back";
 }
 
 TEST(PayHistoryDay, ThePeriodThatHoldsOnTheDayPaysItAndTheSettingsInForcePayTodayOn) {

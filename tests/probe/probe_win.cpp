@@ -70,6 +70,7 @@ HWND visibleWindow(const wchar_t* className) {
 HWND form(const std::wstring& which) {
     if (which == L"week") return visibleWindow(windowClass::workingWeek);
     if (which == L"import") return visibleWindow(windowClass::noticeImport);
+    if (which == L"history") return visibleWindow(windowClass::history);
     return which == L"settings" ? visibleWindow(windowClass::settings) : nullptr;
 }
 
@@ -128,6 +129,16 @@ int printControls(const std::wstring& which) {
         printUtf8(text);
         std::printf("\n");
     }
+    return 0;
+}
+
+// Where the form's client area begins on the screen.
+int printClientOrigin(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("%ld %ld\n", origin.x, origin.y);
     return 0;
 }
 
@@ -381,6 +392,7 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"buttons") return printDefaultButtons(argc > 2 ? argv[2] : L"settings");
     if (verb == L"controls" && argc > 2) return printControls(argv[2]);
     if (verb == L"focus" && argc > 2) return printFocus(argv[2]);
+    if (verb == L"client" && argc > 2) return printClientOrigin(argv[2]);
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4)
@@ -400,8 +412,8 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     if (verb == L"clipboard" && argc > 2) return putOnClipboard(argv[2]);
     return fail(
-        "usage: probe buttons [settings|week|import] | controls settings|week|import | focus settings|week|import | "
-        "clipboard FILE | "
+        "usage: probe buttons [settings|week|import] | controls settings|week|import|history | "
+        "focus settings|week|import|history | client settings|week|import|history | clipboard FILE | "
         "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
         "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
         "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "

@@ -110,6 +110,7 @@ void quit() {
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
     if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
     if (shell.noticeImportWnd) DestroyWindow(shell.noticeImportWnd);
+    if (shell.historyWnd) DestroyWindow(shell.historyWnd);
     destroyPet();
     shell.displayNotification.reset();
     // Before the window goes, as the session notifications require.

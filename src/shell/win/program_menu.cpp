@@ -13,6 +13,7 @@
 #include "model/working_week.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/form_window.h"
+#include "shell/win/history_window.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"
@@ -188,6 +189,7 @@ UniqueMenu buildProgramMenu() {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     appendItem(menu, MF_STRING, openSettings, TextKey::menuSettings);
     appendItem(menu, settingItemFlags(false), openWorkingWeek, TextKey::menuWorkingWeek);
+    appendItem(menu, settingItemFlags(false), openHistory, TextKey::menuHistory);
     appendItem(menu, settingItemFlags(false), restToday, TextKey::menuRestToday);
     appendItem(menu, settingItemFlags(false), workToday, TextKey::menuWorkToday);
     appendItem(menu, overtimeItemFlags(), toggleOvertime,
@@ -239,6 +241,7 @@ void runMenuCommand(MenuCommand command) {
     case fishingScene: changeSettings([](Settings& s) { s.style = "fishing"; }); break;
     case openSettings: showSettingsWindow(); break;
     case openWorkingWeek: showWorkingWeekWindow(); break;
+    case openHistory: showHistoryWindow(); break;
     case restToday: markToday(false); break;
     case workToday: markToday(true); break;
     case toggleOvertime: startOrEndOvertime(); break;
