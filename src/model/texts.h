@@ -49,6 +49,7 @@ enum class TextKey : std::uint16_t {
     menuStill,
     menuClickThrough,
     menuMask,
+    menuTrayAmount,
     menuOpacity,
     menuSize,
     menuPercent,
@@ -139,6 +140,8 @@ enum class TextKey : std::uint16_t {
     paydayNote,
     noCaptureSwitch,
     captureRefused,
+    remindShiftEndSwitch,
+    remindPaydaySwitch,
     // The working-week window's reports of the calendar and the day files.
     builtInYears,
     importedYears,
@@ -188,6 +191,7 @@ enum class TextKey : std::uint16_t {
     shiftEndReminder,
     shiftEndReminderMasked,
     paydayReminder,
+    trayOverflowNotice,
     count
 };
 
@@ -226,6 +230,7 @@ inline constexpr TextRow textRows[] = {
     {TextKey::menuStill, {L"静止"}},
     {TextKey::menuClickThrough, {L"鼠标穿透"}},
     {TextKey::menuMask, {L"隐藏金额"}},
+    {TextKey::menuTrayAmount, {L"图标显示金额"}},
     {TextKey::menuOpacity, {L"不透明度"}},
     {TextKey::menuSize, {L"大小"}},
     {TextKey::menuPercent, {L"{}%"}},
@@ -322,6 +327,8 @@ inline constexpr TextRow textRows[] = {
     {TextKey::paydayNote, {L"每月几号（1–31），显示“距发薪 N 天”；遇休息日按之前的工作日；留空即不显示"}},
     {TextKey::noCaptureSwitch, {L"共享屏幕和截图时不显示宠物"}},
     {TextKey::captureRefused, {L"当前系统不支持：共享屏幕和截图中仍会显示宠物。"}},
+    {TextKey::remindShiftEndSwitch, {L"下班时提醒"}},
+    {TextKey::remindPaydaySwitch, {L"发薪日提醒"}},
 
     // {}: the first and the last year.
     {TextKey::builtInYears, {L"内置法定节假日：{}–{} 年；"}},
@@ -384,6 +391,9 @@ inline constexpr TextRow textRows[] = {
     {TextKey::shiftEndReminder, {L"下班啦！今天已赚 {} rmb"}},
     {TextKey::shiftEndReminderMasked, {L"下班啦！"}},
     {TextKey::paydayReminder, {L"今天发薪！"}},
+    // Told when the amount in the icon is switched on: the system may keep a new icon out of sight.
+    {TextKey::trayOverflowNotice,
+     {L"若图标在任务栏隐藏区域，可在“设置 → 个性化 → 任务栏 → 其他系统托盘图标”中让它一直显示。"}},
 };
 
 // The key's text in `language`; its data ends in a null character, for the system's calls. Looked

@@ -3,6 +3,7 @@
 #include "shell/reminders.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/amount_text.h"
 #include "model/calendar.h"
@@ -59,4 +60,10 @@ std::wstring reminderText(const Settings& settings, KnownDays known, const Remin
     const double earned = shiftEarnedAt(settings, known, reminder.day, pay, reminder.moment) +
         overtimeEarnedAt(settings, known, reminder.day, pay, reminder.moment);
     return filledText(TextKey::shiftEndReminder, {wageText(earned)});
+}
+
+std::vector<Reminder> ReminderWatch::look(const Settings* inForce, KnownDays known, std::uint64_t now) {
+    const std::optional<std::uint64_t> since = std::exchange(last_, now);
+    if (!inForce || !since) return {};
+    return remindersDue(*inForce, known, *since, now);
 }

@@ -71,5 +71,6 @@ enum MenuCommand : int {
     toggleOvertime = menuBase + 19,
     toggleMask = menuBase + 20,
     sizeChoice = menuBase + 21, // to + 23, one per entry of sizeChoices, in its order
+    toggleTrayAmount = menuBase + 24,
 };
 #endif

@@ -27,7 +27,9 @@ struct ShellState {
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
+    bool reportsLaunch = false;      // "--launch-report": the tray shows the program's own icon
     bool quitting = false;
+    bool petHiddenByKey = false;          // the hide key hid the pet, and nothing has shown it since
     bool captureExclusionRefused = false; // the system would not leave the pet out of captures
     int applicationExit = 0; // exit code when the message loop ends
 

@@ -107,6 +107,7 @@ void followWhatIsInForce() {
     followSettings(applyPetLook);
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
+    followSettings(refreshTrayIcon);
     followDayFiles(tellCalendarNotices);
     followDayFiles(drawPetForNewDayFiles);
     followDayFiles(refreshWorkingWeekDayFiles);
@@ -146,6 +147,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
     shell.testSettingsFile = launch.testSettingsFile;
+    shell.reportsLaunch = !launch.launchReport.empty();
     if (launch.testClock) startWallClockAt(*launch.testClock);
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
