@@ -282,5 +282,41 @@ TEST_F(TrayIconDesktop, TheRemindersComeAtTheirMoments) {
     }
 }
 
+// The 宠物 page's two boxes, from the keyboard: both ticked write remind=end,payday with the page's
+// Save; shown ticked when the window opens again, the first unticked leaves remind=payday.
+TEST_F(TrayIconDesktop, ThePetPagesBoxesWriteTheReminders) {
+    constexpr int countdownBox = 58;
+    constexpr int remindShiftEndBox = 146;
+    constexpr int remindPaydayBox = 147;
+    const auto pet = startAt(officeWeek, mondayEvening);
+    ASSERT_TRUE(pet);
+    struct Step {
+        std::string keys; // from the shift's end box
+        std::string file;
+        std::string shiftEnd;
+        std::string payday;
+    };
+    const Step steps[] = {
+        {"space Tab space Return", officeWeek + "remind=end,payday\n", "checked", "checked"},
+        {"space Return", officeWeek + "remind=payday\n", "unchecked", "checked"},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(openWorkingWeek(pet->geometry));
+        pressKeys("ctrl+shift+Tab"); // the last page, 宠物
+        ASSERT_EQ(probe("focus week"), std::to_string(countdownBox));
+        pressKeys("Tab Tab Tab Tab Tab"); // past the hide key, the month's line, payday, the capture switch
+        ASSERT_EQ(probe("focus week"), std::to_string(remindShiftEndBox));
+        pressKeys(step.keys);
+        EXPECT_TRUE(waitUntil([&] { return readBytes(settings) == step.file; })) << readBytes(settings);
+        ASSERT_TRUE(waitUntil([] { return !workingWeekWindow(); }));
+        ASSERT_TRUE(openWorkingWeek(pet->geometry));
+        const auto controls = formControls("week");
+        EXPECT_EQ(controls.at(remindShiftEndBox).check + " " + controls.at(remindPaydayBox).check,
+                  step.shiftEnd + " " + step.payday);
+        pressKeys("Escape");
+        ASSERT_TRUE(waitUntil([] { return !workingWeekWindow(); }));
+    }
+}
+
 } // namespace
 } // namespace e2e
