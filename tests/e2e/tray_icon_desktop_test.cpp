@@ -78,12 +78,13 @@ protected:
         return seen;
     }
 
-    // The icon as brindlework.exe's preview draws the settings file's week at `at`.
-    Image preview(const std::string& at, const std::vector<std::string>& extra = {}) {
+    // The icon as brindlework.exe's preview draws the week of the settings file (the program's,
+    // unless another is named) at `at`.
+    Image preview(const std::string& at, const std::vector<std::string>& extra = {}, const fs::path& file = {}) {
         const fs::path picture = folder / "preview.png";
         fs::remove(picture);
         std::vector<std::string> args = {"--tray-preview", programPath(Program::wine, picture),
-                                         "--settings",     programPath(Program::wine, settings),
+                                         "--settings",     programPath(Program::wine, file.empty() ? settings : file),
                                          "--at",           at};
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(run(Program::wine, args), 0) << at;
@@ -315,6 +316,31 @@ TEST_F(TrayIconDesktop, ThePetPagesBoxesWriteTheReminders) {
                   step.shiftEnd + " " + step.payday);
         pressKeys("Escape");
         ASSERT_TRUE(waitUntil([] { return !workingWeekWindow(); }));
+    }
+}
+
+// The hide key hides the figure with the pet: the program's own icon, and the figure again with
+// the next press. The key reaches Wine only through a Wine window that holds the keyboard (see
+// docs/wine.md, Hotkeys seen only through a focused Wine window): the probe's.
+TEST_F(TrayIconDesktop, TheHideKeyHidesTheFigureWithThePet) {
+    const fs::path ready = folder / "probe-window.txt";
+    const auto window = startProbe({"window", programPath(Program::wine, ready), "600", "600", "200", "100"});
+    ASSERT_TRUE(
+        waitUntil([&] { return readBytes(ready).starts_with("ready\n") && !windowsTitled("probe window").empty(); }));
+    const unsigned long keyboard = windowsTitled("probe window").front().id;
+    writeBytes(folder / "own.ini", officeWeek);
+    const Image ownIcon = preview(mondayEvening, {}, folder / "own.ini");
+    ASSERT_TRUE(startAt(inTheIcon + "hotkey=ctrl+alt+shift+b\n", mondayEvening));
+    const Image figure = preview(mondayEvening);
+    int icons = given().icons;
+    for (const auto& [hidden, shown] : {std::pair{true, &ownIcon}, std::pair{false, &figure}}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown again");
+        pressKeysIn(keyboard, "ctrl+alt+shift+b");
+        EXPECT_TRUE(waitUntil([&] { return petWindow().has_value() != hidden; }));
+        const GivenIcons seen = givenAfter(icons);
+        EXPECT_EQ(seen.icons, icons + 1) << describe(seen);
+        EXPECT_EQ(difference(seen.picture, *shown), "");
+        icons = seen.icons;
     }
 }
 
