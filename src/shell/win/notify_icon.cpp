@@ -18,11 +18,10 @@ namespace {
 
 NoticeQueue notices;
 
-// The icon as the system was last given it: what it shows and, for a figure, the icon drawn.
+// The icon as the system was last given it: what it shows, and the taskbar it was drawn for.
 struct TrayIconState {
     TaskbarLook taskbar; // as last read or taken from the pet
     TrayIconLook shown;
-    DrawnIcon figure;
 };
 TrayIconState icon;
 
@@ -51,7 +50,7 @@ int systemTrayIconSize() {
     return iconSizeAt(dpiX);
 }
 
-HICON shownIcon() { return icon.figure ? icon.figure.get() : shell.iconSmall.get(); }
+HICON shownIcon() { return shell.trayFigure ? shell.trayFigure.get() : shell.iconSmall.get(); }
 
 // The notification on the screen, until its time is up and the next one waiting comes.
 void putUpNotice(const std::wstring& text) {
@@ -122,7 +121,7 @@ void refreshTrayIcon() {
     // Refused, the system still shows the old icon, which is kept; the new one goes with `drawn`.
     if (!Shell_NotifyIconW(NIM_MODIFY, &given)) return;
     shell.tray.hIcon = given.hIcon;
-    icon.figure = std::move(drawn);
+    shell.trayFigure = std::move(drawn);
     icon.shown = std::move(look);
 }
 

@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "shell/win/drawn_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
@@ -37,6 +38,7 @@ struct ShellState {
     NOTIFYICONDATAW tray{};
     UniqueIcon iconSmall;
     UniqueIcon iconLarge;
+    DrawnIcon trayFigure; // the icon the tray shows while it shows the day's figure
 
     // The system tells the host when the display goes off and when the session is locked.
     UniquePowerNotification displayNotification;

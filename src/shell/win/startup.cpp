@@ -184,6 +184,7 @@ int runDesktop(const DesktopLaunch& launch) {
     armCheckTimers(launch);
 
     runMessageLoop();
+    shell.trayFigure.reset();
     shell.iconLarge.reset();
     shell.iconSmall.reset();
     return shell.applicationExit;
