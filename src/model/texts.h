@@ -51,6 +51,7 @@ enum class TextKey : std::uint16_t {
     menuStill,
     menuClickThrough,
     menuMask,
+    menuTrayAmount,
     menuOpacity,
     menuSize,
     menuPercent,
@@ -141,6 +142,8 @@ enum class TextKey : std::uint16_t {
     paydayNote,
     noCaptureSwitch,
     captureRefused,
+    remindShiftEndSwitch,
+    remindPaydaySwitch,
     // The working-week window's reports of the calendar and the day files.
     builtInYears,
     importedYears,
@@ -257,6 +260,7 @@ enum class TextKey : std::uint16_t {
     monthTitle,
     monthTotal,
     yearTotal,
+    trayOverflowNotice,
     count
 };
 
@@ -295,6 +299,7 @@ inline constexpr TextRow textRows[] = {
     {TextKey::menuStill, {L"静止"}},
     {TextKey::menuClickThrough, {L"鼠标穿透"}},
     {TextKey::menuMask, {L"隐藏金额"}},
+    {TextKey::menuTrayAmount, {L"图标显示金额"}},
     {TextKey::menuOpacity, {L"不透明度"}},
     {TextKey::menuSize, {L"大小"}},
     {TextKey::menuPercent, {L"{}%"}},
@@ -391,6 +396,8 @@ inline constexpr TextRow textRows[] = {
     {TextKey::paydayNote, {L"每月几号（1–31），显示“距发薪 N 天”；遇休息日按之前的工作日；留空即不显示"}},
     {TextKey::noCaptureSwitch, {L"共享屏幕和截图时不显示宠物"}},
     {TextKey::captureRefused, {L"当前系统不支持：共享屏幕和截图中仍会显示宠物。"}},
+    {TextKey::remindShiftEndSwitch, {L"下班时提醒"}},
+    {TextKey::remindPaydaySwitch, {L"发薪日提醒"}},
 
     // {}: the first and the last year.
     {TextKey::builtInYears, {L"内置法定节假日：{}–{} 年；"}},
@@ -542,6 +549,9 @@ inline constexpr TextRow textRows[] = {
     {TextKey::monthTotal, {L"合计 {} rmb"}},
     // {}: the year, then its total so far.
     {TextKey::yearTotal, {L"{}年累计 {} rmb"}},
+    // Told when the amount in the icon is switched on: the system may keep a new icon out of sight.
+    {TextKey::trayOverflowNotice,
+     {L"若图标在任务栏隐藏区域，可在“设置 → 个性化 → 任务栏 → 其他系统托盘图标”中让它一直显示。"}},
 };
 
 // The key's text in `language`; its data ends in a null character, for the system's calls. Looked

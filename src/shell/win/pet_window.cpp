@@ -12,6 +12,7 @@
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/layered_frame.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/pet_look.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/screen_survey.h"
@@ -122,7 +123,8 @@ void fitWindow(HWND window, int height) {
 
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     pet.dpi = HIWORD(wParam);
-    pet.frame.release(); // its pixels are of the old scale
+    takeTaskbarDpi(pet.dpi); // the hidden host is told of no DPI change
+    pet.frame.release();     // its pixels are of the old scale
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(pet.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -155,6 +157,7 @@ void showPet() {
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
     startAnimation();
+    shell.petHiddenByKey = false;
 }
 
 void hidePet() {

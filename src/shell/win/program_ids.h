@@ -73,5 +73,6 @@ enum MenuCommand : int {
     toggleMask = menuBase + 20,
     sizeChoice = menuBase + 21, // to + 23, one per entry of sizeChoices, in its order
     openHistory = menuBase + 24,
+    toggleTrayAmount = menuBase + 25,
 };
 #endif

@@ -15,6 +15,7 @@
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "shell/win/drawn_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
@@ -29,7 +30,9 @@ struct ShellState {
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
+    bool reportsLaunch = false;      // "--launch-report": the tray shows the program's own icon
     bool quitting = false;
+    bool petHiddenByKey = false;          // the hide key hid the pet, and nothing has shown it since
     bool captureExclusionRefused = false; // the system would not leave the pet out of captures
     int applicationExit = 0; // exit code when the message loop ends
 
@@ -37,6 +40,7 @@ struct ShellState {
     NOTIFYICONDATAW tray{};
     UniqueIcon iconSmall;
     UniqueIcon iconLarge;
+    DrawnIcon trayFigure; // the icon the tray shows while it shows the day's figure
 
     // The system tells the host when the display goes off and when the session is locked.
     UniquePowerNotification displayNotification;

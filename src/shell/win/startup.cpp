@@ -110,6 +110,7 @@ void followWhatIsInForce() {
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
     followSettings(refreshHistoryWindow);
+    followSettings(refreshTrayIcon);
     followDayFiles(tellCalendarNotices);
     followDayFiles(drawPetForNewDayFiles);
     followDayFiles(refreshWorkingWeekDayFiles);
@@ -151,6 +152,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
     shell.testSettingsFile = launch.testSettingsFile;
+    shell.reportsLaunch = !launch.launchReport.empty();
     if (launch.testClock) startWallClockAt(*launch.testClock);
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
@@ -190,6 +192,7 @@ int runDesktop(const DesktopLaunch& launch) {
     armCheckTimers(launch);
 
     runMessageLoop();
+    shell.trayFigure.reset();
     shell.iconLarge.reset();
     shell.iconSmall.reset();
     return shell.applicationExit;
