@@ -231,6 +231,15 @@ enum class TextKey : std::uint16_t {
     clipCoins,
     coinJoiner,
     noCoins,
+    menuOpenScenes,
+    scenesFolderFailed,
+    packRefusedNotice,
+    packsLabel,
+    noScenePacks,
+    packByAuthor,
+    packUsable,
+    packUnusable,
+    packProblem,
     count
 };
 
@@ -473,6 +482,17 @@ inline constexpr TextRow textRows[] = {
     {TextKey::clipCoins, {L"金币：{}"}},
     {TextKey::coinJoiner, {L"、"}},
     {TextKey::noCoins, {L"无金币"}},
+    {TextKey::menuOpenScenes, {L"打开场景文件夹"}},
+    {TextKey::scenesFolderFailed, {L"无法创建场景文件夹。"}},
+    // {}: the pack's name, why it cannot be shown, then the built-in scene shown instead.
+    {TextKey::packRefusedNotice, {L"场景“{}”无法显示：{}。暂时显示“{}”，修好后自动换回"}},
+    {TextKey::packsLabel, {L"场景包（scenes 文件夹，与设置文件在同一文件夹）"}},
+    {TextKey::noScenePacks, {L"scenes 文件夹里还没有场景包：把场景包的文件夹放进去，即可在菜单中选用。"}},
+    // {}: the pack's name and its author; then either, with a problem of it on each line after.
+    {TextKey::packByAuthor, {L"{}（作者：{}）"}},
+    {TextKey::packUsable, {L"{}：可在菜单中选用"}},
+    {TextKey::packUnusable, {L"{}：有以下问题，未列入菜单"}},
+    {TextKey::packProblem, {L"  · {}"}},
 };
 
 // The key's text in `language`; its data ends in a null character, for the system's calls. Looked

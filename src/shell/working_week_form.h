@@ -87,6 +87,8 @@ enum WorkingWeekControl : int {
     captureNote = workingWeekBase + 104,
     paydayLabel = workingWeekBase + 105,
     paydayNote = workingWeekBase + 106,
+    packsLabel = workingWeekBase + 120,
+    packList = workingWeekBase + 121,
 };
 
 // What the working-week window's fields hold.

@@ -17,6 +17,7 @@ constexpr int countdownBox = 58;
 constexpr int monthLineBox = 140;
 constexpr int paydayField = 141;
 constexpr int noCaptureBox = 142;
+constexpr int packList = 160;
 constexpr int wageLabel = 61;
 constexpr int calendarYearsNote = 62;
 constexpr int skippedLinesBox = 59;
@@ -99,9 +100,9 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     pressKeys("space Tab");
     typeText("Ctrl+Alt+Shift+B");
 
-    // On past the month's line, payday and the capture switch, through the buttons and round to
-    // the page's start; Save keeps the default border throughout.
-    for (const int next : {monthLineBox, paydayField, noCaptureBox, cancelButton, saveButton, countdownBox}) {
+    // On past the month's line, payday, the capture switch and the list of scene packs, through the
+    // buttons and round to the page's start; Save keeps the default border throughout.
+    for (const int next : {monthLineBox, paydayField, noCaptureBox, packList, cancelButton, saveButton, countdownBox}) {
         pressKeys("Tab");
         EXPECT_EQ(focusedControl(), std::to_string(next));
         EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;
@@ -232,7 +233,9 @@ TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
     ASSERT_TRUE(pet);
     // The soil, at one and a half times its place at 96 dpi.
     ASSERT_TRUE(openMenu(pet->geometry.x + 195, pet->geometry.y + 330));
-    pressKeys("Down Down Down Down Down Down Return");
+    std::string keys;
+    for (int i = 0; i < workingWeekItem; ++i) keys += "Down ";
+    pressKeys(keys + "Return");
     auto window = waitForWorkingWeekWindow();
     ASSERT_TRUE(window);
     const auto at = [](int dpi, int x, int y, int width, int height) {

@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "shell/scene_packs.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
@@ -24,12 +25,13 @@ struct ShellState {
     UserDays userDays;               // holidays.txt beside the settings file, as last read
     ImportedCalendar calendar;       // calendar.txt beside it, as last read
     OvertimeList overtime;           // overtime.txt beside it, as last read
+    ScenePacks packs;                // the scenes folder beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
     bool quitting = false;
     bool captureExclusionRefused = false; // the system would not leave the pet out of captures
-    int applicationExit = 0; // exit code when the message loop ends
+    int applicationExit = 0;              // exit code when the message loop ends
 
     UINT taskbarCreated = 0; // the registered "TaskbarCreated" message
     NOTIFYICONDATAW tray{};

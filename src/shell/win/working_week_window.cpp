@@ -26,6 +26,7 @@ static_assert(weekSaveButton == formSaveButton && weekCancelButton == formCancel
 constexpr DWORD checkBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD field = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD radioButton = BS_AUTORADIOBUTTON;
+constexpr DWORD readOnlyBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
 
 // A control and the page it is on; nothing for those below every page.
 struct PagedControl {
@@ -74,7 +75,7 @@ constexpr auto pagedControls = [] {
         {WeekPage::pay, {noBreakNote, L"STATIC", TextKey::noBreakNote, 0, 340, 216, 180, 25}},
         {WeekPage::pay, {ownHoursNote, L"STATIC", TextKey::ownHoursNote, 0, 24, 262, 496, 50}},
     };
-    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 10, belowPages = 3;
+    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 12, belowPages = 3;
     std::array<PagedControl, std::size(head) + ownHours + week + overtime + pet + belowPages> all{};
     std::size_t n = 0;
     for (const PagedControl& c : head) all[n++] = c;
@@ -122,6 +123,8 @@ constexpr auto pagedControls = [] {
     all[n++] = {WeekPage::pet, {paydayNote, L"STATIC", TextKey::paydayNote, SS_NOPREFIX, 200, 178, 320, 50}};
     all[n++] = {WeekPage::pet, {noCaptureBox, L"BUTTON", TextKey::noCaptureSwitch, checkBox, 24, 238, 496, 26}};
     all[n++] = {WeekPage::pet, {captureNote, L"STATIC", {}, SS_NOPREFIX, 44, 266, 476, 40}};
+    all[n++] = {WeekPage::pet, {packsLabel, L"STATIC", TextKey::packsLabel, 0, 24, 400, 496, 24}};
+    all[n++] = {WeekPage::pet, {packList, L"EDIT", {}, readOnlyBox, 24, 426, 496, 136}};
     // Below every page.
     all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", {}, 0, 24, 576, 496, 40}};
     all[n++] = {std::nullopt, {weekCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 346, 622, 82, 30}};
@@ -335,6 +338,7 @@ void fill(HWND window) {
     setChecked(window, overtimePaidBox, entry.overtimePaid);
     enableOvertimeRates(window);
     setChecked(window, countdownBox, settings.countdown);
+    SetDlgItemTextW(window, packList, packListText(shell.packs).c_str());
     reloadUserDays();
     reloadImportedCalendar();
     reloadOvertime();
@@ -381,9 +385,7 @@ void save(HWND window) {
     WeekPage page = WeekPage::pay;
     const auto next = parseWorkingWeek(typedEntry(window), *shell.current, error, &page);
     if (!next && page != shownPage(window)) showPage(window, page);
-    if (!saveFromForm(window, weekErrorLine, next, error)) return;
-    restoreWindowLevels();
-    drawPetFrame();
+    saveFromForm(window, weekErrorLine, next, error);
 }
 
 void close(HWND window) {
@@ -427,6 +429,10 @@ void refreshWorkingWeekWindow() {
 
 void refreshWorkingWeekDayFiles() {
     if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd)) showDayFiles(shell.workingWeekWnd);
+}
+
+void refreshWorkingWeekPacks() {
+    if (shell.workingWeekWnd) SetDlgItemTextW(shell.workingWeekWnd, packList, packListText(shell.packs).c_str());
 }
 
 std::span<const ControlLayout> workingWeekControls() { return layout; }
