@@ -16,7 +16,7 @@ bool beforeByName(const std::wstring& a, const std::wstring& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// The folders of `folder`, by name (few: sorted in place).
+// The folders of `folder`, by name (few: sorted in place as they come).
 std::vector<std::wstring> foldersIn(const std::wstring& folder) {
     std::vector<std::wstring> names;
     for (FolderEntry& entry : folderEntries(folder)) {

@@ -50,7 +50,22 @@ void applyChoice(const Settings& next) {
 // The folders of the packs the menu offers, in its order, as it was built last: a command names
 // one by its place, whatever the folder holds by the time it runs.
 std::vector<std::string> offeredPacks;
-std::size_t chosenPlace = 0;
+
+// A built-in scene is chosen by its style, with no pack; a pack by the folder offered at its place.
+void chooseScene(int command) {
+    if (!shell.current) return;
+    Settings next = *shell.current;
+    const auto place = static_cast<std::size_t>(command - packChoice);
+    if (command == farmScene || command == fishingScene) {
+        next.style = command == farmScene ? "farm" : "fishing";
+        next.scene.clear();
+    } else if (place < offeredPacks.size()) {
+        next.scene = offeredPacks[place];
+    } else {
+        return;
+    }
+    applyChoice(next);
+}
 
 // The built-in scenes and every pack that passes its check, the one shown marked, then the
 // scenes folder's item.
@@ -256,17 +271,7 @@ void runMenuCommand(MenuCommand command) {
     case showOrHide: toggleShown(); break;
     case togglePinned: changeSettings([](Settings& s) { s.pinned = !s.pinned; }); break;
     case farmScene:
-        changeSettings([](Settings& s) {
-            s.style = "farm";
-            s.scene.clear();
-        });
-        break;
-    case fishingScene:
-        changeSettings([](Settings& s) {
-            s.style = "fishing";
-            s.scene.clear();
-        });
-        break;
+    case fishingScene: chooseScene(command); break;
     case openScenesFolder: openScenesFolderInExplorer(); break;
     case openSettings: showSettingsWindow(); break;
     case openWorkingWeek: showWorkingWeekWindow(); break;
@@ -282,9 +287,7 @@ void runMenuCommand(MenuCommand command) {
     case exitProgram: askHost(HostRequest::quit); break;
     default:
         if (command >= packChoice) {
-            chosenPlace = static_cast<std::size_t>(command - packChoice);
-            if (chosenPlace < offeredPacks.size())
-                changeSettings([](Settings& s) { s.scene = offeredPacks[chosenPlace]; });
+            chooseScene(command);
         } else if (command >= sizeChoice) {
             chooseAmong(command, sizeChoice, sizeChoices, &Settings::size);
         } else {
