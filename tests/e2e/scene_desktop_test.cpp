@@ -22,22 +22,22 @@ const std::string wednesday = "2026-06-10";
 
 class SceneDesktop : public PetDesktopTest {
 protected:
-    fs::path pack() const { return folder / "scenes" / "office"; }
+    fs::path pack(const std::string& name = "office") const { return folder / "scenes" / name; }
 
-    void copyPack() const {
-        fs::create_directories(pack().parent_path());
-        fs::copy(samplePack, pack(), fs::copy_options::recursive);
+    void copyPack(const std::string& name = "office") const {
+        fs::create_directories(pack(name).parent_path());
+        fs::copy(samplePack, pack(name), fs::copy_options::recursive);
     }
 
     // The pet as the preview draws the settings file at `instant`, with the pack in the scenes
     // folder, or with the file's built-in scene.
-    std::optional<Image> preview(const std::string& instant, bool withPack = true) {
+    std::optional<Image> preview(const std::string& instant, bool withPack = true, const std::string& name = "office") {
         const fs::path picture = folder / ("preview-" + std::to_string(++previews) + ".png");
         std::vector<std::string> args = {"--preview",  programPath(Program::wine, picture),
                                          "--settings", programPath(Program::wine, settings),
                                          "--at",       instant,
                                          "--elapsed",  "0"};
-        if (withPack) args.insert(args.end(), {"--scene", programPath(Program::wine, pack())});
+        if (withPack) args.insert(args.end(), {"--scene", programPath(Program::wine, pack(name))});
         if (run(Program::wine, args) != 0) return std::nullopt;
         return readPng(picture);
     }
@@ -174,6 +174,27 @@ TEST_F(SceneDesktop, APictureSavedAgainIsRedrawnAndABrokenPackGivesWayUntilMende
 
     writeBytes(pack() / "working.png", working);
     EXPECT_TRUE(showsScene(*typing, pet->geometry)) << "mended, it is back by itself";
+}
+
+// Chosen in the file but not there when the program starts: the farm, and a notification that
+// says so; the pack copied in under that name shows by itself.
+TEST_F(SceneDesktop, APackMissingAtTheStartIsToldAndShownOnceItComes) {
+    const std::string chosen = stillWeek + "scene=gone\n";
+    const std::string instant = wednesday + " 10:00";
+    const auto pet = startWithPet(chosen, {"--test-clock", instant});
+    ASSERT_TRUE(pet);
+    std::string notice;
+    EXPECT_TRUE(waitUntil([&] { return (notice = probe("balloons")).find("gone") != std::string::npos; }, 5s));
+    EXPECT_NE(notice.find("场景“gone”无法显示：没有这个场景文件夹。暂时显示“农民锄地”"), std::string::npos) << notice;
+    const auto farm = preview(instant, false);
+    ASSERT_TRUE(farm);
+    EXPECT_TRUE(showsScene(*farm, pet->geometry));
+
+    copyPack("gone");
+    const auto typing = preview(instant, true, "gone");
+    ASSERT_TRUE(typing);
+    EXPECT_TRUE(showsScene(*typing, pet->geometry)) << "within two seconds of its coming";
+    EXPECT_EQ(readBytes(settings), chosen);
 }
 
 } // namespace
