@@ -135,6 +135,10 @@ TEST_F(SceneDesktop, APackCopiedInIsOfferedChosenAndDrawnAsItsPreviewStateByStat
     EXPECT_TRUE(std::equal(after->pixels.begin() + labelRows * 260, after->pixels.end(),
                            rest->pixels.begin() + labelRows * 260, rest->pixels.end()))
         << "a pack without an \"after\" clip shows its rest clip below the label";
+
+    chooseFromMenu(*pet, desk, fishingItem);
+    EXPECT_TRUE(settingsBecome(settingsFile("fishing") + "workdays=12345\nlunch=12:00-13:00\npace=still\n"))
+        << "a built-in scene chosen, the pack's line goes: " << readBytes(settings);
 }
 
 TEST_F(SceneDesktop, APictureSavedAgainIsRedrawnAndABrokenPackGivesWayUntilMended) {
@@ -176,9 +180,11 @@ TEST_F(SceneDesktop, APictureSavedAgainIsRedrawnAndABrokenPackGivesWayUntilMende
     EXPECT_TRUE(showsScene(*typing, pet->geometry)) << "mended, it is back by itself";
 }
 
-// Chosen in the file but not there when the program starts: the farm, and a notification that
-// says so; the pack copied in under that name shows by itself.
+// Chosen in the file but not in the scenes folder when the program starts: the farm, and a
+// notification that says so; the pack copied in under that name shows by itself, and a picture
+// saved in that new folder is redrawn as in any other.
 TEST_F(SceneDesktop, APackMissingAtTheStartIsToldAndShownOnceItComes) {
+    fs::create_directories(folder / "scenes");
     const std::string chosen = stillWeek + "scene=gone\n";
     const std::string instant = wednesday + " 10:00";
     const auto pet = startWithPet(chosen, {"--test-clock", instant});
@@ -194,6 +200,10 @@ TEST_F(SceneDesktop, APackMissingAtTheStartIsToldAndShownOnceItComes) {
     const auto typing = preview(instant, true, "gone");
     ASSERT_TRUE(typing);
     EXPECT_TRUE(showsScene(*typing, pet->geometry)) << "within two seconds of its coming";
+    writeBytes(pack("gone") / "working.png", readBytes(pack("gone") / "overtime.png"));
+    const auto lamp = preview(instant, true, "gone");
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(showsScene(*lamp, pet->geometry)) << "a folder that came is followed too";
     EXPECT_EQ(readBytes(settings), chosen);
 }
 
