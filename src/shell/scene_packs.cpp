@@ -66,8 +66,10 @@ bool refreshScenePacks(ScenePacks& packs, const std::wstring& scenes, std::strin
         pack.folder = utf8OfWide(folders[i]);
         pack.stamp = listingStamp(path);
         const bool isChosen = pack.folder == chosen;
+        // Two folders whose names are not well-formed UTF-16 can read as one name: the second
+        // finds the first's loading taken, and is loaded anew.
         const auto before = std::ranges::find(packs.packs, pack.folder, &PackFolder::folder);
-        if (before != packs.packs.end() && before->stamp == pack.stamp) {
+        if (before != packs.packs.end() && before->loading && before->stamp == pack.stamp) {
             pack.loading = std::move(before->loading);
             pack.pixelsKept = before->pixelsKept;
             // A pack that fails keeps no frames, chosen or not: it is loaded again only when it changes.
