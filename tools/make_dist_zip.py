@@ -3,7 +3,8 @@
 
     make_dist_zip.py SOURCE_DIR EXE OUT_DIR
 
-The version comes from SOURCE_DIR/VERSION; the guide is res/guide.zh-CN.txt.in with the version
+The version comes from SOURCE_DIR/VERSION; the sample scene pack res/scenes/office goes under
+scenes/office/, as it is installed beside the settings file; the guide is res/guide.zh-CN.txt.in with the version
 filled in, written for Notepad (UTF-8 with a byte-order mark, CRLF line ends). The same inputs
 always give the same bytes: the entries in a fixed order, each dated SOURCE_DATE_EPOCH (UTC) with
 the same permissions, no extra fields and no comment; the guide's Chinese name is stored as UTF-8
@@ -45,6 +46,13 @@ def licence(source):
         "is generated from the npm package chinese-days, which is published under this licence:\n\n" + holidays)
 
 
+def sample_pack(source):
+    """The project's own scene pack: scene.ini, then its pictures by name."""
+    folder = source / "res" / "scenes" / "office"
+    files = [folder / "scene.ini"] + sorted(folder.glob("*.png"))
+    return [(f"scenes/office/{path.name}", path.read_bytes()) for path in files]
+
+
 def checksums(entries):
     """In the form `sha256sum -c SHA256SUMS` reads."""
     return "".join(f"{hashlib.sha256(data).hexdigest()}  {name}\n" for name, data in entries).encode("utf-8")
@@ -78,7 +86,7 @@ def main():
         ("brindlework.exe", exe.read_bytes()),
         (GUIDE_NAME, guide(source, version)),
         ("LICENSE", licence(source)),
-    ]
+    ] + sample_pack(source)
     entries.append(("SHA256SUMS", checksums(entries)))
     out.mkdir(parents=True, exist_ok=True)
     path = out / f"brindlework-{version}-win64.zip"

@@ -2,9 +2,11 @@
 // (file_io_win.cpp, file_io_posix.cpp). Paths are wide strings on every platform.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/temporary_name.h"
 
@@ -63,6 +65,20 @@ enum class EntryKind {
     other,     // a folder, device, pipe, socket or link, or whatever cannot be told apart from them
 };
 EntryKind entryKind(const std::wstring& path);
+
+// One entry of a folder as its listing gives it, a link not followed: its name, whether it is a
+// folder itself (a link to one is not), and its size and time of last writing as the system keeps
+// them, so that two listings tell whether anything in it changed.
+struct FolderEntry {
+    std::wstring name;
+    bool folder = false;
+    std::uint64_t size = 0;
+    std::int64_t written = 0;
+    bool operator==(const FolderEntry&) const = default;
+};
+
+// The entries of `folder` but "." and "..", in the listing's order; none when it cannot be listed.
+std::vector<FolderEntry> folderEntries(const std::wstring& folder);
 
 // Removes a file; the outcome is not reported.
 void deleteFile(const std::wstring& path);

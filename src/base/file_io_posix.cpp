@@ -148,6 +148,23 @@ EntryKind entryKind(const std::wstring& path) {
     return S_ISREG(status.st_mode) ? EntryKind::plainFile : EntryKind::other;
 }
 
+std::vector<FolderEntry> folderEntries(const std::wstring& folder) {
+    std::vector<FolderEntry> entries;
+    const auto name = utf8(folder);
+    const UniqueListing listing(name ? ::opendir(name->c_str()) : nullptr);
+    if (!listing) return entries;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view child = entry->d_name;
+        const auto wide = fromUtf8(child);
+        struct stat status {};
+        if (child == "." || child == ".." || !wide || ::lstat((*name + '/' + entry->d_name).c_str(), &status) != 0)
+            continue;
+        entries.push_back({*wide, S_ISDIR(status.st_mode), static_cast<std::uint64_t>(status.st_size),
+                           static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec});
+    }
+    return entries;
+}
+
 void deleteFile(const std::wstring& path) {
     if (const auto name = utf8(path)) ::unlink(name->c_str());
 }

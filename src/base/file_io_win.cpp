@@ -174,6 +174,23 @@ EntryKind entryKind(const std::wstring& path) {
     return EntryKind::plainFile;
 }
 
+std::vector<FolderEntry> folderEntries(const std::wstring& folder) {
+    std::vector<FolderEntry> entries;
+    WIN32_FIND_DATAW found{};
+    const UniqueSearch search = findFirst(folder + L"\\*", found);
+    for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const bool folderItself = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        entries.push_back({std::wstring(name), folderItself,
+                           (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow,
+                           static_cast<std::int64_t>((std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |
+                                                     found.ftLastWriteTime.dwLowDateTime)});
+    }
+    return entries;
+}
+
 void deleteFile(const std::wstring& path) { DeleteFileW(path.c_str()); }
 
 unsigned long currentProcessId() { return GetCurrentProcessId(); }

@@ -7,9 +7,9 @@
 #include <bit>
 
 #include "base/ascii_text.h"
+#include "base/decimal_text.h"
 #include "base/unicode_text.h"
 #include "model/day_lines.h"
-#include "model/scene_texts.h"
 
 namespace {
 
@@ -85,23 +85,23 @@ struct Reader {
     std::array<int, sceneStateCount> coinsLine{};
     std::array<std::uint64_t, sceneStateCount> coins{}; // bit f - 1 for frame f
 
-    void problem(int line, std::string_view why, std::string_view detail = {}) {
+    void problem(int line, TextKey why, std::string_view detail = {}) {
         reading.problems.push_back({std::string(sceneIniName), line, why, std::string(detail)});
     }
 
     void readLine(int number, std::string_view line) {
         line = trimmed(line);
         if (line.empty() || line.front() == '#') return;
-        if (!isWellFormedUtf8(line)) return problem(number, sceneText::notUtf8);
+        if (!isWellFormedUtf8(line)) return problem(number, TextKey::lineNotUtf8);
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) return problem(number, sceneText::notKeyValue);
+        if (equals == std::string_view::npos) return problem(number, TextKey::lineNotKeyValue);
         const std::string_view keyText = trimmed(line.substr(0, equals));
         const std::string_view value = trimmed(line.substr(equals + 1));
         const auto key = keyOf(keyText);
-        if (!key) return problem(number, sceneText::unknownKey, keyText);
+        if (!key) return problem(number, TextKey::unknownSceneKey, keyText);
         if (key->key == Key::clip || key->key == Key::coins) return readClipKey(number, *key, keyText, value);
         bool& seen = settingSeen[static_cast<std::size_t>(key->key)];
-        if (seen) return problem(number, sceneText::repeatedKey, keyText);
+        if (seen) return problem(number, TextKey::repeatedSceneKey, keyText);
         if (readSetting(number, key->key, value)) seen = true;
     }
 
@@ -110,20 +110,20 @@ struct Reader {
         ScenePack& pack = reading.pack;
         switch (key) {
         case Key::name:
-            if (!isNameOfLength(value)) return problem(number, sceneText::badName), false;
+            if (!isNameOfLength(value)) return problem(number, TextKey::badPackName), false;
             pack.name = value;
             return true;
         case Key::author: pack.author = value; return true;
         case Key::scale: {
             const auto scale = digitsValue(value, largestArtScale);
-            if (!scale || *scale == 0) return problem(number, sceneText::badScale), false;
+            if (!scale || *scale == 0) return problem(number, TextKey::badArtScale), false;
             pack.scale = static_cast<int>(*scale);
             return true;
         }
         case Key::at:
         case Key::coin: {
             const auto point = pointOf(value);
-            if (!point) return problem(number, sceneText::badPoint), false;
+            if (!point) return problem(number, TextKey::badScenePoint), false;
             (key == Key::at ? pack.at : pack.coin) = point;
             if (key == Key::coin) pack.coinLine = number;
             return true;
@@ -138,17 +138,17 @@ struct Reader {
         const auto index = static_cast<std::size_t>(key.state);
         auto& clip = reading.pack.clips[index];
         if (key.key == Key::clip ? clip.has_value() : coinsLine[index] != 0)
-            return problem(number, sceneText::repeatedKey, keyText);
+            return problem(number, TextKey::repeatedSceneKey, keyText);
         if (key.key == Key::coins) {
             std::vector<int> frames;
-            if (!readNumbers(value, 1, mostClipFrames, frames)) return problem(number, sceneText::badCoins);
+            if (!readNumbers(value, 1, mostClipFrames, frames)) return problem(number, TextKey::badCoinFrames);
             coinsLine[index] = number;
             for (const int frame : frames) coins[index] |= std::uint64_t{1} << (frame - 1);
             return;
         }
-        if (const auto why = readClip(value, clip.emplace()); !why.empty()) {
+        if (const auto why = readClip(value, clip.emplace())) {
             clip.reset();
-            return problem(number, why, why == sceneText::badFileName ? clipFileOf(value) : std::string_view());
+            return problem(number, *why, why == TextKey::badPackFileName ? clipFileOf(value) : std::string_view());
         }
         clip->line = number;
     }
@@ -160,26 +160,26 @@ struct Reader {
     }
 
     // "FILE COUNT MS" into `clip`, or why it cannot be read.
-    static std::string_view readClip(std::string_view value, SceneClip& clip) {
+    static std::optional<TextKey> readClip(std::string_view value, SceneClip& clip) {
         const std::size_t timesAt = value.find_last_of(" \t");
-        if (timesAt == std::string_view::npos) return sceneText::badClip;
+        if (timesAt == std::string_view::npos) return TextKey::badClip;
         const std::string_view rest = trimmed(value.substr(0, timesAt));
         const std::size_t countAt = rest.find_last_of(" \t");
-        if (countAt == std::string_view::npos) return sceneText::badClip;
+        if (countAt == std::string_view::npos) return TextKey::badClip;
         const std::string_view file = trimmed(rest.substr(0, countAt));
         const auto count = digitsValue(rest.substr(countAt + 1), mostClipFrames);
-        if (!count || *count == 0) return sceneText::badCount;
+        if (!count || *count == 0) return TextKey::badFrameCount;
         if (!readNumbers(value.substr(timesAt + 1), shortestFrameMs, longestFrameMs, clip.frameMs))
-            return sceneText::badTimes;
+            return TextKey::badFrameTimes;
         if (clip.frameMs.size() == 1) clip.frameMs.resize(*count, clip.frameMs.front());
-        if (clip.frameMs.size() != *count) return sceneText::badTimes;
-        if (!isNameInsideFolder(file)) return sceneText::badFileName;
+        if (clip.frameMs.size() != *count) return TextKey::badFrameTimes;
+        if (!isNameInsideFolder(file)) return TextKey::badPackFileName;
         clip.file = file;
-        return {};
+        return std::nullopt;
     }
 
     // A problem among those of the lines, after every one of its own line or before.
-    void problemInOrder(int line, std::string_view why) {
+    void problemInOrder(int line, TextKey why) {
         const auto after = std::ranges::find_if(reading.problems, [&](const SceneProblem& p) { return p.line > line; });
         reading.problems.insert(after, {std::string(sceneIniName), line, why});
     }
@@ -191,40 +191,33 @@ struct Reader {
             auto& clip = reading.pack.clips[i];
             const int last = 64 - std::countl_zero(coins[i]);
             if (!clip || last > static_cast<int>(clip->frameMs.size())) {
-                problemInOrder(coinsLine[i], clip ? sceneText::badCoins : sceneText::coinsWithoutClip);
+                problemInOrder(coinsLine[i], clip ? TextKey::badCoinFrames : TextKey::coinsWithoutClip);
                 continue;
             }
             for (int frame = 1; frame <= last; ++frame)
                 if (coins[i] >> (frame - 1) & 1) clip->coinFrames.push_back(frame);
         }
-        if (!reading.pack.clip(SceneState::working)) problem(0, sceneText::noWorkingClip);
+        if (!reading.pack.clip(SceneState::working)) problem(0, TextKey::noWorkingClip);
     }
 };
 
 } // namespace
 
 std::string sceneProblemText(const SceneProblem& problem) {
-    std::string text = problem.file;
-    if (problem.line > 0) {
-        text += sceneText::lineBefore;
-        text += paddedDigits(problem.line);
-        text += sceneText::lineAfter;
-    }
-    text += sceneText::whyAfter;
-    text += problem.why;
-    if (!problem.detail.empty()) {
-        text += sceneText::detailBefore;
-        text += problem.detail;
-        text += sceneText::detailAfter;
-    }
-    return text;
+    const std::wstring file = wideOfUtf8(problem.file);
+    const std::wstring why = problem.detail.empty()
+        ? std::wstring(shownText(problem.why))
+        : filledText(TextKey::sceneProblemDetail, {shownText(problem.why), wideOfUtf8(problem.detail)});
+    return utf8OfWide(problem.line > 0
+                          ? filledText(TextKey::sceneProblemAtLine, {file, wideDecimal(problem.line), why})
+                          : filledText(TextKey::sceneProblemInFile, {file, why}));
 }
 
 SceneIniReading readSceneIni(std::string_view bytes, std::string_view folderName) {
     Reader reader;
     reader.reading.pack.name = folderName;
     if (bytes.size() > largestSceneIni) {
-        reader.problem(0, sceneText::iniTooLarge);
+        reader.problem(0, TextKey::sceneIniTooLarge);
         return std::move(reader.reading);
     }
     int number = 0;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/texts.h"
+
 // What the working week is doing at an instant, as a pack draws it.
 enum class SceneState : std::uint8_t { working, lunch, overtime, payday, before, after, rest };
 inline constexpr std::size_t sceneStateCount = 7;
@@ -29,11 +31,11 @@ inline constexpr int shortestFrameMs = 40;
 inline constexpr int longestFrameMs = 10000;
 
 // Why a line or a file cannot be used: where it is (a file of the pack, and a line of it from 1,
-// or 0 for the whole file) and a text of scene_texts.h, with what it is about when that helps.
+// or 0 for the whole file) and the text that says why, with what it is about when that helps.
 struct SceneProblem {
     std::string file;
     int line = 0;
-    std::string_view why;
+    TextKey why{};
     std::string detail{};
     bool operator==(const SceneProblem&) const = default;
 };

@@ -103,6 +103,7 @@ struct Settings {
     bool mask = false;           // every money figure shown as "****"
     bool noCapture = false;      // the pet asks to be left out of screen captures
     int size = normalSize;       // percent the pet is drawn at on top of the monitor's scale, one of sizeChoices
+    std::string scene{};         // the folder of the scene pack shown, under scenes\ beside the file; empty: `style`'s
     bool trayAmount = false;     // the notification-area icon shows the day's amount
     Reminders remind{};
 

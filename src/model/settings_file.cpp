@@ -12,10 +12,12 @@
 #include <utility>
 
 #include "base/file_io.h"
+#include "base/unicode_text.h"
 #include "model/amount_text.h"
 #include "model/calendar.h"
 #include "model/day_lines.h"
 #include "model/hotkey.h"
+#include "model/scene_pack.h"
 
 namespace {
 
@@ -307,6 +309,10 @@ constexpr OptionalKey optionalKeys[] = {
              if (choice != Settings::normalSize && v == integerText(choice)) s.size = choice;
          }
      }},
+    {"scene", [](const Settings& s) { return isSceneFolder(s.scene) ? s.scene : std::string(); },
+     [](std::string_view v, Settings& s) {
+         if (isSceneFolder(v)) s.scene = v;
+     }},
     {"trayamount", [](const Settings& s) { return std::string(s.trayAmount ? "1" : ""); },
      [](std::string_view v, Settings& s) {
          if (v == "1") s.trayAmount = true;
@@ -343,6 +349,8 @@ void takeOnlyFittingHours(Settings& settings) {
 }
 
 } // namespace
+
+bool isSceneFolder(std::string_view name) { return isWellFormedUtf8(name) && isNameInsideFolder(name); }
 
 std::optional<Settings> settingsFromFileText(std::string_view bytes) {
     const auto fields = fieldsOf(bytes);

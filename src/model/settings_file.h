@@ -14,9 +14,13 @@ std::optional<Settings> settingsFromFileText(std::string_view bytes);
 
 // The eight lines for `settings`, then, in the order pay, workdays, holidays, lunch, overnight,
 // countdown, pace, opacity, clickthrough, hotkey, altweeks, hours, overtime, month, payday, mask,
-// nocapture, size, trayamount, remind, a line for each of those that is not at its default; every
+// nocapture, size, scene, trayamount, remind, a line for each of those that is not at its default; every
 // line ends with a line feed.
 std::string settingsFileText(const Settings& settings);
+
+// True for a folder name that the scene key holds: UTF-8, one name that stays inside scenes\ on
+// every system (isNameInsideFolder). Any other value reads as no pack.
+bool isSceneFolder(std::string_view name);
 
 // Valid settings from the file at `path`, or nothing when it is missing, unreadable or damaged.
 // Never changes the file.

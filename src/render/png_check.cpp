@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "model/scene_texts.h"
 
 namespace {
 
@@ -53,21 +52,21 @@ bool depthAllowed(int colourType, int depth) {
     }
 }
 
-// Why the header chunk's data refuses the file, or empty.
-std::string_view headerProblem(std::string_view data, PngHeader& header) {
+// Why the header chunk's data refuses the file, or nothing.
+std::optional<TextKey> headerProblem(std::string_view data, PngHeader& header) {
     const std::uint32_t width = bigEndian(data, 0);
     const std::uint32_t height = bigEndian(data, 4);
     const int depth = static_cast<unsigned char>(data[8]);
     const int colourType = static_cast<unsigned char>(data[9]);
-    if (width == 0 || height == 0 || data[10] != 0 || data[11] != 0) return sceneText::notPng;
+    if (width == 0 || height == 0 || data[10] != 0 || data[11] != 0) return TextKey::notPng;
     if (width > static_cast<std::uint32_t>(widestPackPng) || height > static_cast<std::uint32_t>(widestPackPng))
-        return sceneText::pngTooWide;
-    if (depth == 16) return sceneText::pngSixteenBits;
-    if (!depthAllowed(colourType, depth)) return sceneText::pngUnsupported;
-    if (data[12] == 1) return sceneText::pngInterlaced;
-    if (data[12] != 0) return sceneText::notPng;
+        return TextKey::pngTooWide;
+    if (depth == 16) return TextKey::pngSixteenBits;
+    if (!depthAllowed(colourType, depth)) return TextKey::pngUnsupported;
+    if (data[12] == 1) return TextKey::pngInterlaced;
+    if (data[12] != 0) return TextKey::notPng;
     header = {static_cast<int>(width), static_cast<int>(height), depth, colourType};
-    return {};
+    return std::nullopt;
 }
 
 bool isColourChunk(std::string_view type) {
@@ -76,27 +75,27 @@ bool isColourChunk(std::string_view type) {
     return false;
 }
 
-PngCheck refused(std::string_view why) { return {{}, {}, why}; }
+PngCheck refused(TextKey why) { return {{}, {}, why}; }
 
 } // namespace
 
 PngCheck checkPng(std::string_view file) {
-    if (!file.starts_with(signature)) return refused(sceneText::notPng);
+    if (!file.starts_with(signature)) return refused(TextKey::notPng);
     const std::size_t first = signature.size();
-    if (file.size() < first + chunkFrame + headerLength) return refused(sceneText::pngTruncated);
+    if (file.size() < first + chunkFrame + headerLength) return refused(TextKey::pngTruncated);
     if (bigEndian(file, first) != headerLength || file.substr(first + 4, 4) != "IHDR")
-        return refused(sceneText::notPng);
+        return refused(TextKey::notPng);
     PngCheck check;
-    if (const auto why = headerProblem(file.substr(first + 8, headerLength), check.header); !why.empty())
-        return refused(why);
+    if (const auto why = headerProblem(file.substr(first + 8, headerLength), check.header))
+        return refused(*why);
     check.bytes.reserve(file.size());
     check.bytes.append(signature);
     for (std::size_t at = first;;) {
-        if (file.size() - at < chunkFrame) return refused(sceneText::pngTruncated);
+        if (file.size() - at < chunkFrame) return refused(TextKey::pngTruncated);
         const std::size_t length = bigEndian(file, at);
-        if (length > file.size() - at - chunkFrame) return refused(sceneText::pngTruncated);
+        if (length > file.size() - at - chunkFrame) return refused(TextKey::pngTruncated);
         const std::string_view typeAndData = file.substr(at + 4, 4 + length);
-        if (crcOf(typeAndData) != bigEndian(file, at + 8 + length)) return refused(sceneText::pngBadCrc);
+        if (crcOf(typeAndData) != bigEndian(file, at + 8 + length)) return refused(TextKey::pngBadCrc);
         const std::string_view type = typeAndData.substr(0, 4);
         if (!isColourChunk(type)) check.bytes.append(file.substr(at, chunkFrame + length));
         if (type == "IEND") return check;

@@ -4,7 +4,10 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <optional>
 #include <string_view>
+
+#include "model/texts.h"
 
 inline constexpr std::size_t largestPackPng = 4 * 1024 * 1024;
 inline constexpr int widestPackPng = 4096;
@@ -18,13 +21,13 @@ struct PngHeader {
 };
 
 // A file the decoders may be given: its header, and its bytes without gAMA, cHRM, sRGB and iCCP
-// and without anything after IEND. Or why it may not (a text of model/scene_texts.h): not a PNG,
+// and without anything after IEND. Or why it may not (its text): not a PNG,
 // wider or taller than 4096 pixels, 16 bits a channel, interlaced, another kind than grey, RGB,
 // palette, grey with alpha or RGBA at 8 bits (grey and palette also at 1, 2 and 4), a chunk that
 // runs past the end or has no IEND after it, or a checksum that does not match.
 struct PngCheck {
     PngHeader header;
     std::string bytes;
-    std::string_view problem;
+    std::optional<TextKey> problem;
 };
 PngCheck checkPng(std::string_view file);

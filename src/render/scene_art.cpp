@@ -7,7 +7,7 @@
 
 #include "base/file_io.h"
 #include "base/unicode_text.h"
-#include "model/scene_texts.h"
+#include "model/texts.h"
 #include "render/blend.h"
 #include "render/canvas.h"
 #include "render/png_check.h"
@@ -30,9 +30,9 @@ public:
     SceneLoading load() {
         const std::string folderName = utf8OfWide(splitPath(folder_).name);
         if (entryKind(folder_) == EntryKind::nothing)
-            return fileProblem(utf8OfWide(folder_), sceneText::folderMissing), done();
-        const PackFile ini = readPackFile(sceneIniName, largestSceneIni, sceneText::iniMissing, sceneText::iniTooLarge);
-        if (!ini.problem.empty()) return fileProblem(std::string(sceneIniName), ini.problem), done();
+            return fileProblem(utf8OfWide(folder_), TextKey::packFolderMissing), done();
+        const PackFile ini = readPackFile(sceneIniName, largestSceneIni, TextKey::sceneIniMissing, TextKey::sceneIniTooLarge);
+        if (ini.problem) return fileProblem(std::string(sceneIniName), *ini.problem), done();
         SceneIniReading reading = readSceneIni(ini.bytes, folderName);
         loading_.art.pack = std::move(reading.pack);
         loading_.problems = std::move(reading.problems);
@@ -41,29 +41,28 @@ public:
         }
         checkCoin();
         if (decodedAny_ && !visible_ && loading_.problems.empty())
-            loading_.problems.push_back({std::string(sceneIniName), 0, sceneText::allTransparent});
+            loading_.problems.push_back({std::string(sceneIniName), 0, TextKey::allTransparent});
         return done();
     }
 
 private:
     SceneLoading done() { return std::move(loading_); }
 
-    void fileProblem(const std::string& file, std::string_view why) { loading_.problems.push_back({file, 0, why}); }
+    void fileProblem(const std::string& file, TextKey why) { loading_.problems.push_back({file, 0, why}); }
 
     // A file of the pack of at most `limit` bytes, or why it cannot be read.
     struct PackFile {
         std::string bytes;
-        std::string_view problem;
+        std::optional<TextKey> problem;
     };
-    PackFile readPackFile(std::string_view name, std::size_t limit, std::string_view missing,
-                          std::string_view tooLarge) const {
+    PackFile readPackFile(std::string_view name, std::size_t limit, TextKey missing, TextKey tooLarge) const {
         const std::wstring path = folder_ + pathSeparator + wideOfUtf8(name);
         const EntryKind kind = entryKind(path);
         if (kind == EntryKind::nothing) return {{}, missing};
-        if (kind != EntryKind::plainFile) return {{}, sceneText::notPlainFile};
+        if (kind != EntryKind::plainFile) return {{}, TextKey::packFileNotPlain};
         auto bytes = readSmallFile(path, limit);
         if (!bytes) return {{}, tooLarge};
-        return {std::move(*bytes), {}};
+        return {std::move(*bytes), std::nullopt};
     }
 
     void loadClip(const SceneClip& clip, ClipArt& art) {
@@ -77,7 +76,7 @@ private:
         if (sheet.width == 0) return;
         const int count = static_cast<int>(clip.frameMs.size());
         if (sheet.width % count != 0) {
-            return clipProblem(clip, sceneText::widthNotDivisible,
+            return clipProblem(clip, TextKey::widthNotDivisible,
                                std::to_string(sheet.width) + " / " + std::to_string(count));
         }
         art.frameWidth = sheet.width / count;
@@ -86,22 +85,22 @@ private:
         const int width = art.frameWidth * scale;
         const int height = art.frameHeight * scale;
         if (width > widestFrame || height > tallestFrame)
-            return clipProblem(clip, sceneText::frameTooLarge, std::to_string(width) + " × " + std::to_string(height));
+            return clipProblem(clip, TextKey::frameTooLarge, std::to_string(width) + " × " + std::to_string(height));
         const ScenePoint corner = frameCorner(loading_.art.pack, art);
-        if (corner.x + width > petWidth || corner.y + height > petHeight) clipProblem(clip, sceneText::frameOutside);
+        if (corner.x + width > petWidth || corner.y + height > petHeight) clipProblem(clip, TextKey::frameOutside);
     }
 
-    void clipProblem(const SceneClip& clip, std::string_view why, std::string detail = {}) {
+    void clipProblem(const SceneClip& clip, TextKey why, std::string detail = {}) {
         loading_.problems.push_back({std::string(sceneIniName), clip.line, why, std::move(detail)});
     }
 
     // The sheet's size and, when they are kept, its pixels, when its file is a PNG the pack can
     // show; else its size stays 0.
     void loadSheet(ArtSheet& sheet) {
-        const PackFile file = readPackFile(sheet.file, largestPackPng, sceneText::fileMissing, sceneText::pngTooLarge);
-        if (!file.problem.empty()) return fileProblem(sheet.file, file.problem);
+        const PackFile file = readPackFile(sheet.file, largestPackPng, TextKey::packFileMissing, TextKey::pngTooLarge);
+        if (file.problem) return fileProblem(sheet.file, *file.problem);
         ArtPicture picture = decodeArt(file.bytes, largestPackPixels - pixelBytes_);
-        if (!picture.problem.empty()) return fileProblem(sheet.file, picture.problem);
+        if (picture.problem) return fileProblem(sheet.file, *picture.problem);
         pixelBytes_ += 4 * picture.pixels.size();
         decodedAny_ = true;
         visible_ =
@@ -115,7 +114,7 @@ private:
         const auto& coin = loading_.art.pack.coin;
         if (coin && (coin->x > petWidth - coinSize || coin->y > petHeight - coinSize))
             loading_.problems.push_back(
-                {std::string(sceneIniName), loading_.art.pack.coinLine, sceneText::coinOutside});
+                {std::string(sceneIniName), loading_.art.pack.coinLine, TextKey::coinOutside});
     }
 
     std::wstring folder_;
@@ -130,13 +129,13 @@ private:
 
 ArtPicture decodeArt(std::string_view file, std::size_t room) {
     const PngCheck png = checkPng(file);
-    if (!png.problem.empty()) return {0, 0, {}, png.problem};
+    if (png.problem) return {0, 0, {}, png.problem};
     const std::size_t count = static_cast<std::size_t>(png.header.width) * static_cast<std::size_t>(png.header.height);
-    if (count > room / 4) return {0, 0, {}, sceneText::packTooLarge};
+    if (count > room / 4) return {0, 0, {}, TextKey::packTooLarge};
     auto pixels = decodePngPixels(png.bytes, png.header.width, png.header.height);
-    if (!pixels) return {0, 0, {}, sceneText::pngUndecodable};
+    if (!pixels) return {0, 0, {}, TextKey::pngUndecodable};
     for (std::uint32_t& pixel : *pixels) pixel = premultiplied(pixel);
-    return {png.header.width, png.header.height, std::move(*pixels), {}};
+    return {png.header.width, png.header.height, std::move(*pixels), std::nullopt};
 }
 
 SceneLoading loadScenePack(const std::wstring& folder, ArtKept kept) { return Loader(folder, kept).load(); }

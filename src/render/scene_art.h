@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +42,13 @@ struct SceneArt {
 };
 
 // One PNG of a pack from its file's bytes: its size and its pixels, premultiplied 0xAARRGGBB,
-// top-down; or why it cannot be shown (a text of model/scene_texts.h), judged from its header
+// top-down; or why it cannot be shown (its text), judged from its header
 // before anything is decoded, its pixels included when they would take more than `room` bytes.
 struct ArtPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    std::string_view problem;
+    std::optional<TextKey> problem;
 };
 ArtPicture decodeArt(std::string_view file, std::size_t room);
 

@@ -1,8 +1,8 @@
 #include "shell/scene_check.h"
 
-#include "base/ascii_text.h"
+#include "base/decimal_text.h"
+#include "base/unicode_text.h"
 #include "model/scene_state.h"
-#include "model/scene_texts.h"
 #include "shell/console.h"
 
 namespace {
@@ -14,14 +14,14 @@ void printProblems(const std::vector<SceneProblem>& problems) {
         printLine(Stream::error, std::string(messagePrefix) + sceneProblemText(problem));
 }
 
-std::string coinsText(const std::vector<int>& frames) {
-    if (frames.empty()) return std::string(sceneText::noCoins);
-    std::string text(sceneText::coinsBefore);
+std::wstring coinsText(const std::vector<int>& frames) {
+    if (frames.empty()) return std::wstring(shownText(TextKey::noCoins));
+    std::wstring list;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (i > 0) text += sceneText::coinSeparator;
-        text += paddedDigits(frames[i]);
+        if (i > 0) list += shownText(TextKey::coinJoiner);
+        list += wideDecimal(frames[i]);
     }
-    return text;
+    return filledText(TextKey::clipCoins, {list});
 }
 
 } // namespace
@@ -32,24 +32,11 @@ std::vector<std::string> clipSummary(const SceneArt& art) {
         const auto& clip = art.pack.clips[state];
         if (!clip) continue;
         const ClipArt& clipArt = art.clips[state];
-        std::string line(sceneStateKeys[state]);
-        line += sceneText::whyAfter;
-        line += clip->file;
-        line += sceneText::listSeparator;
-        line += paddedDigits(static_cast<int>(clip->frameMs.size()));
-        line += sceneText::clipFrames;
-        line += sceneText::listSeparator;
-        line += paddedDigits(clipArt.frameWidth);
-        line += sceneText::sizeBy;
-        line += paddedDigits(clipArt.frameHeight);
-        line += sceneText::pixels;
-        line += sceneText::listSeparator;
-        line += sceneText::totalBefore;
-        line += std::to_string(clipLength(*clip));
-        line += sceneText::milliseconds;
-        line += sceneText::listSeparator;
-        line += coinsText(clip->coinFrames);
-        lines.push_back(std::move(line));
+        lines.push_back(utf8OfWide(filledText(
+            TextKey::clipSummary,
+            {wideOfUtf8(sceneStateKeys[state]), wideOfUtf8(clip->file), wideDecimal(clip->frameMs.size()),
+             wideDecimal(clipArt.frameWidth), wideDecimal(clipArt.frameHeight), wideDecimal(clipLength(*clip)),
+             coinsText(clip->coinFrames)})));
     }
     return lines;
 }

@@ -89,6 +89,8 @@ enum WorkingWeekControl : int {
     paydayNote = workingWeekBase + 106,
     remindShiftEndBox = workingWeekBase + 107,
     remindPaydayBox = workingWeekBase + 108,
+    packsLabel = workingWeekBase + 120,
+    packList = workingWeekBase + 121,
 };
 
 // What the working-week window's fields hold.

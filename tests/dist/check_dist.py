@@ -7,8 +7,9 @@ Copies the tracked files of this tree twice, into two folders of different depth
 BUILD/dist-check, runs `make dist` in one and then the other and expects the same bytes. Then it reads
 the archive: its name and listing, each entry's date, permissions, flags and extra fields (in the
 central directory and in the local headers), the checksums, the guide's encoding, the licences,
-and the program's header; and it unpacks the archive into a folder whose path holds spaces and
-Chinese characters and runs the program's self-check there under Wine.
+the program's header and the sample scene pack; and it unpacks the archive into a folder whose path
+holds spaces and Chinese characters and runs the program's self-check and the pack's check there
+under Wine.
 Ends with 0 when all holds, 1 when something does not, 77 when the check cannot run here (the last
 line says why).
 """
@@ -26,7 +27,8 @@ from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2]
 GUIDE = "使用说明.txt"
-LISTING = ["brindlework.exe", GUIDE, "LICENSE", "SHA256SUMS"]
+PACK = ["scenes/office/scene.ini"] + [f"scenes/office/{name}.png" for name in ["lunch", "overtime", "rest", "working"]]
+LISTING = ["brindlework.exe", GUIDE, "LICENSE", *PACK, "SHA256SUMS"]
 UTF8_NAME_FLAG = 0x800
 SKIPPED = 77
 
@@ -93,7 +95,7 @@ def check_listing(path, version, epoch):
 
 
 def check_contents(contents, version, copy_folders):
-    sums = "".join(f"{hashlib.sha256(contents[name]).hexdigest()}  {name}\n" for name in LISTING[:3])
+    sums = "".join(f"{hashlib.sha256(contents[name]).hexdigest()}  {name}\n" for name in LISTING[:-1])
     expect(contents.get("SHA256SUMS", b"").decode("utf-8") == sums, "SHA256SUMS does not match the other entries")
 
     guide = contents.get(GUIDE, b"")
@@ -105,8 +107,12 @@ def check_contents(contents, version, copy_folders):
     for fact in ["%LOCALAPPDATA%\\Quillmere\\settings.ini", "holidays.txt", "开机启动",
                  "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "退出 brindlework",
                  "内置 {} 年至 {} 年的放假安排".format(*built_in_years()), "导入放假通知", "calendar.txt",
-                 "收入记录", "history.txt"]:
+                 "收入记录", "history.txt",
+                 "打开场景文件夹", "%LOCALAPPDATA%\\Quillmere\\scenes\\", "scene=office"]:
         expect(fact in text, f"the guide does not mention {fact}")
+
+    for name in PACK:
+        expect(contents.get(name) == (SOURCE / "res" / name).read_bytes(), f"{name} is not res/{name}")
 
     licence = contents.get("LICENSE", b"").decode("utf-8", errors="replace").replace("\r\n", "\n")
     for own in [SOURCE / "LICENSE", SOURCE / "res" / "licenses" / "chinese-days-LICENSE.txt"]:
@@ -149,6 +155,12 @@ def check_self_test(archive, build):
     report = folder / "report.json"
     status = json.loads(report.read_text(encoding="utf-8")).get("status") if report.exists() else None
     expect(status == "PASS", f"the self-check's report in {folder} says {status}")
+    with open(folder.parent / "wine-check-scene.txt", "wb") as out:
+        code = subprocess.run([str(SOURCE / "tools" / "wine-run"), windows_path(folder / "brindlework.exe"),
+                               "--check-scene", windows_path(folder / "scenes" / "office")], cwd=folder, stdout=out,
+                              stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                              env=dict(os.environ, BRINDLEWORK_BUILD=str(build))).returncode
+    expect(code == 0, f"the archive's scene pack fails its check ({folder.parent / 'wine-check-scene.txt'})")
 
 
 def main():

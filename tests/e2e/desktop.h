@@ -120,21 +120,24 @@ std::optional<Geometry> menuAt(int x, int y);
 std::optional<Geometry> openMenu(int x, int y);
 
 // Steps down the program menu to its items (the first Down reaches the first item).
-inline constexpr int settingsItem = 5;
-inline constexpr int workingWeekItem = 6;
-inline constexpr int historyItem = 7;
-inline constexpr int restTodayItem = 8;
-inline constexpr int workTodayItem = 9;
-inline constexpr int overtimeItem = 10;
-inline constexpr int smoothPaceItem = 11;
-inline constexpr int ecoPaceItem = 12;
-inline constexpr int stillPaceItem = 13;
-inline constexpr int clickThroughItem = 14;
-inline constexpr int maskItem = 15;
-inline constexpr int trayAmountItem = 16;
-inline constexpr int opacityItem = 17;
-inline constexpr int sizeItem = 18;
-inline constexpr int startWithWindowsItem = 19;
+inline constexpr int fishingItem = 4;
+// With no scene pack in the menu: each pack it offers, after 池塘钓鱼, moves the items below one further.
+inline constexpr int openScenesItem = 5;
+inline constexpr int settingsItem = 6;
+inline constexpr int workingWeekItem = 7;
+inline constexpr int historyItem = 8;
+inline constexpr int restTodayItem = 9;
+inline constexpr int workTodayItem = 10;
+inline constexpr int overtimeItem = 11;
+inline constexpr int smoothPaceItem = 12;
+inline constexpr int ecoPaceItem = 13;
+inline constexpr int stillPaceItem = 14;
+inline constexpr int clickThroughItem = 15;
+inline constexpr int maskItem = 16;
+inline constexpr int trayAmountItem = 17;
+inline constexpr int opacityItem = 18;
+inline constexpr int sizeItem = 19;
+inline constexpr int startWithWindowsItem = 20;
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {

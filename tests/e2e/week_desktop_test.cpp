@@ -19,6 +19,7 @@ constexpr int paydayField = 141;
 constexpr int noCaptureBox = 142;
 constexpr int remindShiftEndBox = 146;
 constexpr int remindPaydayBox = 147;
+constexpr int packList = 160;
 constexpr int wageLabel = 61;
 constexpr int calendarYearsNote = 62;
 constexpr int skippedLinesBox = 59;
@@ -101,10 +102,11 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     pressKeys("space Tab");
     typeText("Ctrl+Alt+Shift+B");
 
-    // On past the month's line, payday, the capture switch and the reminders, through the buttons
-    // and round to the page's start; Save keeps the default border throughout.
-    for (const int next : {monthLineBox, paydayField, noCaptureBox, remindShiftEndBox, remindPaydayBox, cancelButton,
-                           saveButton, countdownBox}) {
+    // On past the month's line, payday, the capture switch, the reminders and the list of scene
+    // packs, through the buttons and round to the page's start; Save keeps the default border
+    // throughout.
+    for (const int next : {monthLineBox, paydayField, noCaptureBox, remindShiftEndBox, remindPaydayBox, packList,
+                           cancelButton, saveButton, countdownBox}) {
         pressKeys("Tab");
         EXPECT_EQ(focusedControl(), std::to_string(next));
         EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;
@@ -235,7 +237,9 @@ TEST_F(WorkingWeekDesktop, FollowsTheDesktopScaleAndADpiChange) {
     ASSERT_TRUE(pet);
     // The soil, at one and a half times its place at 96 dpi.
     ASSERT_TRUE(openMenu(pet->geometry.x + 195, pet->geometry.y + 330));
-    pressKeys("Down Down Down Down Down Down Return");
+    std::string keys;
+    for (int i = 0; i < workingWeekItem; ++i) keys += "Down ";
+    pressKeys(keys + "Return");
     auto window = waitForWorkingWeekWindow();
     ASSERT_TRUE(window);
     const auto at = [](int dpi, int x, int y, int width, int height) {

@@ -29,7 +29,7 @@ void readAsSceneIni(std::string_view bytes) {
         expect(problem.line >= 0 && problem.line <= lines, "a problem's line is one of the file's");
         expect(problem.line >= previousLine || problem.line == 0, "problems come in the order of their lines");
         if (problem.line > 0) previousLine = problem.line;
-        expect(!problem.why.empty(), "a problem says why");
+        expect(problem.why < TextKey::count && !shownText(problem.why).empty(), "a problem says why");
         expect(isWellFormedUtf8(sceneProblemText(problem)), "a problem's text is UTF-8");
     }
     const ScenePack& pack = reading.pack;
@@ -54,15 +54,15 @@ void readAsSceneIni(std::string_view bytes) {
 
 void readAsPng(std::string_view bytes) {
     const PngCheck check = checkPng(bytes);
-    expect(check.problem.empty() != check.bytes.empty(), "a file is let through with its bytes, or refused");
-    if (check.problem.empty()) {
+    expect(!check.problem != check.bytes.empty(), "a file is let through with its bytes, or refused");
+    if (!check.problem) {
         expect(checkPng(check.bytes).bytes == check.bytes, "what the check lets through passes it unchanged");
         expect(check.header.width >= 1 && check.header.width <= widestPackPng && check.header.height >= 1 &&
                    check.header.height <= widestPackPng,
                "a header let through is at most 4096 a side");
     }
     const ArtPicture picture = decodeArt(bytes, largestPackPixels);
-    if (!picture.problem.empty()) {
+    if (picture.problem) {
         expect(picture.pixels.empty(), "a refused picture has no pixels");
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/scene_texts.h"
+#include "model/texts.h"
 
 namespace {
 
@@ -12,11 +12,11 @@ SceneClip clip(std::string file, std::vector<int> frameMs, int line, std::vector
     return {std::move(file), std::move(frameMs), std::move(coins), line};
 }
 
-SceneProblem atLine(int line, std::string_view why, std::string detail = {}) {
+SceneProblem atLine(int line, TextKey why, std::string detail = {}) {
     return {"scene.ini", line, why, std::move(detail)};
 }
 
-const SceneProblem noWorking = atLine(0, sceneText::noWorkingClip);
+const SceneProblem noWorking = atLine(0, TextKey::noWorkingClip);
 
 TEST(SceneIni, ReadsEveryKeyAndDefaultsWhatIsLeftOut) {
     const SceneIniReading defaults = readSceneIni("working=walk.png 2 100\n", "office");
@@ -70,15 +70,15 @@ TEST(SceneIni, EachBadLineIsSkippedAndListedWithItsReason) {
         Problems problems;
     };
     const Case cases[] = {
-        {"no equals sign", "working walk.png 2 100", {atLine(2, sceneText::notKeyValue)}},
-        {"not UTF-8", "name=\xFF\xFE", {atLine(2, sceneText::notUtf8)}},
-        {"an unknown key", "colour=red", {atLine(2, sceneText::unknownKey, "colour")}},
-        {"a state's key in another case", "Working.coins=1", {atLine(2, sceneText::unknownKey, "Working.coins")}},
-        {"an unknown state's coins", "sleeping.coins=1", {atLine(2, sceneText::unknownKey, "sleeping.coins")}},
-        {"a clip given twice", "working=other.png 1 100", {atLine(2, sceneText::repeatedKey, "working")}},
-        {"an empty name", "name=", {atLine(2, sceneText::badName)}},
+        {"no equals sign", "working walk.png 2 100", {atLine(2, TextKey::lineNotKeyValue)}},
+        {"not UTF-8", "name=\xFF\xFE", {atLine(2, TextKey::lineNotUtf8)}},
+        {"an unknown key", "colour=red", {atLine(2, TextKey::unknownSceneKey, "colour")}},
+        {"a state's key in another case", "Working.coins=1", {atLine(2, TextKey::unknownSceneKey, "Working.coins")}},
+        {"an unknown state's coins", "sleeping.coins=1", {atLine(2, TextKey::unknownSceneKey, "sleeping.coins")}},
+        {"a clip given twice", "working=other.png 1 100", {atLine(2, TextKey::repeatedSceneKey, "working")}},
+        {"an empty name", "name=", {atLine(2, TextKey::badPackName)}},
         {"a name of 40 characters", "name=" + std::string(40, 'x'), {}},
-        {"a name of 41 characters", "name=" + std::string(41, 'x'), {atLine(2, sceneText::badName)}},
+        {"a name of 41 characters", "name=" + std::string(41, 'x'), {atLine(2, TextKey::badPackName)}},
         {"a name of 40 Chinese characters",
          "name=" +
              [] {
@@ -90,52 +90,52 @@ TEST(SceneIni, EachBadLineIsSkippedAndListedWithItsReason) {
         {"a name with a control character",
          "name=a\x01"
          "b",
-         {atLine(2, sceneText::badName)}},
+         {atLine(2, TextKey::badPackName)}},
         {"scale 1", "scale=1", {}},
         {"scale 6", "scale=6", {}},
-        {"scale 0", "scale=0", {atLine(2, sceneText::badScale)}},
-        {"scale 7", "scale=7", {atLine(2, sceneText::badScale)}},
-        {"scale 2.5", "scale=2.5", {atLine(2, sceneText::badScale)}},
-        {"scale blank", "scale=", {atLine(2, sceneText::badScale)}},
-        {"at with one number", "at=10", {atLine(2, sceneText::badPoint)}},
-        {"at below 0", "at=-1,0", {atLine(2, sceneText::badPoint)}},
-        {"at with three numbers", "at=1,2,3", {atLine(2, sceneText::badPoint)}},
-        {"coin not a number", "coin=x,1", {atLine(2, sceneText::badPoint)}},
-        {"a clip without times", "rest=sleep.png 2", {atLine(2, sceneText::badClip)}},
-        {"a clip of a file alone", "rest=sleep.png", {atLine(2, sceneText::badClip)}},
-        {"a clip without a file", "rest= 2 100", {atLine(2, sceneText::badClip)}},
-        {"no frames", "rest=sleep.png 0 100", {atLine(2, sceneText::badCount)}},
+        {"scale 0", "scale=0", {atLine(2, TextKey::badArtScale)}},
+        {"scale 7", "scale=7", {atLine(2, TextKey::badArtScale)}},
+        {"scale 2.5", "scale=2.5", {atLine(2, TextKey::badArtScale)}},
+        {"scale blank", "scale=", {atLine(2, TextKey::badArtScale)}},
+        {"at with one number", "at=10", {atLine(2, TextKey::badScenePoint)}},
+        {"at below 0", "at=-1,0", {atLine(2, TextKey::badScenePoint)}},
+        {"at with three numbers", "at=1,2,3", {atLine(2, TextKey::badScenePoint)}},
+        {"coin not a number", "coin=x,1", {atLine(2, TextKey::badScenePoint)}},
+        {"a clip without times", "rest=sleep.png 2", {atLine(2, TextKey::badClip)}},
+        {"a clip of a file alone", "rest=sleep.png", {atLine(2, TextKey::badClip)}},
+        {"a clip without a file", "rest= 2 100", {atLine(2, TextKey::badClip)}},
+        {"no frames", "rest=sleep.png 0 100", {atLine(2, TextKey::badFrameCount)}},
         {"64 frames", "rest=sleep.png 64 100", {}},
-        {"65 frames", "rest=sleep.png 65 100", {atLine(2, sceneText::badCount)}},
-        {"a count that is no number", "rest=sleep.png two 100", {atLine(2, sceneText::badCount)}},
+        {"65 frames", "rest=sleep.png 65 100", {atLine(2, TextKey::badFrameCount)}},
+        {"a count that is no number", "rest=sleep.png two 100", {atLine(2, TextKey::badFrameCount)}},
         {"40 ms", "rest=sleep.png 1 40", {}},
-        {"39 ms", "rest=sleep.png 1 39", {atLine(2, sceneText::badTimes)}},
+        {"39 ms", "rest=sleep.png 1 39", {atLine(2, TextKey::badFrameTimes)}},
         {"10000 ms", "rest=sleep.png 1 10000", {}},
-        {"10001 ms", "rest=sleep.png 1 10001", {atLine(2, sceneText::badTimes)}},
+        {"10001 ms", "rest=sleep.png 1 10001", {atLine(2, TextKey::badFrameTimes)}},
         {"a time for each frame", "rest=sleep.png 3 40,50,60", {}},
-        {"too few times", "rest=sleep.png 3 40,50", {atLine(2, sceneText::badTimes)}},
-        {"too many times", "rest=sleep.png 2 40,50,60", {atLine(2, sceneText::badTimes)}},
-        {"an empty time", "rest=sleep.png 2 40,", {atLine(2, sceneText::badTimes)}},
-        {"one time out of range", "rest=sleep.png 2 40,39", {atLine(2, sceneText::badTimes)}},
-        {"a file in a folder above", "rest=../sleep.png 1 100", {atLine(2, sceneText::badFileName, "../sleep.png")}},
+        {"too few times", "rest=sleep.png 3 40,50", {atLine(2, TextKey::badFrameTimes)}},
+        {"too many times", "rest=sleep.png 2 40,50,60", {atLine(2, TextKey::badFrameTimes)}},
+        {"an empty time", "rest=sleep.png 2 40,", {atLine(2, TextKey::badFrameTimes)}},
+        {"one time out of range", "rest=sleep.png 2 40,39", {atLine(2, TextKey::badFrameTimes)}},
+        {"a file in a folder above", "rest=../sleep.png 1 100", {atLine(2, TextKey::badPackFileName, "../sleep.png")}},
         {"a file in a folder below",
          "rest=frames/sleep.png 1 100",
-         {atLine(2, sceneText::badFileName, "frames/sleep.png")}},
-        {"a Windows path", "rest=frames\\sleep.png 1 100", {atLine(2, sceneText::badFileName, "frames\\sleep.png")}},
-        {"an absolute path", "rest=/etc/sleep.png 1 100", {atLine(2, sceneText::badFileName, "/etc/sleep.png")}},
-        {"a drive", "rest=C:sleep.png 1 100", {atLine(2, sceneText::badFileName, "C:sleep.png")}},
-        {"the parent itself", "rest=.. 1 100", {atLine(2, sceneText::badFileName, "..")}},
-        {"a device", "rest=NUL 1 100", {atLine(2, sceneText::badFileName, "NUL")}},
-        {"a device with an extension", "rest=com1.png 1 100", {atLine(2, sceneText::badFileName, "com1.png")}},
-        {"a name Windows cuts short", "rest=sleep.png. 1 100", {atLine(2, sceneText::badFileName, "sleep.png.")}},
-        {"a wildcard", "rest=*.png 1 100", {atLine(2, sceneText::badFileName, "*.png")}},
+         {atLine(2, TextKey::badPackFileName, "frames/sleep.png")}},
+        {"a Windows path", "rest=frames\\sleep.png 1 100", {atLine(2, TextKey::badPackFileName, "frames\\sleep.png")}},
+        {"an absolute path", "rest=/etc/sleep.png 1 100", {atLine(2, TextKey::badPackFileName, "/etc/sleep.png")}},
+        {"a drive", "rest=C:sleep.png 1 100", {atLine(2, TextKey::badPackFileName, "C:sleep.png")}},
+        {"the parent itself", "rest=.. 1 100", {atLine(2, TextKey::badPackFileName, "..")}},
+        {"a device", "rest=NUL 1 100", {atLine(2, TextKey::badPackFileName, "NUL")}},
+        {"a device with an extension", "rest=com1.png 1 100", {atLine(2, TextKey::badPackFileName, "com1.png")}},
+        {"a name Windows cuts short", "rest=sleep.png. 1 100", {atLine(2, TextKey::badPackFileName, "sleep.png.")}},
+        {"a wildcard", "rest=*.png 1 100", {atLine(2, TextKey::badPackFileName, "*.png")}},
         {"a device's letters in a longer name", "rest=console.png 1 100", {}},
-        {"coins on frames past the last", "working.coins=3", {atLine(2, sceneText::badCoins)}},
-        {"coins on frame 0", "working.coins=0", {atLine(2, sceneText::badCoins)}},
-        {"coins of nothing", "working.coins=", {atLine(2, sceneText::badCoins)}},
-        {"coins with blanks", "working.coins=1, 2", {atLine(2, sceneText::badCoins)}},
+        {"coins on frames past the last", "working.coins=3", {atLine(2, TextKey::badCoinFrames)}},
+        {"coins on frame 0", "working.coins=0", {atLine(2, TextKey::badCoinFrames)}},
+        {"coins of nothing", "working.coins=", {atLine(2, TextKey::badCoinFrames)}},
+        {"coins with blanks", "working.coins=1, 2", {atLine(2, TextKey::badCoinFrames)}},
         {"coins twice", "working.coins=1,1,2", {}},
-        {"coins of a state without a clip", "rest.coins=1", {atLine(2, sceneText::coinsWithoutClip)}},
+        {"coins of a state without a clip", "rest.coins=1", {atLine(2, TextKey::coinsWithoutClip)}},
         {"a comment", "  # name=x", {}},
         {"a blank line", " \t ", {}},
     };
@@ -150,7 +150,7 @@ TEST(SceneIni, WhatLinesSayOfEachOtherIsSettledWhateverTheirOrder) {
     const SceneIniReading reading =
         readSceneIni("working.coins=2\nname=a\nname=b\nworking=walk.png 2 100\nworking=w.png 1 100\n", "pack");
     EXPECT_EQ(reading.problems,
-              (Problems{atLine(3, sceneText::repeatedKey, "name"), atLine(5, sceneText::repeatedKey, "working")}));
+              (Problems{atLine(3, TextKey::repeatedSceneKey, "name"), atLine(5, TextKey::repeatedSceneKey, "working")}));
     EXPECT_EQ(reading.pack.name, "a") << "the first line of a key is the one used";
     EXPECT_EQ(reading.pack.clip(SceneState::working), clip("walk.png", {100, 100}, 4, {2}));
 
@@ -160,29 +160,29 @@ TEST(SceneIni, WhatLinesSayOfEachOtherIsSettledWhateverTheirOrder) {
 TEST(SceneIni, WorkingIsRequiredAndTheFileIsHeldToItsLimit) {
     EXPECT_EQ(readSceneIni("", "pack").problems, Problems{noWorking});
     EXPECT_EQ(readSceneIni("rest=sleep.png 1 100\nworking=walk.png\n", "pack").problems,
-              (Problems{atLine(2, sceneText::badClip), noWorking}))
+              (Problems{atLine(2, TextKey::badClip), noWorking}))
         << "a refused working line leaves the pack without one";
 
     std::string atLimit = "working=walk.png 1 100\n";
     atLimit += std::string(largestSceneIni - atLimit.size(), '\n');
     EXPECT_EQ(readSceneIni(atLimit, "pack").problems, Problems{});
     const SceneIniReading over = readSceneIni(atLimit + "\n", "pack");
-    EXPECT_EQ(over.problems, Problems{atLine(0, sceneText::iniTooLarge)});
+    EXPECT_EQ(over.problems, Problems{atLine(0, TextKey::sceneIniTooLarge)});
     EXPECT_EQ(over.pack.clip(SceneState::working), std::nullopt) << "nothing of a file too large is read";
 }
 
 TEST(SceneIni, LineNumbersCountEveryLineWhateverItsEnd) {
     const std::string lines[] = {"# a\n\nname\n", "# a\r\n\r\nname\r\n", "\xEF\xBB\xBF# a\n\nname", "# a\r\n\nname\r"};
     for (const std::string& text : lines) {
-        EXPECT_EQ(readSceneIni(text, "pack").problems, (Problems{atLine(3, sceneText::notKeyValue), noWorking}))
+        EXPECT_EQ(readSceneIni(text, "pack").problems, (Problems{atLine(3, TextKey::lineNotKeyValue), noWorking}))
             << text;
     }
 }
 
 TEST(SceneIni, ProblemTextsSayTheFileTheLineAndWhy) {
-    EXPECT_EQ(sceneProblemText(atLine(3, sceneText::unknownKey, "colour")),
+    EXPECT_EQ(sceneProblemText(atLine(3, TextKey::unknownSceneKey, "colour")),
               "scene.ini 第 3 行：不认识这个键（colour）");
-    EXPECT_EQ(sceneProblemText({"walk.png", 0, sceneText::notPng}), "walk.png：不是 PNG 图片");
+    EXPECT_EQ(sceneProblemText({"walk.png", 0, TextKey::notPng}), "walk.png：不是 PNG 图片");
 }
 
 TEST(SceneIni, NamesInsideTheFolder) {

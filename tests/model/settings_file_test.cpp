@@ -418,6 +418,16 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
              return s;
          }(),
          exampleAnd("mask=1\nsize=200\ntrayamount=1\nremind=end,payday\n")},
+        {"a scene pack, its folder named in UTF-8",
+         exampleWith([](Settings& s) { s.scene = "办公室 2"; }),
+         exampleAnd("scene=办公室 2\n")},
+        {"the pack after the size and before the icon",
+         exampleWith([](Settings& s) {
+             s.size = 150;
+             s.scene = "office";
+             s.trayAmount = true;
+         }),
+         exampleAnd("size=150\nscene=office\ntrayamount=1\n")},
         {"a night shift's own hours",
          [&] {
              Settings s = night;
@@ -519,6 +529,17 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"trayamount=0", "explicitly off"},
         {"trayamount=yes", "not 1"},
         {"trayamount=1 ", "a trailing blank"},
+        {"scene=", "no folder"},
+        {"scene=packs\\office", "a backslash"},
+        {"scene=packs/office", "a slash"},
+        {"scene=C:office", "a drive"},
+        {"scene=.", "the scenes folder itself"},
+        {"scene=..", "the folder above"},
+        {"scene=CON", "a device"},
+        {"scene=nul.txt", "a device with an extension"},
+        {"scene=com1", "a numbered device"},
+        {"scene=office.", "a trailing dot, which Windows drops"},
+        {"scene=\xFF", "not UTF-8"},
         {"remind=", "nothing to remind"},
         {"remind=End", "capitals"},
         {"remind=start", "an unknown reminder"},

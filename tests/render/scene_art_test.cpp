@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "embedded_files.h"
-#include "model/scene_texts.h"
+#include "model/texts.h"
 #include "render/png_check.h"
 #include "scratch_folder.h"
 
@@ -79,7 +79,7 @@ TEST(ScenePng, EveryKindAPackMayHoldDecodesToTheSamePixels) {
     };
     for (const Decoded& c : cases) {
         const ArtPicture picture = decodeArt(fixture(c.file), largestPackPixels);
-        EXPECT_EQ(picture.problem, "") << c.file;
+        EXPECT_EQ(picture.problem, std::nullopt) << c.file;
         EXPECT_EQ(picture.width, c.width) << c.file;
         EXPECT_EQ(picture.height, static_cast<int>(c.pixels.size()) / c.width) << c.file;
         EXPECT_EQ(picture.pixels, c.pixels) << c.file;
@@ -87,34 +87,34 @@ TEST(ScenePng, EveryKindAPackMayHoldDecodesToTheSamePixels) {
 }
 
 TEST(ScenePng, DamagedAndUnsupportedFilesAreRefusedWithTheirReason) {
-    const std::pair<const char*, std::string_view> cases[] = {
-        {"not-png.png", sceneText::notPng},
-        {"truncated.png", sceneText::pngTruncated},
-        {"no-iend.png", sceneText::pngTruncated},
-        {"bad-crc.png", sceneText::pngBadCrc},
-        {"huge.png", sceneText::pngTooWide},
-        {"wide.png", sceneText::pngTooWide},
-        {"sixteen-bits.png", sceneText::pngSixteenBits},
-        {"interlaced.png", sceneText::pngInterlaced},
-        {"rgb4.png", sceneText::pngUnsupported},
-        {"bad-data.png", sceneText::pngUndecodable},
+    const std::pair<const char*, TextKey> cases[] = {
+        {"not-png.png", TextKey::notPng},
+        {"truncated.png", TextKey::pngTruncated},
+        {"no-iend.png", TextKey::pngTruncated},
+        {"bad-crc.png", TextKey::pngBadCrc},
+        {"huge.png", TextKey::pngTooWide},
+        {"wide.png", TextKey::pngTooWide},
+        {"sixteen-bits.png", TextKey::pngSixteenBits},
+        {"interlaced.png", TextKey::pngInterlaced},
+        {"rgb4.png", TextKey::pngUnsupported},
+        {"bad-data.png", TextKey::pngUndecodable},
     };
     for (const auto& [file, why] : cases) {
         const ArtPicture picture = decodeArt(fixture(file), largestPackPixels);
         EXPECT_EQ(picture.problem, why) << file;
         EXPECT_TRUE(picture.pixels.empty()) << file;
     }
-    EXPECT_EQ(decodeArt("", largestPackPixels).problem, sceneText::notPng);
+    EXPECT_EQ(decodeArt("", largestPackPixels).problem, TextKey::notPng);
     const std::string_view good = fixture("rgb8.png");
     for (std::size_t size = 8; size < good.size(); ++size)
-        EXPECT_NE(decodeArt(good.substr(0, size), largestPackPixels).problem, "") << "cut at " << size;
+        EXPECT_NE(decodeArt(good.substr(0, size), largestPackPixels).problem, std::nullopt) << "cut at " << size;
 }
 
 TEST(ScenePng, TheHeaderSaysHowManyPixelsBeforeAnyIsDecoded) {
     const std::string_view grey = fixture("grey8.png"); // 4 x 2
-    EXPECT_EQ(decodeArt(grey, 32).problem, "");
-    EXPECT_EQ(decodeArt(grey, 31).problem, sceneText::packTooLarge);
-    EXPECT_EQ(decodeArt(fixture("huge.png"), std::size_t{1} << 62).problem, sceneText::pngTooWide);
+    EXPECT_EQ(decodeArt(grey, 32).problem, std::nullopt);
+    EXPECT_EQ(decodeArt(grey, 31).problem, TextKey::packTooLarge);
+    EXPECT_EQ(decodeArt(fixture("huge.png"), std::size_t{1} << 62).problem, TextKey::pngTooWide);
 }
 
 TEST(ScenePng, OnlyTheColourChunksAreTakenOut) {
@@ -149,11 +149,11 @@ protected:
     ScratchFolder scratch;
 };
 
-SceneProblem atLine(int line, std::string_view why, std::string detail = {}) {
+SceneProblem atLine(int line, TextKey why, std::string detail = {}) {
     return {"scene.ini", line, why, std::move(detail)};
 }
 
-SceneProblem ofFile(std::string file, std::string_view why) { return {std::move(file), 0, why}; }
+SceneProblem ofFile(std::string file, TextKey why) { return {std::move(file), 0, why}; }
 
 TEST_F(ScenePackFolder, TheTestsOwnPackPassesAndKeepsItsFramesWhenAsked) {
     const fs::path folder = scratch.folder / "tiny";
@@ -191,53 +191,53 @@ TEST_F(ScenePackFolder, WhatKeepsAPackFromBeingShownIsListed) {
     };
     const Case cases[] = {
         {"a frame of 240 x 200, centred on the bottom", "scale=1\nworking=f.png 1 100\n", {{"f.png", frame}}, {}},
-        {"a file that is not there", "working=gone.png 1 100\n", {}, {ofFile("gone.png", sceneText::fileMissing)}},
+        {"a file that is not there", "working=gone.png 1 100\n", {}, {ofFile("gone.png", TextKey::packFileMissing)}},
         {"a damaged file",
          "working=f.png 1 100\n",
          {{"f.png", fixture("truncated.png")}},
-         {ofFile("f.png", sceneText::pngTruncated)}},
+         {ofFile("f.png", TextKey::pngTruncated)}},
         {"a file over 4 MB",
          "working=f.png 1 100\n",
          {{"f.png", overLimit}},
-         {ofFile("f.png", sceneText::pngTooLarge)}},
+         {ofFile("f.png", TextKey::pngTooLarge)}},
         {"a width that does not divide",
          "working=f.png 7 100\n",
          {{"f.png", frame}},
-         {atLine(1, sceneText::widthNotDivisible, "240 / 7")}},
+         {atLine(1, TextKey::widthNotDivisible, "240 / 7")}},
         {"frames narrower than a pixel",
          "working=d.png 2 100\n",
          {{"d.png", dot}},
-         {atLine(1, sceneText::widthNotDivisible, "1 / 2")}},
+         {atLine(1, TextKey::widthNotDivisible, "1 / 2")}},
         {"a frame over 240 wide",
          "scale=1\nworking=f.png 1 100\n",
          {{"f.png", fixture("frame-241x200.png")}},
-         {atLine(2, sceneText::frameTooLarge, "241 × 200")}},
+         {atLine(2, TextKey::frameTooLarge, "241 × 200")}},
         {"a frame over 200 tall",
          "scale=1\nworking=f.png 1 100\n",
          {{"f.png", fixture("frame-240x201.png")}},
-         {atLine(2, sceneText::frameTooLarge, "240 × 201")}},
+         {atLine(2, TextKey::frameTooLarge, "240 × 201")}},
         {"a frame over 240 wide once scaled",
          "scale=2\nworking=f.png 2 100\n",
          {{"f.png", frame}},
-         {atLine(2, sceneText::frameTooLarge, "240 × 400")}},
+         {atLine(2, TextKey::frameTooLarge, "240 × 400")}},
         {"a frame at the pet's bottom right", "scale=1\nat=20,50\nworking=f.png 1 100\n", {{"f.png", frame}}, {}},
         {"a frame past the pet's right",
          "scale=1\nat=21,50\nworking=f.png 1 100\n",
          {{"f.png", frame}},
-         {atLine(3, sceneText::frameOutside)}},
+         {atLine(3, TextKey::frameOutside)}},
         {"a frame past the pet's bottom",
          "scale=1\nat=0,51\nworking=f.png 1 100\n",
          {{"f.png", frame}},
-         {atLine(3, sceneText::frameOutside)}},
+         {atLine(3, TextKey::frameOutside)}},
         {"a coin at the pet's bottom right", "coin=240,230\nworking=d.png 1 100\n", {{"d.png", dot}}, {}},
         {"a coin past the pet's right",
          "coin=241,0\nworking=d.png 1 100\n",
          {{"d.png", dot}},
-         {atLine(1, sceneText::coinOutside)}},
+         {atLine(1, TextKey::coinOutside)}},
         {"every pixel transparent",
          "working=c.png 1 100\n",
          {{"c.png", fixture("clear.png")}},
-         {atLine(0, sceneText::allTransparent)}},
+         {atLine(0, TextKey::allTransparent)}},
         {"one sheet transparent, another not",
          "working=c.png 1 100\nrest=d.png 1 100\n",
          {{"c.png", fixture("clear.png")}, {"d.png", dot}},
@@ -245,16 +245,16 @@ TEST_F(ScenePackFolder, WhatKeepsAPackFromBeingShownIsListed) {
         {"16 MB of pixels and one more",
          "scale=1\nworking=big.png 64 100\nrest=d.png 1 100\n",
          {{"big.png", fixture("sheet-4096x1024.png")}, {"d.png", dot}},
-         {atLine(2, sceneText::frameTooLarge, "64 × 1024"), ofFile("d.png", sceneText::packTooLarge)}},
+         {atLine(2, TextKey::frameTooLarge, "64 × 1024"), ofFile("d.png", TextKey::packTooLarge)}},
         {"one file for two states, read once", "working=d.png 1 100\nrest=d.png 1 100\n", {{"d.png", dot}}, {}},
         {"bad lines and bad files together",
          "name=\nworking=gone.png 1 100\n",
          {},
-         {atLine(1, sceneText::badName), ofFile("gone.png", sceneText::fileMissing)}},
+         {atLine(1, TextKey::badPackName), ofFile("gone.png", TextKey::packFileMissing)}},
         {"a scene.ini over 64 KB",
          std::string(largestSceneIni + 1, '#'),
          {},
-         {ofFile("scene.ini", sceneText::iniTooLarge)}},
+         {ofFile("scene.ini", TextKey::sceneIniTooLarge)}},
     };
     for (const Case& c : cases) {
         const SceneLoading loading = load(pack(c.ini, c.files));
@@ -264,16 +264,16 @@ TEST_F(ScenePackFolder, WhatKeepsAPackFromBeingShownIsListed) {
 
 TEST_F(ScenePackFolder, OnlyPlainFilesInsideTheFolderAreRead) {
     EXPECT_EQ(load(scratch.folder / "missing").problems,
-              Problems{ofFile((scratch.folder / "missing").string(), sceneText::folderMissing)});
+              Problems{ofFile((scratch.folder / "missing").string(), TextKey::packFolderMissing)});
     fs::create_directory(scratch.folder / "empty");
-    EXPECT_EQ(load(scratch.folder / "empty").problems, Problems{ofFile("scene.ini", sceneText::iniMissing)});
+    EXPECT_EQ(load(scratch.folder / "empty").problems, Problems{ofFile("scene.ini", TextKey::sceneIniMissing)});
 
     const fs::path folder = pack("working=sub 1 100\n");
     fs::create_directory(folder / "sub");
-    EXPECT_EQ(load(folder).problems, Problems{ofFile("sub", sceneText::notPlainFile)});
+    EXPECT_EQ(load(folder).problems, Problems{ofFile("sub", TextKey::packFileNotPlain)});
     fs::remove(folder / "scene.ini");
     fs::create_directory(folder / "scene.ini");
-    EXPECT_EQ(load(folder).problems, Problems{ofFile("scene.ini", sceneText::notPlainFile)});
+    EXPECT_EQ(load(folder).problems, Problems{ofFile("scene.ini", TextKey::packFileNotPlain)});
 
     // What scene.ini does not name is never read, however much there is.
     const fs::path crowded = pack("working=d.png 1 100\n", {{"d.png", fixture("dot.png")}});
@@ -290,7 +290,7 @@ TEST_F(ScenePackFolder, ALinkIsRefusedWhereverItLeads) {
     fs::create_symlink(scratch.folder / "outside.png", folder / "link.png", error);
     if (!fs::is_symlink(fs::symlink_status(folder / "link.png")))
         GTEST_SKIP() << "this system made no symbolic link (Wine 8 makes none; Windows needs a privilege)";
-    EXPECT_EQ(load(folder).problems, Problems{ofFile("link.png", sceneText::notPlainFile)});
+    EXPECT_EQ(load(folder).problems, Problems{ofFile("link.png", TextKey::packFileNotPlain)});
 }
 
 TEST(SceneArtPlace, FramesCentredOnTheBottomAndTheCoinAtTheirTopRight) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "render/text.h"
-#include "shell/win/pet_window.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/shell_state.h"
 
@@ -126,13 +125,6 @@ HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, 
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     return CreateWindowExW(windowExStyle, className, shownText(title).data(), windowStyle, x, y, width, height,
                            shell.host, nullptr, shell.instance, nullptr);
-}
-
-void restoreWindowLevels() {
-    restorePetLevel();
-    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd, shell.historyWnd}) {
-        if (form && IsWindowVisible(form)) enterTopmostBand(form);
-    }
 }
 
 void showForm(HWND form, HWND focus) {

@@ -33,14 +33,11 @@ struct ControlLayout {
 // the host's DPI, in the middle of the screen.
 HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, int clientHeight);
 
-// The pet back at its level, and any form that is up above a pinned pet again.
-void restoreWindowLevels();
-
 // Shows the form in front, above a pinned pet, with the keyboard focus in `focus`.
 void showForm(HWND form, HWND focus);
 
 // A form's Save of `next`: once it is written and in force, the form is hidden, every form shows
-// it anew, and true; the caller then shows the pet and restores the window levels. Else the form's
+// it anew, and true. Else the form's
 // `errorLine` shows `error`, what to correct, or when there is nothing to correct, that the save failed.
 bool saveFromForm(HWND form, int errorLine, const std::optional<Settings>& next, const std::wstring& error);
 

@@ -18,6 +18,7 @@
 #include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_menu.h"
+#include "shell/win/scene_watch.h"
 #include "shell/win/settings_window.h"
 #include "shell/win/shell_state.h"
 #include "shell/win/ui_self_check.h"
@@ -92,7 +93,7 @@ void onTimer(HWND window, UINT_PTR id) {
         tellReminders();
         return;
     }
-    if (onDayFilesTimer(id)) return;
+    if (onDayFilesTimer(id) || onScenesTimer(id)) return;
     // The other timers fire once.
     KillTimer(window, id);
     if (id == captureTimer.id) {
@@ -111,6 +112,7 @@ void quit() {
     shell.quitting = true;
     stopAnimation();
     stopFollowingDayFiles();
+    stopFollowingScenes();
     releaseHideKey();
     removeTrayIcon();
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);

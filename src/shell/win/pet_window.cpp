@@ -1,18 +1,14 @@
 #include "shell/win/pet_window.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "model/pace.h"
 #include "model/texts.h"
 #include "model/working_week.h"
-#include "render/pet.h"
 #include "shell/pet_lines.h"
 #include "shell/pet_placement.h"
-#include "shell/unseen.h"
+#include "shell/scene_packs.h"
 #include "shell/win/check_state.h"
 #include "shell/win/layered_frame.h"
 #include "shell/win/notify_icon.h"
+#include "shell/win/pet_animation.h"
 #include "shell/win/pet_look.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/screen_survey.h"
@@ -22,24 +18,14 @@
 
 namespace {
 
-// A slower pace's tick comes this long after its next step begins: the tick count the steps are
-// read from may lag the timer by a little.
-constexpr double stepMargin = 0.005;
-
 // The pet window's own state, touched only on the user-interface thread.
 struct PetState {
-    UINT dpi = 96;         // sizes the window and its frame
-    double sceneStart = 0; // tick-count seconds at which the scene started
-    bool timerRunning = false;
-    UINT timerWait = 0; // milliseconds the running animation timer waits between ticks
-    // The pace's step of the last picture drawn: a tick of the same step draws nothing.
-    std::optional<std::int64_t> drawnStep;
+    UINT dpi = 96; // sizes the window and its frame
     // Where the user put the pet: the saved position at first, then wherever a drag ended (saved
     // or not). A move made because monitors changed leaves it, so the pet goes back once it fits.
     ScreenPoint home;
     // The user is dragging the pet: a DPI change on the way to another monitor must not pull it home.
     bool dragging = false;
-    Unseen unseen;                      // why nobody can see the pet now
     Canvas canvas;                      // reused from picture to picture, so that an unchanged one costs no allocation
     LayeredFrame frame;                 // the picture on the screen, and its way there
     int height = petHeight;             // logical rows the window has: more with the lines under the amount
@@ -48,24 +34,7 @@ struct PetState {
 };
 PetState pet;
 
-double tickSeconds() { return static_cast<double>(GetTickCount64()) / 1000.0; }
-
 int scaled(int logical) { return scaledToDpi(logical, drawnDpi(pet.dpi)); }
-
-// A tick draws when somebody may see the pet and its pace has a new picture for this moment.
-void drawPacedFrame() {
-    if (nobodySees(pet.unseen, shell.pet, tickSeconds())) return;
-    const auto step = paceStep(shell.current->pace, sceneSeconds());
-    if (step && step == pet.drawnStep) return;
-    drawPetFrame();
-}
-
-// The first frame after the pet is seen again is the one of that moment.
-void onSeenAgain(bool seenAgain) {
-    if (!seenAgain || !animationRunning()) return;
-    pet.unseen.lookNow();
-    drawPacedFrame();
-}
 
 // A drag ended: where the pet was dropped is its home, and saved.
 void endDrag(HWND window) {
@@ -79,27 +48,11 @@ void endDrag(HWND window) {
     if (!commitSettings(moved)) showError(window, TextKey::positionSaveFailed);
 }
 
-// Sets how long the running animation timer waits for its next tick: the animation's period at
-// the smooth pace; at a slower pace until its next picture step, the only time it may draw.
-void paceAnimationTimer() {
-    if (!pet.timerRunning || !shell.pet || !shell.current) return;
-    UINT wait = animationTimer.period;
-    if (const auto untilStep = paceSecondsToNextStep(shell.current->pace, sceneSeconds())) {
-        const auto milliseconds = static_cast<UINT>(std::ceil((*untilStep + stepMargin) * 1000));
-        wait = std::max(milliseconds, static_cast<UINT>(USER_TIMER_MINIMUM));
-    }
-    // The same timer, waiting anew: neither a second timer nor a new start.
-    if (wait != pet.timerWait && SetTimer(shell.pet, animationTimer.id, wait, nullptr)) pet.timerWait = wait;
-}
-
 void onAnimationTick(HWND window) {
     ++checks.frameTicks;
-    if (IsWindowVisible(window) && shell.current) {
-        drawPacedFrame();
-        paceAnimationTimer();
-    } else {
-        stopAnimation();
-    }
+    if (!IsWindowVisible(window) || !shell.current) return stopAnimation();
+    if (tickDraws()) drawPetFrame();
+    paceAnimationTimer();
 }
 
 // Inside a visible work area again, or back home when home is visible again; never saved.
@@ -132,6 +85,17 @@ void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     keepOnScreen(window);
 }
 
+void restorePetLevel() {
+    if (shell.pet && shell.current) (shell.current->pinned ? enterTopmostBand : leaveTopmostBand)(shell.pet);
+}
+
+// A pinned pet may never cover a form.
+void raiseShownForms() {
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd, shell.historyWnd}) {
+        if (form && IsWindowVisible(form)) enterTopmostBand(form);
+    }
+}
+
 HWND createPetWindow() {
     pet.home = {shell.current->x, shell.current->y};
     const ScreenPoint place =
@@ -156,6 +120,7 @@ void showPet() {
     }
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
+    raiseShownForms();
     startAnimation();
     shell.petHiddenByKey = false;
 }
@@ -167,8 +132,9 @@ void hidePet() {
 
 bool petVisible() { return shell.pet && IsWindowVisible(shell.pet); }
 
-void restorePetLevel() {
-    if (shell.pet && shell.current) (shell.current->pinned ? enterTopmostBand : leaveTopmostBand)(shell.pet);
+void restoreWindowLevels() {
+    restorePetLevel();
+    raiseShownForms();
 }
 
 void applyPetLook() {
@@ -198,11 +164,9 @@ void drawPetFrame() {
     const PetLines lines = petLinesOf(*shell.current, figures.monthEarned, figures.daysToPayday);
     fitWindow(shell.pet, petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())));
     if (!pet.frame.fits(scaled(petWidth), scaled(pet.height))) return;
-    const double elapsed = sceneSeconds();
-    pet.drawnStep = paceStep(shell.current->pace, elapsed);
     pet.canvas.clear();
-    renderPetWithLines(pet.canvas, sceneNamed(shell.current->style), paceSceneTime(shell.current->pace, elapsed), shown,
-                       lines);
+    renderPetScene(pet.canvas, petSceneOf(*shell.current, shell.packs), *shell.current, known, now, frameSceneTime(),
+                   shown, lines);
     pet.frame.show(shell.pet, scaled(petWidth), scaled(pet.height), pet.canvas.displayList(), drawnDpi(pet.dpi) / 96.0,
                    wantedAlpha());
     checks.framesPushed = pet.frame.pushes();
@@ -213,32 +177,25 @@ void drawPetForNewDayFiles() {
     drawPetFrame();
 }
 
-void changeSession(SessionChange change) { onSeenAgain(pet.unseen.change(change)); }
+void changeSession(SessionChange change) {
+    if (seenAgainAfter(change)) drawPetFrame();
+}
 
-void setDisplayOff(bool off) { onSeenAgain(pet.unseen.setDisplayOff(off)); }
+void setDisplayOff(bool off) {
+    if (seenAgainWithDisplayOff(off)) drawPetFrame();
+}
 
 void startAnimation() {
     if (!shell.current || !petVisible()) return;
     drawPetFrame();
-    if (pet.timerRunning) return;
-    pet.timerRunning = SetTimer(shell.pet, animationTimer.id, animationTimer.period, nullptr) != 0;
-    if (!pet.timerRunning) return;
-    ++checks.timerStarts;
-    pet.timerWait = animationTimer.period;
-    paceAnimationTimer();
+    startAnimationTimer();
 }
 
-void stopAnimation() {
-    if (pet.timerRunning && shell.pet) KillTimer(shell.pet, animationTimer.id);
-    pet.timerRunning = false;
-    pet.timerWait = 0;
+void followShownScene() {
+    if (!shell.current) return;
+    showScene(petSceneOf(*shell.current, shell.packs));
+    drawPetFrame();
 }
-
-bool animationRunning() { return pet.timerRunning; }
-
-void restartScene() { pet.sceneStart = tickSeconds(); }
-
-double sceneSeconds() { return tickSeconds() - pet.sceneStart; }
 
 void destroyPet() {
     stopAnimation();

@@ -1,22 +1,23 @@
-// The pet window: a layered, per-pixel-transparent popup that shows the scene with what the
-// working week shows (the amount earned so far, or the day-off label), redrawn on the animation
-// ticks its pace allows while it is visible, and never while hidden or while nobody can see it
-// (a locked or disconnected session, a dark display, a full-screen program on its monitor). It keeps itself on a
-// monitor when monitors come and go, without ever changing the saved position.
+// The pet window: a layered, per-pixel-transparent popup that shows the scene (a built-in one or
+// the chosen pack) with what the working week shows (the amount earned so far, or the day-off
+// label), drawn when its animation asks (pet_animation.h). It keeps itself on a monitor when
+// monitors come and go, without ever changing the saved position.
 #pragma once
 #include <windows.h>
 
-#include "shell/unseen.h"
+#include "shell/win/pet_animation.h"
 
 LRESULT CALLBACK PetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Creates the pet on first use, shows it without activating it and starts its animation.
+// Creates the pet on first use, shows it without activating it below any form that is up, and
+// starts its animation.
 void showPet();
 void hidePet();
 bool petVisible();
 
-// Puts the pet in the topmost band when it is pinned, else among ordinary windows.
-void restorePetLevel();
+// Puts the pet in the topmost band when it is pinned, else among ordinary windows, and any form
+// that is up above a pinned pet again.
+void restoreWindowLevels();
 
 // Gives the pet the opacity, click-through and animation pace in force.
 void applyPetLook();
@@ -33,15 +34,12 @@ void drawPetForNewDayFiles();
 void changeSession(SessionChange change);
 void setDisplayOff(bool off);
 
-// Starts the animation timer of a visible pet once; stops it (the timer only; the pet stays).
+// Draws the first frame of a visible pet and starts its animation timer.
 void startAnimation();
-void stopAnimation();
-bool animationRunning();
 
-// The scene starts again from its beginning.
-void restartScene();
-// Seconds since the scene started.
-double sceneSeconds();
+// The pet shows the scene of the configuration and the packs in force: from its beginning when it
+// is another than before (another built-in scene or pack), and drawn at once.
+void followShownScene();
 
 // Stops the pet and destroys its window, as a restart of the program would.
 void destroyPet();

@@ -50,6 +50,8 @@ inline constexpr WindowTimer noticeTimer{8, 6000};
 inline constexpr WindowTimer dayFilesSettleTimer{9, 200}; // host, once after the settings folder changed
 inline constexpr WindowTimer dayFilesPollTimer{10, 2000}; // host, where the settings folder cannot be watched
 inline constexpr WindowTimer trayTipTimer{11, 1000};      // host, while settings are in force: the tip's figures
+inline constexpr WindowTimer scenesSettleTimer{20, 200};  // host, once after the scenes folder changed
+inline constexpr WindowTimer scenesPollTimer{21, 2000};   // host, while the scenes folder is not watched
 
 // The program menu's items, shared by the tray icon and the pet, numbered from the menu's own base.
 inline constexpr int menuBase = 99;
@@ -74,5 +76,8 @@ enum MenuCommand : int {
     sizeChoice = menuBase + 21, // to + 23, one per entry of sizeChoices, in its order
     openHistory = menuBase + 24,
     toggleTrayAmount = menuBase + 25,
+    openScenesFolder = menuBase + 100,
+    packChoice = menuBase + 101, // to + 164, one per scene pack the menu offers, in its order
 };
+inline constexpr int mostMenuPacks = 64;
 #endif

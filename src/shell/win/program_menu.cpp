@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/decimal_text.h"
+#include "base/unicode_text.h"
 #include "model/calendar.h"
+#include "model/settings_file.h"
 #include "model/texts.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
@@ -16,6 +18,7 @@
 #include "shell/win/history_window.h"
 #include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"
+#include "shell/win/scene_watch.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"
 #include "shell/win/shell_state.h"
@@ -25,6 +28,16 @@
 
 namespace {
 
+// An item of the menu in its words.
+void appendItem(HMENU menu, UINT flags, UINT_PTR item, TextKey text) {
+    AppendMenuW(menu, flags, item, shownText(text).data());
+}
+
+UINT settingItemFlags(bool checked) {
+    if (!shell.current) return MF_STRING | MF_GRAYED;
+    return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
 // What the user is told when a menu choice could not be saved; nothing of it was applied.
 void showMenuSaveFailure() {
     const HWND form = shownForm();
@@ -33,15 +46,9 @@ void showMenuSaveFailure() {
 
 // A menu choice is saved first and applied only when the save succeeded; false when it was not.
 bool applyChoice(const Settings& next) {
-    const bool sceneChanged = shell.current && shell.current->style != next.style;
-    if (!commitSettings(next)) {
-        showMenuSaveFailure();
-        return false;
-    }
-    if (sceneChanged) restartScene();
-    restoreWindowLevels();
-    drawPetFrame();
-    return true;
+    if (commitSettings(next)) return true;
+    showMenuSaveFailure();
+    return false;
 }
 
 // Switched on, the icon may land where the system keeps new icons out of sight: the user is told
@@ -51,6 +58,48 @@ void switchTrayAmount() {
     Settings next = *shell.current;
     next.trayAmount = !next.trayAmount;
     if (applyChoice(next) && next.trayAmount) showTrayNotice(std::wstring(shownText(TextKey::trayOverflowNotice)));
+}
+
+// The folders of the packs the menu offers, in its order, as it was built last: a command names
+// one by its place, whatever the folder holds by the time it runs.
+std::vector<std::string> offeredPacks;
+
+// A built-in scene is chosen by its style, with no pack; a pack by the folder offered at its place.
+void chooseScene(int command) {
+    if (!shell.current) return;
+    Settings next = *shell.current;
+    const auto place = static_cast<std::size_t>(command - packChoice);
+    if (command == farmScene || command == fishingScene) {
+        next.style = command == farmScene ? "farm" : "fishing";
+        next.scene.clear();
+    } else if (place < offeredPacks.size()) {
+        next.scene = offeredPacks[place];
+    } else {
+        return;
+    }
+    applyChoice(next);
+}
+
+// The built-in scenes and every pack that passes its check, the one shown marked, then the
+// scenes folder's item.
+void appendScenes(HMENU menu) {
+    const PackFolder* shown = shell.current ? chosenPack(shell.packs, shell.current->scene) : nullptr;
+    const bool farm = !shown && shell.current && shell.current->style == "farm";
+    const bool fishing = !shown && shell.current && shell.current->style == "fishing";
+    appendItem(menu, settingItemFlags(farm), farmScene, TextKey::menuFarm);
+    appendItem(menu, settingItemFlags(fishing), fishingScene, TextKey::menuFishing);
+    offeredPacks.clear();
+    for (const PackFolder& pack : shell.packs.packs) {
+        if (!pack.passes() || !isSceneFolder(pack.folder) || offeredPacks.size() == std::size_t{mostMenuPacks})
+            continue;
+        // A menu takes "&" for the mark of its item's key: the name's own is doubled.
+        std::wstring name;
+        for (const wchar_t c : wideOfUtf8(pack.shownName())) name.append(c == L'&' ? 2 : 1, c);
+        AppendMenuW(menu, settingItemFlags(&pack == shown), static_cast<UINT_PTR>(packChoice + offeredPacks.size()),
+                    name.c_str());
+        offeredPacks.push_back(pack.folder);
+    }
+    appendItem(menu, MF_STRING, openScenesFolder, TextKey::menuOpenScenes);
 }
 
 // Today, Beijing time, becomes a day off or a working day in holidays.txt, which is then read
@@ -150,11 +199,6 @@ void choosePace(MenuCommand command) {
     applyChoice(next);
 }
 
-UINT settingItemFlags(bool checked) {
-    if (!shell.current) return MF_STRING | MF_GRAYED;
-    return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
-}
-
 // A setting's choices in percent as radio items, the one in force marked.
 template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[count], int Settings::*setting) {
     const HMENU menu = CreatePopupMenu();
@@ -179,24 +223,16 @@ UINT overtimeItemFlags() {
     return insideShift(*shell.current, knownDays(), wallClockNow()) ? MF_STRING | MF_GRAYED : MF_STRING;
 }
 
-// An item of the menu in its words.
-void appendItem(HMENU menu, UINT flags, UINT_PTR item, TextKey text) {
-    AppendMenuW(menu, flags, item, shownText(text).data());
-}
-
 } // namespace
 
 UniqueMenu buildProgramMenu() {
     UniqueMenu popup(CreatePopupMenu());
     const HMENU menu = popup.get();
     const bool pinned = shell.current && shell.current->pinned;
-    const bool farm = shell.current && shell.current->style == "farm";
-    const bool fishing = shell.current && shell.current->style == "fishing";
     appendItem(menu, MF_STRING, showOrHide, petVisible() ? TextKey::menuHide : TextKey::menuShow);
     appendItem(menu, settingItemFlags(pinned), togglePinned, TextKey::menuPinned);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    appendItem(menu, settingItemFlags(farm), farmScene, TextKey::menuFarm);
-    appendItem(menu, settingItemFlags(fishing), fishingScene, TextKey::menuFishing);
+    appendScenes(menu);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     appendItem(menu, MF_STRING, openSettings, TextKey::menuSettings);
     appendItem(menu, settingItemFlags(false), openWorkingWeek, TextKey::menuWorkingWeek);
@@ -250,8 +286,9 @@ void runMenuCommand(MenuCommand command) {
     switch (command) {
     case showOrHide: toggleShown(); break;
     case togglePinned: changeSettings([](Settings& s) { s.pinned = !s.pinned; }); break;
-    case farmScene: changeSettings([](Settings& s) { s.style = "farm"; }); break;
-    case fishingScene: changeSettings([](Settings& s) { s.style = "fishing"; }); break;
+    case farmScene:
+    case fishingScene: chooseScene(command); break;
+    case openScenesFolder: openScenesFolderInExplorer(); break;
     case openSettings: showSettingsWindow(); break;
     case openWorkingWeek: showWorkingWeekWindow(); break;
     case openHistory: showHistoryWindow(); break;
@@ -267,7 +304,9 @@ void runMenuCommand(MenuCommand command) {
     case stillPace: choosePace(command); break;
     case exitProgram: askHost(HostRequest::quit); break;
     default:
-        if (command >= sizeChoice) {
+        if (command >= packChoice) {
+            chooseScene(command);
+        } else if (command >= sizeChoice) {
             chooseAmong(command, sizeChoice, sizeChoices, &Settings::size);
         } else {
             chooseAmong(command, opacityChoice, opacityChoices, &Settings::opacity);

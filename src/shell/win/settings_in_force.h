@@ -1,7 +1,8 @@
 // The one road by which a changed configuration comes into force: it is written to the settings
 // file first and, only when that succeeded, put in force and followed by every part of the program
-// that depends on it (the pet's look, the hide key, the calendar's notices), in the order they were
-// named at start-up.
+// that depends on it (the pet's look, the hide key, the calendar's notices, the chosen scene pack,
+// the pet's scene and picture, the window levels), in the order they were named at start-up. A
+// caller adds nothing after it but what its own window does.
 #pragma once
 #include "model/settings.h"
 

@@ -74,10 +74,7 @@ std::optional<Settings> editedSettings(const Settings& current, std::wstring& er
 void save(HWND window) {
     std::wstring error;
     const auto next = shell.current ? editedSettings(*shell.current, error) : firstSettings(error);
-    if (!saveFromForm(window, errorLine, next, error)) return;
-    showPet();
-    // The pet comes up pinned above the other form, when one is up; the form goes back above it.
-    restoreWindowLevels();
+    if (saveFromForm(window, errorLine, next, error)) showPet();
 }
 
 void close(HWND window) {

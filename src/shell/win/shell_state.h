@@ -16,6 +16,7 @@
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "shell/win/drawn_icon.h"
+#include "shell/scene_packs.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
@@ -27,6 +28,7 @@ struct ShellState {
     ImportedCalendar calendar;       // calendar.txt beside it, as last read
     OvertimeList overtime;           // overtime.txt beside it, as last read
     PayHistory history;              // history.txt beside it, as last read
+    ScenePacks packs;                // the scenes folder beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
@@ -34,7 +36,7 @@ struct ShellState {
     bool quitting = false;
     bool petHiddenByKey = false;          // the hide key hid the pet, and nothing has shown it since
     bool captureExclusionRefused = false; // the system would not leave the pet out of captures
-    int applicationExit = 0; // exit code when the message loop ends
+    int applicationExit = 0;              // exit code when the message loop ends
 
     UINT taskbarCreated = 0; // the registered "TaskbarCreated" message
     NOTIFYICONDATAW tray{};

@@ -22,6 +22,7 @@
 #include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
+#include "shell/win/scene_watch.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"
 #include "shell/win/shell_state.h"
@@ -109,6 +110,9 @@ void followWhatIsInForce() {
     followSettings(applyPetLook);
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
+    followSettings(reloadScenes);
+    followSettings(followShownScene);
+    followSettings(restoreWindowLevels);
     followSettings(refreshHistoryWindow);
     followSettings(refreshTrayIcon);
     followDayFiles(tellCalendarNotices);
@@ -126,15 +130,17 @@ void dispatch(MSG& message) {
     DispatchMessageW(&message);
 }
 
-// The messages, and the settings folder's changes while it is watched.
+// The messages, and the changes of the settings folder and of the scenes folder while they are
+// watched.
 void runMessageLoop() {
     for (;;) {
-        HANDLE change = dayFolderChange();
-        const DWORD handles = change ? 1 : 0;
-        if (MsgWaitForMultipleObjectsEx(handles, &change, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
-                WAIT_OBJECT_0 &&
-            change) {
-            onDayFolderChanged();
+        HANDLE changes[2];
+        DWORD count = 0;
+        for (const HANDLE change : {dayFolderChange(), scenesFolderChange()})
+            if (change) changes[count++] = change;
+        const DWORD woken = MsgWaitForMultipleObjectsEx(count, changes, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woken < WAIT_OBJECT_0 + count) {
+            changes[woken - WAIT_OBJECT_0] == dayFolderChange() ? onDayFolderChanged() : onScenesFolderChanged();
             continue;
         }
         MSG message;
@@ -185,6 +191,7 @@ int runDesktop(const DesktopLaunch& launch) {
     startFollowingDayFiles();
     askToBeToldWhetherSeen();
     addTrayIcon();
+    startFollowingScenes(); // after the icon: a pack that cannot be shown is told in its notice
     startTrayTip();
     applyHideKey();
     startDayWatch();

@@ -26,6 +26,7 @@ static_assert(weekSaveButton == formSaveButton && weekCancelButton == formCancel
 constexpr DWORD checkBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD field = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD radioButton = BS_AUTORADIOBUTTON;
+constexpr DWORD readOnlyBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
 
 // A control and the page it is on; nothing for those below every page.
 struct PagedControl {
@@ -125,6 +126,8 @@ constexpr auto pagedControls = [] {
     all[n++] = {WeekPage::pet,
                 {remindShiftEndBox, L"BUTTON", TextKey::remindShiftEndSwitch, checkBox, 24, 314, 240, 26}};
     all[n++] = {WeekPage::pet, {remindPaydayBox, L"BUTTON", TextKey::remindPaydaySwitch, checkBox, 284, 314, 236, 26}};
+    all[n++] = {WeekPage::pet, {packsLabel, L"STATIC", TextKey::packsLabel, 0, 24, 400, 496, 24}};
+    all[n++] = {WeekPage::pet, {packList, L"EDIT", {}, readOnlyBox, 24, 426, 496, 136}};
     // Below every page.
     all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", {}, 0, 24, 576, 496, 40}};
     all[n++] = {std::nullopt, {weekCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 346, 622, 82, 30}};
@@ -340,6 +343,7 @@ void fill(HWND window) {
     setChecked(window, overtimePaidBox, entry.overtimePaid);
     enableOvertimeRates(window);
     setChecked(window, countdownBox, settings.countdown);
+    SetDlgItemTextW(window, packList, packListText(shell.packs).c_str());
     reloadUserDays();
     reloadImportedCalendar();
     reloadOvertime();
@@ -387,9 +391,7 @@ void save(HWND window) {
     WeekPage page = WeekPage::pay;
     const auto next = parseWorkingWeek(typedEntry(window), *shell.current, error, &page);
     if (!next && page != shownPage(window)) showPage(window, page);
-    if (!saveFromForm(window, weekErrorLine, next, error)) return;
-    restoreWindowLevels();
-    drawPetFrame();
+    saveFromForm(window, weekErrorLine, next, error);
 }
 
 void close(HWND window) {
@@ -433,6 +435,10 @@ void refreshWorkingWeekWindow() {
 
 void refreshWorkingWeekDayFiles() {
     if (shell.workingWeekWnd && IsWindowVisible(shell.workingWeekWnd)) showDayFiles(shell.workingWeekWnd);
+}
+
+void refreshWorkingWeekPacks() {
+    if (shell.workingWeekWnd) SetDlgItemTextW(shell.workingWeekWnd, packList, packListText(shell.packs).c_str());
 }
 
 std::span<const ControlLayout> workingWeekControls() { return layout; }

@@ -2,7 +2,7 @@
 // and amount, the shift and its night flag, the break, the hours of weekdays of their own), "工作周"
 // (the working weekdays, alternate weeks, the official calendar with the years it knows and the
 // notice import, and the skipped lines of holidays.txt, calendar.txt and overtime.txt), "加班" (the
-// overtime rates, or unpaid) and "宠物" (the countdown, the hide key). Everything is edited together
+// overtime rates, or unpaid) and "宠物" (the countdown, the hide key, the scene packs). Everything is edited together
 // and saved as one configuration before it is applied; Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
 // A setting to correct is named on the error line and its page is shown. Opened only while
 // settings are in force.
@@ -23,6 +23,9 @@ void refreshWorkingWeekWindow();
 
 // Shows the day files as last read, when the window is up; the fields keep what is typed in them.
 void refreshWorkingWeekDayFiles();
+
+// Lists the scene packs as last read, when the window has been made.
+void refreshWorkingWeekPacks();
 
 // The window's controls in their creation order.
 std::span<const ControlLayout> workingWeekControls();
