@@ -11,6 +11,7 @@
 #include "render/history_picture.h"
 #include "render/raster.h"
 #include "shell/history_view.h"
+#include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/shell_state.h"
 #include "shell/win/wall_clock.h"

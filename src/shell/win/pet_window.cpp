@@ -159,7 +159,8 @@ void drawPetFrame() {
     if (!shell.current || !shell.pet) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
     const std::uint64_t now = wallClockNow();
-    const FrameFigures figures = pet.figures.at(*shell.current, knownDays(), now);
+    const KnownDays known = knownDays();
+    const FrameFigures figures = pet.figures.at(*shell.current, known, now);
     const PayShown& shown = figures.shown;
     const PetLines lines = petLinesOf(*shell.current, figures.monthEarned, figures.daysToPayday);
     fitWindow(shell.pet, petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())));

@@ -75,7 +75,7 @@ constexpr auto pagedControls = [] {
         {WeekPage::pay, {noBreakNote, L"STATIC", TextKey::noBreakNote, 0, 340, 216, 180, 25}},
         {WeekPage::pay, {ownHoursNote, L"STATIC", TextKey::ownHoursNote, 0, 24, 262, 496, 50}},
     };
-    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 12, belowPages = 3;
+    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 14, belowPages = 3;
     std::array<PagedControl, std::size(head) + ownHours + week + overtime + pet + belowPages> all{};
     std::size_t n = 0;
     for (const PagedControl& c : head) all[n++] = c;
