@@ -2,8 +2,10 @@
 // scratch settings file, and prints how many animation ticks it saw and how many frames it
 // actually drew and pushed to the screen (an unchanged picture is neither). The pet earns what a
 // user does, 500 yuan over a 09:00–17:00 shift, and its clock starts at 11:00 on a Wednesday, so
-// that the amount grows throughout the run whenever it is made.
-//   pet_frames.exe [milliseconds] [farm|fishing] [smooth|eco|still]
+// that the amount grows throughout the run whenever it is made. With "tray" the amount is in the
+// notification-area icon too, as the desktop mode draws it (a check mode shows the program's own
+// icon), and the run prints how many icons it drew.
+//   pet_frames.exe [milliseconds] [farm|fishing] [smooth|eco|still] [tray]
 #include <windows.h>
 
 #include <cstdio>
@@ -21,6 +23,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::string style = argc > 2 && std::wstring(argv[2]) == L"farm" ? "farm" : "fishing";
     const std::wstring paceName = argc > 3 ? argv[3] : L"smooth";
     const std::string paceLine = paceName == L"eco" ? "pace=eco\n" : paceName == L"still" ? "pace=still\n" : "";
+    const bool tray = argc > 4 && std::wstring(argv[4]) == L"tray";
 
     wchar_t temporary[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, temporary);
@@ -30,13 +33,15 @@ int wmain(int argc, wchar_t** argv) {
     // The amount grows by a cent about every 0.6 seconds.
     writeReport(settings,
                 "version=1\nwage=500.00\nstart=09:00\nend=17:00\nstyle=" + style + "\npinned=1\nx=100\ny=100\n" +
-                    paceLine);
+                    paceLine + (tray ? "trayamount=1\n" : ""));
 
     shell.instance = GetModuleHandleW(nullptr);
     const DrawingLibrary drawing;
     DesktopLaunch launch;
     launch.configPath = settings;
-    launch.testing = true; // beside any running pet: no single-instance handshake
+    // Beside any running pet: no single-instance handshake (the settings file is the process's own
+    // when the desktop mode runs for the icon).
+    launch.testing = !tray;
     launch.exitAfter = duration;
     launch.testClock = previewInstant(L"2026-05-13 11:00");
     const int exitCode = runDesktop(launch);
@@ -50,5 +55,6 @@ int wmain(int argc, wchar_t** argv) {
         checks.frameTicks ? 100.0 * static_cast<double>(checks.framesPushed) / static_cast<double>(checks.frameTicks)
                           : 0.0,
         static_cast<double>(checks.framesPushed) / seconds);
+    if (tray) std::printf("%llu tray icons drawn\n", static_cast<unsigned long long>(checks.iconsMade));
     return exitCode;
 }

@@ -7,6 +7,7 @@
 
 #include "counted_new.h"
 #include "model/month.h"
+#include "model/paid_days.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "shell/tray_tip.h"
@@ -38,6 +39,26 @@ UserDays yearOfUserDays() {
         }
     }
     return parseUserDays(text);
+}
+
+// Two periods of overtime on every day of a month of 2026, as overtime.txt holds them.
+std::string overtimeEveryDayOf(int month) {
+    std::string lines;
+    const CivilDate first{2026, month, 1};
+    for (std::int64_t day = dayNumber(first); civilDate(day).month == month; ++day) {
+        const std::string date = dateText(civilDate(day));
+        lines += date + " 07:00:00 08:30:00\n" + date + " 12:00:00 13:15:00\n";
+    }
+    return lines;
+}
+
+// history.txt of busiestWeek's nights with a monthly pay raised on the first of every month of 2026.
+PayHistory raiseEveryMonth() {
+    std::string lines;
+    for (int month = 1; month <= 12; ++month)
+        lines += dateText({2026, month, 1}) + " wage=" + std::to_string(8000 + month * 100) +
+            " start=22:00 end=06:00 workdays=12345 holidays=cn lunch=23:30-00:00 overnight=1 pay=monthly-actual\n";
+    return parsePayHistory(lines);
 }
 
 // The decision at instants `state.range(0)` milliseconds apart: 33 (one frame after another)
@@ -96,12 +117,7 @@ void monthEarnedAtTheMonthsEnd(benchmark::State& state) {
     settings.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 1, 5})};
     settings.hours[4] = Shift{20 * 60, 4 * 60};
     const UserDays userDays = yearOfUserDays();
-    std::string lines;
-    for (int day = 1; day <= 31; ++day) {
-        const std::string date = "2026-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
-        lines += date + " 07:00:00 08:30:00\n" + date + " 12:00:00 13:15:00\n";
-    }
-    const OvertimeList overtime = parseOvertime(lines);
+    const OvertimeList overtime = parseOvertime(overtimeEveryDayOf(12));
     const KnownDays known{userDays.days, {}, overtime.periods};
     std::uint64_t t = beijingFileTime(dayNumber({2026, 12, 31}), 23 * 3600);
     MonthFigure figure;
@@ -114,6 +130,31 @@ void monthEarnedAtTheMonthsEnd(benchmark::State& state) {
         static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(monthEarnedAtTheMonthsEnd);
+
+// Everything the pet asks of the model on a frame, the month's line and payday's on, the monthly
+// pay divided by the month's working days, at the month's end with overtime every day and a
+// history of a raise every month.
+void theFramesDecisionMonthlyActual(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.pay = PayBasis::monthlyActual;
+    settings.month = true;
+    settings.payday = 15;
+    const UserDays userDays = yearOfUserDays();
+    const OvertimeList overtime = parseOvertime(overtimeEveryDayOf(12));
+    const PayHistory history = raiseEveryMonth();
+    if (!history.badLines.empty()) state.SkipWithError("a bad line in the history");
+    const KnownDays known{userDays.days, {}, overtime.periods, history.periods};
+    std::uint64_t t = beijingFileTime(dayNumber({2026, 12, 31}), 23 * 3600);
+    FrameDecision decision;
+    const std::uint64_t before = allocationsSoFar();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decision.at(settings, known, t));
+        t += 330000; // a frame, 33 ms
+    }
+    state.counters["allocations per call"] =
+        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(theFramesDecisionMonthlyActual);
 
 // The tray tip's figures, made once a second through a day of the busiest week with every line of
 // the tip on (the countdown, this month, payday), the money shown or masked.
@@ -136,5 +177,22 @@ void trayTipEverySecond(benchmark::State& state) {
         static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(trayTipEverySecond)->ArgName("masked")->Arg(0)->Arg(1);
+
+// A whole year of days as the pay history's window works them out when it opens: the monthly pay
+// by the month's working days, with the calendar, the user's days, overtime every day of
+// December and a raise every month in history.txt.
+void aYearOfPaidDays(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.pay = PayBasis::monthlyActual;
+    const UserDays userDays = yearOfUserDays();
+    const OvertimeList overtime = parseOvertime(overtimeEveryDayOf(12));
+    const PayHistory history = raiseEveryMonth();
+    if (!history.badLines.empty()) state.SkipWithError("a bad line in the history");
+    const KnownDays known{userDays.days, {}, overtime.periods, history.periods};
+    const std::uint64_t t = beijingFileTime(dayNumber({2026, 12, 31}), 23 * 3600);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(paidDays(settings, known, dayNumber({2026, 1, 1}), dayNumber({2026, 12, 31}), t));
+}
+BENCHMARK(aYearOfPaidDays)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,8 @@
 # for the same time, so that the machine's load falls on both alike. Prints each pet's CPU (the
 # run time of all its threads, from /proc) and its ratio to the idle program's beside it, the
 # frames it pushed per second, its private memory, and the wineserver's CPU meanwhile.
-#   cpu-ratio.sh BUILD [SECONDS]     (BENCH_PETS="farm:smooth fishing:still" picks some of them)
+#   cpu-ratio.sh BUILD [SECONDS]     (BENCH_PETS="farm:smooth fishing:still" picks some of them;
+#                                     "farm:still:tray" runs one with the amount in the tray icon)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -31,10 +32,11 @@ done
 warm=3
 run_ms=$(( (seconds + warm + 2) * 1000 ))
 echo "each pet beside the idle program for ${seconds} s, in turn (load average before: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-16s %8s %8s %9s %9s %10s %11s\n' "pet" "CPU" "idle" "pet/idle" "frames/s" "private" "wineserver"
+printf '%-18s %8s %8s %9s %9s %10s %11s\n' "pet" "CPU" "idle" "pet/idle" "frames/s" "private" "wineserver"
 for pet in ${BENCH_PETS:-farm:smooth fishing:smooth farm:eco fishing:eco farm:still fishing:still}; do
-  scene=${pet%:*}; pace=${pet#*:}
-  "$here/wine-run" "$frames" "$run_ms" "$scene" "$pace" </dev/null >"$out" & pet_pid=$!
+  scene=${pet%%:*}; pace=${pet#*:}; tray=""
+  case "$pace" in *:tray) pace=${pace%:tray}; tray=tray ;; esac
+  "$here/wine-run" "$frames" "$run_ms" "$scene" "$pace" $tray </dev/null >"$out" & pet_pid=$!
   "$here/wine-run" "$idle" "$run_ms" </dev/null >/dev/null & idle_pid=$!
   sleep "$warm"
   pet_start=$(cpu_ns $pet_pid); idle_start=$(cpu_ns $idle_pid)
@@ -45,7 +47,7 @@ for pet in ${BENCH_PETS:-farm:smooth fishing:smooth farm:eco fishing:eco farm:st
   memory=$(private_kb $pet_pid)
   wait $pet_pid $idle_pid || true
   pushed=$(sed -n 's/.* \([0-9.]*\) per second).*/\1/p' "$out")
-  printf '%-16s %7s%% %7s%% %8sx %9s %7s MB %10s%%\n' "$pet" "$(percent $pet_ns)" "$(percent $idle_ns)" \
+  printf '%-18s %7s%% %7s%% %8sx %9s %7s MB %10s%%\n' "$pet" "$(percent $pet_ns)" "$(percent $idle_ns)" \
     "$(awk -v p=$pet_ns -v i=$idle_ns 'BEGIN {printf "%.1f", (i > 0 ? p / i : 0)}')" "${pushed:-?}" \
     "$(awk -v k="$memory" 'BEGIN {printf "%.1f", k / 1024}')" "$(percent $server_ns)"
 done

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Redraws the README's pictures of the running program: the pet over a coloured desktop, the
-# settings window, the working-week window and the notice import, and the program menu, taken from
-# the shared Wine set-up's X server.
+# settings window, the working-week window, the notice import and the pay history's window, and the
+# program menu, taken from the shared Wine set-up's X server; and the notification-area icon's
+# figure, drawn by the program's own preview.
 #   make-screenshots.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -63,6 +64,25 @@ eval "$(xdotool getwindowgeometry --shell "$notice")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/notice-import-window.png"
 wait
 
+# The pay history's window, opened as a user does: the pet's menu, seven items down, on a test
+# clock at the instant of history-month.png, on the same files.
+mkdir "$scratch/history"
+keys='start=09:00 end=18:00 workdays=12345 holidays=cn lunch=12:00-13:00'
+printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\n' \
+  >"$scratch/history/settings.ini"
+printf -- '- wage=300.00 %s\n2026-10-12 wage=350.00 %s\n' "$keys" "$keys" >"$scratch/history/history.txt"
+printf '2026-10-07 work\n2026-10-09 rest\n' >"$scratch/history/holidays.txt"
+printf '2026-10-10 19:00:00 20:00:00\n2026-10-11 10:00:00 11:00:00\n' >"$scratch/history/overtime.txt"
+"$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/history/settings.ini")" \
+  --test-clock "2026-10-13 12:30" --test-exit-after 8000 &
+sleep 2
+xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
+sleep 1.5
+history=$(xdotool search --name '^收入记录$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$history")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/history-window.png"
+wait
+
 # The program menu from the tray icon with the opacity submenu open. The program runs on the
 # user's own settings file, so that "开机启动" is not greyed out as on a test settings file: in a
 # prefix of its own, never the tests' one.
@@ -72,21 +92,40 @@ wait
   eval "$("$here/wine-env.sh" print "$build")"
   profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
   mkdir -p "$profile/AppData/Local/Quillmere"
-  printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=420\ny=60\nhotkey=ctrl+alt+shift+b\n' \
+  printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=420\ny=60\nhotkey=ctrl+alt+shift+b\ntrayamount=1\n' \
     >"$profile/AppData/Local/Quillmere/settings.ini"
   "$here/wine-run" "$exe" &
   program=$!
   sleep 2
   # The icon is the tray's window: keys reach the program's menu through the pet's X window
   # (docs/wine.md, A menu's keys come through the window with the X focus).
-  # 不透明度 is the menu's 13th item.
+  # 不透明度 is the menu's 16th item.
   xdotool mousemove 13 32 sleep 0.3 click 3 sleep 0.8
   xdotool windowfocus --sync "$(xdotool search --name '^brindlework$' | head -n 1)" \
-    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Right
+    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Right
   sleep 0.8
-  import -window root -crop 700x370+0+0 "$docs/tray-menu.png"
+  import -window root -crop 700x410+0+0 "$docs/tray-menu.png"
   kill "$program"
   "$here/wine-env.sh" stop-server "$build"
 )
 desktop black
-echo "wrote $docs/pet-on-desktop.png, settings-window.png, working-week-window.png, notice-import-window.png and tray-menu.png"
+
+# The icon's figure, "175" at 13:30 of a 350-yuan day, at 100 % and 200 % (16 and 32 pixels) on a
+# dark and a light taskbar, four times enlarged pixel for pixel.
+printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\ntrayamount=1\n' >"$scratch/icon.ini"
+for theme in dark light; do
+  light=""
+  [ "$theme" = light ] && light=--light
+  for size in 16 32; do
+    "$here/wine-run" "$exe" --tray-preview "$(winepath -w "$scratch/icon-$theme-$size.png")" \
+      --settings "$(winepath -w "$scratch/icon.ini")" --at "2026-10-12 13:30" --icon-size $size $light
+  done
+done
+taskbar() { convert -size 72x40 "xc:$1" "$scratch/icon-$2-16.png" -geometry +8+12 -composite \
+  "$scratch/icon-$2-32.png" -geometry +32+4 -composite "$scratch/taskbar-$2.png"; }
+taskbar '#202020' dark
+taskbar '#f3f3f3' light
+convert "$scratch/taskbar-dark.png" "$scratch/taskbar-light.png" +append -filter point -resize 400% \
+  "$docs/tray-icons.png"
+echo "wrote $docs/pet-on-desktop.png, settings-window.png, working-week-window.png, notice-import-window.png," \
+  "history-window.png, tray-menu.png and tray-icons.png"

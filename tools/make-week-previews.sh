@@ -1,7 +1,8 @@
 #!/bin/sh
 # Redraws the README's pictures of the working week with the native program's own preview: a
 # day off, the lunch break and the countdown; a big week's Saturday, an early Friday's countdown
-# and a running overtime; each from a sample settings file (and overtime.txt) at a Beijing time.
+# and a running overtime; each from a sample settings file (and overtime.txt) at a Beijing time;
+# and the pay history's picture of October 2026 with a raise on the 12th (history.txt).
 #   make-week-previews.sh [BUILD]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,5 +39,11 @@ week farm 'countdown=1\nmonth=1\npayday=10\n'
 preview pet-three-lines.png "2026-12-16 16:47:12"
 week fishing 'countdown=1\nmonth=1\nmask=1\n'
 preview pet-masked.png "2026-12-16 16:47:12" 20.3
+week farm 'lunch=12:00-13:00\n'
+keys='start=09:00 end=18:00 workdays=12345 holidays=cn lunch=12:00-13:00'
+printf -- '- wage=300.00 %s\n2026-10-12 wage=350.00 %s\n' "$keys" "$keys" >"$scratch/history.txt"
+printf '2026-10-07 work\n2026-10-09 rest\n' >"$scratch/holidays.txt"
+printf '2026-10-10 19:00:00 20:00:00\n2026-10-11 10:00:00 11:00:00\n' >"$scratch/overtime.txt"
+"$program" --history-preview "$docs/history-month.png" --settings "$scratch/settings.ini" --at "2026-10-13 12:30"
 echo "wrote $docs/week-rest-day.png, week-lunch-break.png, week-countdown.png, week-big-week-saturday.png," \
-  "week-early-friday.png, week-overtime.png, pet-three-lines.png and pet-masked.png"
+  "week-early-friday.png, week-overtime.png, pet-three-lines.png, pet-masked.png and history-month.png"

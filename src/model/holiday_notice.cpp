@@ -16,22 +16,12 @@
 #include "base/ascii_text.h"
 #include "base/unicode_text.h"
 #include "model/calendar.h"
+#include "model/texts.h"
 
 namespace {
 
 using Text = std::u32string;
 using TextView = std::u32string_view;
-
-// What the reader says of a notice that is not whole; "{}" stands for what the message names.
-constexpr std::string_view controlCharacterText = "含有通知中不应出现的控制字符。";
-constexpr std::string_view numberMissingText = "缺少“{}”（编号不连续）。";
-constexpr std::string_view itemUnreadableText = "无法读出“{}”。";
-constexpr std::string_view festivalsMissingText = "通知缺少节日：{}。";
-
-std::string filled(std::string_view message, std::string_view named) {
-    const std::size_t at = message.find("{}");
-    return std::string(message.substr(0, at)).append(named).append(message.substr(at + 2));
-}
 
 // Every notice of a year's arrangement names these, two of them at times in one item.
 constexpr std::array<TextView, 7> festivals = {U"元旦", U"春节", U"清明节", U"劳动节", U"端午节", U"中秋节", U"国庆节"};
@@ -357,10 +347,13 @@ std::vector<Text> clauseTexts(TextView body) {
     return clauses;
 }
 
-std::string lineNote(int line) { return "第 " + paddedDigits(line) + " 行："; }
+// What is wrong on the line, in the words of the table of texts.
+std::string onLine(int line, const std::string& problem) {
+    return filledUtf8(TextKey::noticeOnLine, {paddedDigits(line), problem});
+}
 
 std::string clauseNote(int line, const Text& clause) {
-    return lineNote(line) + "无法识别“" + utf8OfCodePoints(clause) + "”。";
+    return onLine(line, filledUtf8(TextKey::noticeClauseUnreadable, {utf8OfCodePoints(clause)}));
 }
 
 struct ItemsRead {
@@ -408,7 +401,8 @@ ItemsRead readItems(const std::vector<Line>& lines, bool arrangement) {
         for (std::size_t i = 0; i < heads.size(); ++i) {
             const Head& head = heads[i];
             if (head.colonLost) {
-                read.problem = lineNote(line.number) + filled(itemUnreadableText, utf8OfCodePoints(head.written));
+                read.problem =
+                    onLine(line.number, filledUtf8(TextKey::noticeItemUnreadable, {utf8OfCodePoints(head.written)}));
                 return read;
             }
             const std::size_t end = i + 1 < heads.size() ? heads[i + 1].start : text.size();
@@ -502,11 +496,13 @@ std::optional<int> yearOfWrittenDates(const std::vector<Item>& items) {
 }
 
 std::string dateText(CivilDate date, bool withYear) {
-    std::string text = withYear ? paddedDigits(date.year) + "年" : "";
-    return text + paddedDigits(date.month) + "月" + paddedDigits(date.day) + "日";
+    const std::string month = paddedDigits(date.month);
+    const std::string day = paddedDigits(date.day);
+    if (!withYear) return filledUtf8(TextKey::monthDay, {month, day});
+    return filledUtf8(TextKey::fullDate, {paddedDigits(date.year), month, day});
 }
 
-constexpr std::array<std::string_view, 8> weekdayNames = {"", "周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+std::string weekdayText(int isoWeekday) { return filledUtf8(weekdayName(isoWeekday)); }
 
 // The weekday a bracket names with "周X" or "星期X", 1 to 7; nothing when it names none.
 std::optional<int> bracketWeekday(TextView bracket) {
@@ -562,7 +558,8 @@ public:
             for (const Clause& clause : item.clauses) {
                 if (auto problem = checkClause(item.line, clause, holiday, lastRange); !problem.empty()) return problem;
             }
-            if (holiday.restDays.empty()) return lineNote(item.line) + "“" + holiday.name + "”没有放假日期。";
+            if (holiday.restDays.empty())
+                return onLine(item.line, filledUtf8(TextKey::noticeNoRestDay, {holiday.name}));
             std::ranges::sort(holiday.restDays);
             std::ranges::sort(holiday.workDays);
             notice.holidays.push_back(std::move(holiday));
@@ -586,15 +583,17 @@ private:
     }
 
     std::string dayProblem(int line, const WrittenDate& written, CivilDate date) const {
-        if (!isRealDate(date)) return lineNote(line) + dateText(date, true) + "不存在。";
-        if (!days_.covers(dayNumber(date)))
-            return lineNote(line) + dateText(date, true) + "不在 " + paddedDigits(days_.year()) + " 年的安排之内。";
+        if (!isRealDate(date)) return onLine(line, filledUtf8(TextKey::noticeDateUnreal, {dateText(date, true)}));
+        if (!days_.covers(dayNumber(date))) {
+            return onLine(line,
+                          filledUtf8(TextKey::noticeDateOutside, {dateText(date, true), paddedDigits(days_.year())}));
+        }
         const auto weekday = bracketWeekday(written.bracket);
         const int actual = isoWeekday(dayNumber(date));
         if (weekday && *weekday != actual) {
-            return lineNote(line) + dateText(date, true) + "是" +
-                std::string(weekdayNames[static_cast<std::size_t>(actual)]) + "，括号中写的是" +
-                std::string(weekdayNames[static_cast<std::size_t>(*weekday)]) + "。";
+            return onLine(line,
+                          filledUtf8(TextKey::noticeWeekdayWrong,
+                                     {dateText(date, true), weekdayText(actual), weekdayText(*weekday)}));
         }
         return {};
     }
@@ -609,14 +608,18 @@ private:
             return {};
         }
         const bool givenTwice = (before == NoticeDays::State::work) == working;
-        return lineNote(line) + dateText(date, true) + (givenTwice ? "在通知中写了两次。" : "既是放假日又是上班日。");
+        return onLine(
+            line,
+            filledUtf8(givenTwice ? TextKey::noticeDayTwice : TextKey::noticeDayRestAndWork, {dateText(date, true)}));
     }
 
     std::string countProblem(int line, std::int64_t first, std::int64_t last, int count) const {
         const std::int64_t length = last - first + 1;
         if (length == count) return {};
-        return lineNote(line) + dateText(civilDate(first), false) + "至" + dateText(civilDate(last), false) + "是 " +
-            paddedDigits(static_cast<int>(length)) + " 天，与“共" + paddedDigits(count) + "天”不符。";
+        return onLine(line,
+                      filledUtf8(TextKey::noticeCountWrong,
+                                 {dateText(civilDate(first), false), dateText(civilDate(last), false),
+                                  paddedDigits(static_cast<int>(length)), paddedDigits(count)}));
     }
 
     std::string checkClause(int line, const Clause& clause, NoticeHoliday& holiday,
@@ -641,7 +644,9 @@ private:
         const std::int64_t first = dayNumber(dates.front());
         const std::int64_t last = dayNumber(dates.back());
         if (last < first)
-            return lineNote(line) + dateText(dates.back(), true) + "早于" + dateText(dates.front(), true) + "。";
+            return onLine(line,
+                          filledUtf8(TextKey::noticeRangeBackwards,
+                                     {dateText(dates.back(), true), dateText(dates.front(), true)}));
         for (std::int64_t day = first; day <= last; ++day) {
             if (auto problem = markDay(line, civilDate(day), false, holiday); !problem.empty()) return problem;
         }
@@ -660,7 +665,7 @@ std::string numberingProblem(const std::vector<Item>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int expected = static_cast<int>(i) + 1;
         if (items[i].number != expected)
-            return lineNote(items[i].line) + filled(numberMissingText, numeralText(expected) + "、");
+            return onLine(items[i].line, filledUtf8(TextKey::noticeNumberMissing, {numeralText(expected)}));
     }
     return {};
 }
@@ -679,10 +684,10 @@ std::string festivalsProblem(const std::vector<Item>& items) {
     std::string missing;
     for (const TextView festival : festivals) {
         if (std::ranges::any_of(items, [&](const Item& item) { return namesFestival(item.name, festival); })) continue;
-        if (!missing.empty()) missing += "、";
+        if (!missing.empty()) missing += filledUtf8(TextKey::listJoiner);
         missing += utf8OfCodePoints(festival);
     }
-    return missing.empty() ? missing : filled(festivalsMissingText, missing);
+    return missing.empty() ? missing : filledUtf8(TextKey::noticeFestivalsMissing, {missing});
 }
 
 constexpr int firstYear = 1971;
@@ -693,12 +698,12 @@ constexpr int lastYear = 9999;
 NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) {
     NoticeReading reading;
     if (text.size() > largestNoticeText) {
-        reading.problem = "文字超过 1 MB，未读取。";
+        reading.problem = filledUtf8(TextKey::noticeTooLong);
         return reading;
     }
     const std::vector<Line> lines = foldedLines(text);
     if (const auto line = lineWithControl(lines)) {
-        reading.problem = lineNote(*line) + std::string(controlCharacterText);
+        reading.problem = onLine(*line, filledUtf8(TextKey::noticeControlCharacter));
         return reading;
     }
     const Text whole = joined(lines);
@@ -709,19 +714,19 @@ NoticeReading readHolidayNotice(std::string_view text, std::optional<int> year) 
         return reading;
     }
     if (read.items.empty()) {
-        reading.problem = "没有找到放假安排：通知中应有“一、元旦：1月1日放假……”这样的编号行。";
+        reading.problem = filledUtf8(TextKey::noticeNoItems);
         return reading;
     }
     auto noticeYear = titleYear(whole);
     if (!noticeYear) noticeYear = yearOfWrittenDates(read.items);
     if (!noticeYear) noticeYear = year;
     if (!noticeYear) {
-        reading.problem = "无法判断是哪一年的安排：没有“关于YYYY年部分节假日安排”这样的标题。";
+        reading.problem = filledUtf8(TextKey::noticeYearUnknown);
         reading.yearUnknown = true;
         return reading;
     }
     if (*noticeYear < firstYear || *noticeYear > lastYear) {
-        reading.problem = paddedDigits(*noticeYear) + " 年不在可导入的年份之内。";
+        reading.problem = filledUtf8(TextKey::noticeYearOutside, {paddedDigits(*noticeYear)});
         return reading;
     }
     HolidayNotice notice{*noticeYear, documentNumber(whole), {}};
@@ -751,8 +756,8 @@ namespace {
 
 std::string summaryDate(int key, int noticeYear) {
     const CivilDate date = civilDateOfKey(key);
-    return dateText(date, date.year != noticeYear) + "（" +
-        std::string(weekdayNames[static_cast<std::size_t>(isoWeekday(dayNumber(date)))]) + "）";
+    return filledUtf8(TextKey::summaryDay,
+                      {dateText(date, date.year != noticeYear), weekdayText(isoWeekday(dayNumber(date)))});
 }
 
 // Ascending days, each on its own ("1月31日（周日）、2月14日（周日）") or, as the notice writes days
@@ -765,9 +770,9 @@ std::string daysText(const std::vector<int>& days, int noticeYear, bool inRuns) 
                dayNumber(civilDateOfKey(days[end + 1])) == dayNumber(civilDateOfKey(days[end])) + 1) {
             ++end;
         }
-        if (!text.empty()) text += "、";
-        text += summaryDate(days[i], noticeYear);
-        if (end > i) text += "至" + summaryDate(days[end], noticeYear);
+        if (!text.empty()) text += filledUtf8(TextKey::listJoiner);
+        const std::string first = summaryDate(days[i], noticeYear);
+        text += end > i ? filledUtf8(TextKey::dayRun, {first, summaryDate(days[end], noticeYear)}) : first;
         i = end + 1;
     }
     return text;
@@ -777,13 +782,16 @@ std::string daysText(const std::vector<int>& days, int noticeYear, bool inRuns) 
 
 std::vector<std::string> noticeSummary(const HolidayNotice& notice) {
     std::vector<std::string> lines;
-    std::string title = paddedDigits(notice.year) + " 年";
-    if (!notice.documentNumber.empty()) title += "（" + notice.documentNumber + "）";
-    lines.push_back(title);
+    const std::string year = paddedDigits(notice.year);
+    lines.push_back(notice.documentNumber.empty()
+                        ? filledUtf8(TextKey::summaryYear, {year})
+                        : filledUtf8(TextKey::summaryYearOfDocument, {year, notice.documentNumber}));
     for (const NoticeHoliday& holiday : notice.holidays) {
-        std::string line = holiday.name + "：放假 " + daysText(holiday.restDays, notice.year, true) + "，共 " +
-            paddedDigits(static_cast<int>(holiday.restDays.size())) + " 天";
-        if (!holiday.workDays.empty()) line += "；上班 " + daysText(holiday.workDays, notice.year, false);
+        std::string line = filledUtf8(TextKey::summaryHoliday,
+                                      {holiday.name, daysText(holiday.restDays, notice.year, true),
+                                       paddedDigits(static_cast<int>(holiday.restDays.size()))});
+        if (!holiday.workDays.empty())
+            line = filledUtf8(TextKey::summaryWorkDays, {line, daysText(holiday.workDays, notice.year, false)});
         lines.push_back(std::move(line));
     }
     return lines;

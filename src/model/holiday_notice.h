@@ -36,7 +36,7 @@ inline constexpr std::size_t largestNoticeText = 1 << 20;
 
 struct NoticeReading {
     std::optional<HolidayNotice> notice;
-    std::string problem;      // what is wrong, in Chinese, naming the line; empty when read
+    std::string problem;      // what is wrong, from the table of texts, naming the line; empty when read
     bool yearUnknown = false; // the one thing missing is the year, which the user can give
 };
 

@@ -1,5 +1,6 @@
 // The month's figure: summed afresh by monthEarnedAt, or kept day by day by MonthFigure for the
-// frames (bench/working_week_bench.cpp).
+// frames (bench/working_week_bench.cpp). Both add the same days' figures in the same order, so
+// that they are the same to the last bit.
 #include "model/month.h"
 
 #include <algorithm>
@@ -15,38 +16,50 @@ constexpr int daysInMonth(int year, int month) {
 // A payday is never more than a month's worth of days off before its date.
 constexpr int longestLookBack = 31;
 
+double earnedWith(const Settings& paying, KnownDays known, std::int64_t day, double pay, std::uint64_t fileTime) {
+    return shiftEarnedAt(paying, known, day, pay, fileTime) + overtimeEarnedAt(paying, known, day, pay, fileTime);
+}
+
+std::int64_t firstOfMonth(std::int64_t day) {
+    const CivilDate date = civilDate(day);
+    return dayNumber({date.year, date.month, 1});
+}
+
 } // namespace
+
+double dayEarnedAt(const Settings& inForce, KnownDays known, std::int64_t day, std::uint64_t fileTime, DailyPays& pays) {
+    const Settings& paying = settingsOfDay(inForce, known.history, day, beijingDay(fileTime));
+    return earnedWith(paying, known, day, pays.of(paying, known.imports, day), fileTime);
+}
 
 double monthEarnedAt(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
     const std::int64_t today = beijingDay(fileTime);
-    const CivilDate date = civilDate(today);
-    // Every working day of a month earns the same.
-    const double pay = dailyPay(settings, known.imports, today);
+    DailyPays pays;
     double earned = 0.0;
-    for (std::int64_t day = dayNumber({date.year, date.month, 1}); day <= today; ++day)
-        earned +=
-            shiftEarnedAt(settings, known, day, pay, fileTime) + overtimeEarnedAt(settings, known, day, pay, fileTime);
+    for (std::int64_t day = firstOfMonth(today); day <= today; ++day)
+        earned += dayEarnedAt(settings, known, day, fileTime, pays);
     return earned;
 }
 
 double MonthFigure::at(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
     const std::int64_t today = beijingDay(fileTime);
-    const CivilDate date = civilDate(today);
-    const std::int64_t first = dayNumber({date.year, date.month, 1});
+    const std::int64_t first = firstOfMonth(today);
     const std::int64_t settleBefore = std::max(first, today - 1);
-    const double pay = dailyPay(settings, known.imports, today);
-    if (settledUntil_ != settleBefore) {
+    if (keptFor_ != today) {
         // A new day, a new month, or something changed: the settled days summed afresh.
+        DailyPays pays;
         settled_ = 0.0;
         for (std::int64_t day = first; day < settleBefore; ++day)
-            settled_ += shiftEarnedAt(settings, known, day, pay, fileTime) +
-                overtimeEarnedAt(settings, known, day, pay, fileTime);
-        settledUntil_ = settleBefore;
+            settled_ += dayEarnedAt(settings, known, day, fileTime, pays);
+        for (std::int64_t day = settleBefore; day <= today; ++day)
+            framePays_[static_cast<std::size_t>(day - settleBefore)] =
+                pays.of(settingsOfDay(settings, known.history, day, today), known.imports, day);
+        keptFor_ = today;
     }
     double earned = settled_;
     for (std::int64_t day = settleBefore; day <= today; ++day)
-        earned +=
-            shiftEarnedAt(settings, known, day, pay, fileTime) + overtimeEarnedAt(settings, known, day, pay, fileTime);
+        earned += earnedWith(settingsOfDay(settings, known.history, day, today), known, day,
+                             framePays_[static_cast<std::size_t>(day - settleBefore)], fileTime);
     return earned;
 }
 
@@ -68,4 +81,20 @@ std::optional<int> daysToPayday(const Settings& settings, KnownDays known, std::
         month = month.month == 12 ? CivilDate{month.year + 1, 1, 1} : CivilDate{month.year, month.month + 1, 1};
     }
     return std::nullopt;
+}
+
+FrameFigures FrameDecision::at(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    const std::int64_t today = beijingDay(fileTime);
+    if (keptFor_ != today) {
+        pays_ = shownDayPays(settings, known.imports, today);
+        daysToPayday_ = daysToPayday(settings, known, fileTime);
+        keptFor_ = today;
+    }
+    return {payShownAt(settings, known, fileTime, pays_), settings.month ? month_.at(settings, known, fileTime) : 0.0,
+            daysToPayday_};
+}
+
+void FrameDecision::forget() {
+    keptFor_.reset();
+    month_.forget();
 }

@@ -1,8 +1,9 @@
 // Every text the program shows its user, keyed by name, one column per language: the pet's label
-// and lines, the tray tip, the menu, the windows, their messages and the notifications. Code names
-// a key and never writes the words; a text with a figure or a name in it is a pattern whose "{}"
-// the code fills in order (fillPattern). Looking a text up allocates nothing, so that the pet's
-// frame takes its words from here.
+// and lines, the tray tip, the menu, the windows, their messages, the notifications, and what the
+// notice reader says of a notice and reads back from it. Code names a key and never writes the
+// words; a text with a figure or a name in it is a pattern whose "{}" the code fills in order
+// (fillPattern). Looking a text up allocates nothing, so that the pet's frame takes its words from
+// here.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // The languages of the table's columns, in their order. A second language is a second column:
 // an enumerator here and a second text in every row.
@@ -49,6 +51,7 @@ enum class TextKey : std::uint16_t {
     menuStill,
     menuClickThrough,
     menuMask,
+    menuTrayAmount,
     menuOpacity,
     menuSize,
     menuPercent,
@@ -139,10 +142,12 @@ enum class TextKey : std::uint16_t {
     paydayNote,
     noCaptureSwitch,
     captureRefused,
+    remindShiftEndSwitch,
+    remindPaydaySwitch,
     // The working-week window's reports of the calendar and the day files.
     builtInYears,
     importedYears,
-    yearsJoiner,
+    listJoiner,
     otherYears,
     thisYearUnknown,
     cutMark,
@@ -173,6 +178,33 @@ enum class TextKey : std::uint16_t {
     noticeNotImported,
     calendarUnwrittenAt,
     noticeImportedAt,
+    // The notice reader: what is wrong with a notice, and what it read.
+    noticeTooLong,
+    noticeNoItems,
+    noticeYearUnknown,
+    noticeYearOutside,
+    noticeFestivalsMissing,
+    noticeOnLine,
+    noticeControlCharacter,
+    noticeNumberMissing,
+    noticeItemUnreadable,
+    noticeClauseUnreadable,
+    noticeNoRestDay,
+    noticeDateUnreal,
+    noticeDateOutside,
+    noticeWeekdayWrong,
+    noticeDayTwice,
+    noticeDayRestAndWork,
+    noticeRangeBackwards,
+    noticeCountWrong,
+    monthDay,
+    fullDate,
+    summaryYear,
+    summaryYearOfDocument,
+    summaryHoliday,
+    summaryWorkDays,
+    summaryDay,
+    dayRun,
     // Notifications and message boxes.
     fileUnreadable,
     fileLinesSkipped,
@@ -188,6 +220,47 @@ enum class TextKey : std::uint16_t {
     shiftEndReminder,
     shiftEndReminderMasked,
     paydayReminder,
+    // The pay history: the menu's item, its window, history.txt's skipped lines (why, by
+    // HistoryFault), the export's header, weekdays, kinds of day (by DayKind) and name, and the
+    // picture's tags (by DayKind from restDay) and patterns.
+    menuHistory,
+    historyTitle,
+    previousMonth,
+    nextMonth,
+    exportCsv,
+    csvFileName,
+    csvRangeMessage,
+    csvWriteFailed,
+    historyUnreadable,
+    historySkippedLine,
+    historyFaultDate,
+    historyFaultDashNotFirst,
+    historyFaultNotAfterPrevious,
+    historyFaultNotAPair,
+    historyFaultUnknownKey,
+    historyFaultRepeatedKey,
+    historyFaultValue,
+    historyCsvHeader,
+    mondayLetter,
+    tuesdayLetter,
+    wednesdayLetter,
+    thursdayLetter,
+    fridayLetter,
+    saturdayLetter,
+    sundayLetter,
+    workdayKind,
+    restDayKind,
+    statutoryHolidayKind,
+    makeUpWorkdayKind,
+    leaveKind,
+    restDayTag,
+    statutoryHolidayTag,
+    makeUpWorkdayTag,
+    leaveTag,
+    monthTitle,
+    monthTotal,
+    yearTotal,
+    trayOverflowNotice,
     count
 };
 
@@ -226,6 +299,7 @@ inline constexpr TextRow textRows[] = {
     {TextKey::menuStill, {L"静止"}},
     {TextKey::menuClickThrough, {L"鼠标穿透"}},
     {TextKey::menuMask, {L"隐藏金额"}},
+    {TextKey::menuTrayAmount, {L"图标显示金额"}},
     {TextKey::menuOpacity, {L"不透明度"}},
     {TextKey::menuSize, {L"大小"}},
     {TextKey::menuPercent, {L"{}%"}},
@@ -322,12 +396,15 @@ inline constexpr TextRow textRows[] = {
     {TextKey::paydayNote, {L"每月几号（1–31），显示“距发薪 N 天”；遇休息日按之前的工作日；留空即不显示"}},
     {TextKey::noCaptureSwitch, {L"共享屏幕和截图时不显示宠物"}},
     {TextKey::captureRefused, {L"当前系统不支持：共享屏幕和截图中仍会显示宠物。"}},
+    {TextKey::remindShiftEndSwitch, {L"下班时提醒"}},
+    {TextKey::remindPaydaySwitch, {L"发薪日提醒"}},
 
     // {}: the first and the last year.
     {TextKey::builtInYears, {L"内置法定节假日：{}–{} 年；"}},
     // {}: the years, joined.
     {TextKey::importedYears, {L"已导入：{} 年；"}},
-    {TextKey::yearsJoiner, {L"、"}},
+    // Between the items of a list: years, festivals, days.
+    {TextKey::listJoiner, {L"、"}},
     {TextKey::otherYears, {L"其他年份只按所选工作日"}},
     {TextKey::thisYearUnknown, {L"今年（{} 年）的放假安排尚未内置或导入"}},
     // The end of a line cut short.
@@ -365,6 +442,49 @@ inline constexpr TextRow textRows[] = {
     {TextKey::calendarUnwrittenAt, {L"无法写入 {}，未作更改。"}},
     {TextKey::noticeImportedAt, {L"已导入：{}"}},
 
+    {TextKey::noticeTooLong, {L"文字超过 1 MB，未读取。"}},
+    {TextKey::noticeNoItems, {L"没有找到放假安排：通知中应有“一、元旦：1月1日放假……”这样的编号行。"}},
+    {TextKey::noticeYearUnknown, {L"无法判断是哪一年的安排：没有“关于YYYY年部分节假日安排”这样的标题。"}},
+    // {}: the year the notice names.
+    {TextKey::noticeYearOutside, {L"{} 年不在可导入的年份之内。"}},
+    // {}: the festivals, joined.
+    {TextKey::noticeFestivalsMissing, {L"通知缺少节日：{}。"}},
+    // {}: the line's number, then what is wrong on it: one of the texts after this one.
+    {TextKey::noticeOnLine, {L"第 {} 行：{}"}},
+    {TextKey::noticeControlCharacter, {L"含有通知中不应出现的控制字符。"}},
+    // {}: the missing item's numeral.
+    {TextKey::noticeNumberMissing, {L"缺少“{}、”（编号不连续）。"}},
+    // {}: the words as the notice writes them.
+    {TextKey::noticeItemUnreadable, {L"无法读出“{}”。"}},
+    {TextKey::noticeClauseUnreadable, {L"无法识别“{}”。"}},
+    // {}: the holiday's name.
+    {TextKey::noticeNoRestDay, {L"“{}”没有放假日期。"}},
+    // {}: a date; then the notice's year.
+    {TextKey::noticeDateUnreal, {L"{}不存在。"}},
+    {TextKey::noticeDateOutside, {L"{}不在 {} 年的安排之内。"}},
+    // {}: the date, its weekday, then the weekday written beside it.
+    {TextKey::noticeWeekdayWrong, {L"{}是{}，括号中写的是{}。"}},
+    {TextKey::noticeDayTwice, {L"{}在通知中写了两次。"}},
+    {TextKey::noticeDayRestAndWork, {L"{}既是放假日又是上班日。"}},
+    // {}: the last day, then the first.
+    {TextKey::noticeRangeBackwards, {L"{}早于{}。"}},
+    // {}: the first and the last day, the days between them, then the count written.
+    {TextKey::noticeCountWrong, {L"{}至{}是 {} 天，与“共{}天”不符。"}},
+    // {}: the month and the day; with the year before them.
+    {TextKey::monthDay, {L"{}月{}日"}},
+    {TextKey::fullDate, {L"{}年{}月{}日"}},
+    // {}: the notice's year; then its document's number.
+    {TextKey::summaryYear, {L"{} 年"}},
+    {TextKey::summaryYearOfDocument, {L"{} 年（{}）"}},
+    // {}: the holiday's name, its days off and their count.
+    {TextKey::summaryHoliday, {L"{}：放假 {}，共 {} 天"}},
+    // {}: the holiday's line, then its make-up working days.
+    {TextKey::summaryWorkDays, {L"{}；上班 {}"}},
+    // {}: a date, then its weekday.
+    {TextKey::summaryDay, {L"{}（{}）"}},
+    // {}: the first and the last day of days in a row.
+    {TextKey::dayRun, {L"{}至{}"}},
+
     // {}: a file's name; with the count of its lines after it.
     {TextKey::fileUnreadable, {L"{} 无法读取，其中的日期未生效"}},
     {TextKey::fileLinesSkipped, {L"{} 中有 {} 行无法识别，已跳过"}},
@@ -384,6 +504,54 @@ inline constexpr TextRow textRows[] = {
     {TextKey::shiftEndReminder, {L"下班啦！今天已赚 {} rmb"}},
     {TextKey::shiftEndReminderMasked, {L"下班啦！"}},
     {TextKey::paydayReminder, {L"今天发薪！"}},
+
+    {TextKey::menuHistory, {L"收入记录…"}},
+    {TextKey::historyTitle, {L"收入记录"}},
+    {TextKey::previousMonth, {L"‹"}},
+    {TextKey::nextMonth, {L"›"}},
+    {TextKey::exportCsv, {L"导出 CSV…"}},
+    // {}: the first and the last day of the range.
+    {TextKey::csvFileName, {L"收入记录 {} 至 {}.csv"}},
+    {TextKey::csvRangeMessage, {L"日期请写成 YYYY-MM-DD，且开始不晚于结束，例如 2026-01-01 至 2026-03-31。"}},
+    // {}: the file's path.
+    {TextKey::csvWriteFailed, {L"无法写入 {}（文件可能正在其他程序中打开），未作更改。"}},
+    {TextKey::historyUnreadable, {L"history.txt 无法读取，每天都按当前设置计薪。"}},
+    // {}: the line's number, why it was skipped, then its text.
+    {TextKey::historySkippedLine, {L"第 {} 行（{}）：{}"}},
+    {TextKey::historyFaultDate, {L"开头应是日期 YYYY-MM-DD 或 -"}},
+    {TextKey::historyFaultDashNotFirst, {L"“-” 只能用在第一条记录"}},
+    {TextKey::historyFaultNotAfterPrevious, {L"日期须晚于上一条记录"}},
+    {TextKey::historyFaultNotAPair, {L"设置应写成 键=值"}},
+    {TextKey::historyFaultUnknownKey, {L"含有不是工资设置的键"}},
+    {TextKey::historyFaultRepeatedKey, {L"有重复的键"}},
+    {TextKey::historyFaultValue, {L"缺少工资或上下班时间，或有无效的值"}},
+    // The export's first line, its columns parted by commas.
+    {TextKey::historyCsvHeader, {L"日期,星期,类型,工时,工资,加班工资,合计"}},
+    {TextKey::mondayLetter, {L"一"}},
+    {TextKey::tuesdayLetter, {L"二"}},
+    {TextKey::wednesdayLetter, {L"三"}},
+    {TextKey::thursdayLetter, {L"四"}},
+    {TextKey::fridayLetter, {L"五"}},
+    {TextKey::saturdayLetter, {L"六"}},
+    {TextKey::sundayLetter, {L"日"}},
+    {TextKey::workdayKind, {L"工作日"}},
+    {TextKey::restDayKind, {L"休息日"}},
+    {TextKey::statutoryHolidayKind, {L"法定节假日"}},
+    {TextKey::makeUpWorkdayKind, {L"调休上班"}},
+    {TextKey::leaveKind, {L"请假"}},
+    {TextKey::restDayTag, {L"休"}},
+    {TextKey::statutoryHolidayTag, {L"节"}},
+    {TextKey::makeUpWorkdayTag, {L"班"}},
+    {TextKey::leaveTag, {L"假"}},
+    // {}: the year and the month.
+    {TextKey::monthTitle, {L"{}年{}月"}},
+    // {}: the month's total.
+    {TextKey::monthTotal, {L"合计 {} rmb"}},
+    // {}: the year, then its total so far.
+    {TextKey::yearTotal, {L"{}年累计 {} rmb"}},
+    // Told when the amount in the icon is switched on: the system may keep a new icon out of sight.
+    {TextKey::trayOverflowNotice,
+     {L"若图标在任务栏隐藏区域，可在“设置 → 个性化 → 任务栏 → 其他系统托盘图标”中让它一直显示。"}},
 };
 
 // The key's text in `language`; its data ends in a null character, for the system's calls. Looked
@@ -403,15 +571,23 @@ constexpr TextKey weekdayName(int isoWeekday) {
     return static_cast<TextKey>(static_cast<int>(TextKey::monday) + isoWeekday - 1);
 }
 
+// The weekday's one character, as the pay history writes it, by ISO number from 1 (Monday) to 7.
+constexpr TextKey weekdayLetter(int isoWeekday) {
+    return static_cast<TextKey>(static_cast<int>(TextKey::mondayLetter) + isoWeekday - 1);
+}
+
 // `pattern` written piece by piece through `append`, each "{}" replaced by the next of `values`
-// in order; a "{}" past the last value stays as it is.
-template <class Append>
-constexpr void fillPattern(std::wstring_view pattern, std::initializer_list<std::wstring_view> values,
+// in order; a "{}" past the last value stays as it is. Wide for the system's calls, UTF-8 for the
+// notice reader's.
+template <class Char, class Append>
+constexpr void fillPattern(std::basic_string_view<Char> pattern,
+                           std::initializer_list<std::type_identity_t<std::basic_string_view<Char>>> values,
                            Append&& append) {
-    const std::wstring_view* value = values.begin();
+    constexpr Char place[] = {Char('{'), Char('}'), Char()};
+    const auto* value = values.begin();
     std::size_t from = 0;
-    for (std::size_t at = pattern.find(L"{}"); at != std::wstring_view::npos && value != values.end();
-         at = pattern.find(L"{}", from)) {
+    for (std::size_t at = pattern.find(place); at != pattern.npos && value != values.end();
+         at = pattern.find(place, from)) {
         append(pattern.substr(from, at - from));
         append(*value++);
         from = at + 2;
@@ -421,3 +597,7 @@ constexpr void fillPattern(std::wstring_view pattern, std::initializer_list<std:
 
 // The key's text with its "{}" filled by `values`, in order.
 std::wstring filledText(TextKey pattern, std::initializer_list<std::wstring_view> values);
+
+// The same in UTF-8, for the code that works in it (the notice reader): the text is converted once,
+// its values not at all.
+std::string filledUtf8(TextKey pattern, std::initializer_list<std::string_view> values = {});

@@ -123,6 +123,18 @@ double dailyPay(const Settings& settings, CalendarImports imports, std::int64_t 
     return days == 0 ? 0.0 : settings.wage / days;
 }
 
+double DailyPays::of(const Settings& settings, CalendarImports imports, std::int64_t day) {
+    if (settings.pay != PayBasis::monthlyActual) return dailyPay(settings);
+    const CivilDate date = civilDate(day);
+    const int month = date.year * 12 + date.month;
+    if (&settings != settings_ || month != month_) {
+        settings_ = &settings;
+        month_ = month;
+        pay_ = dailyPay(settings, imports, day);
+    }
+    return pay_;
+}
+
 double shiftEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay, std::uint64_t fileTime) {
     if (!isWorkingDay(settings, known, day)) return 0.0;
     const std::uint64_t midnight = beijingFileTime(day, 0);
@@ -132,6 +144,17 @@ double shiftEarnedAt(const Settings& settings, KnownDays known, std::int64_t day
     if (into < shift.startUnits()) return 0.0;
     if (into >= shift.endUnits()) return pay;
     return earnedSoFar(pay, shift, static_cast<double>(into) / static_cast<double>(fileTimeUnitsPerSecond));
+}
+
+std::optional<double> shiftWorkedSecondsAt(const Settings& settings, KnownDays known, std::int64_t day,
+                                           std::uint64_t fileTime) {
+    if (!isWorkingDay(settings, known, day)) return std::nullopt;
+    const DayShift shift = shiftOfDay(settings, day);
+    const std::uint64_t midnight = beijingFileTime(day, 0);
+    const std::uint64_t into = fileTime < midnight ? 0 : fileTime - midnight;
+    if (into <= shift.startUnits()) return 0.0;
+    if (into >= shift.endUnits()) return shift.workingSeconds();
+    return workedSeconds(shift, static_cast<double>(into - shift.startUnits()) / static_cast<double>(fileTimeUnitsPerSecond));
 }
 
 double overtimeEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay,
@@ -175,7 +198,16 @@ double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate da
     return hourlyOvertimePay(settings, known, day, dailyPay(settings, known.imports, day));
 }
 
+ShownDayPays shownDayPays(const Settings& settings, CalendarImports imports, std::int64_t today) {
+    DailyPays pays;
+    return {pays.of(settings, imports, today), pays.of(settings, imports, today - 1)};
+}
+
 PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime) {
+    return payShownAt(settings, known, fileTime, shownDayPays(settings, known.imports, beijingDay(fileTime)));
+}
+
+PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime, ShownDayPays pays) {
     const std::int64_t today = beijingDay(fileTime);
     const std::uint64_t intoToday = unitsIntoBeijingDay(fileTime);
     const double secondOfToday = shanghaiSecondsAtFileTime(fileTime);
@@ -186,7 +218,7 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
         if (!isWorkingDay(settings, known, day)) return std::nullopt;
         const DayShift shift = shiftOfDay(settings, day);
         if (into < shift.startUnits() || into >= shift.endUnits()) return std::nullopt;
-        const double pay = dailyPay(settings, known.imports, day);
+        const double pay = daysBack == 0 ? pays.today : pays.yesterday;
         PayShown shown{earnedSoFar(pay, shift, secondOfToday + 86400.0 * static_cast<double>(daysBack)), {}, {}};
         if (settings.countdown) {
             const std::uint64_t left = shift.endUnits() - into;
@@ -200,7 +232,7 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
             if (auto shown = inside(1, intoToday + fileTimeUnitsPerDay)) return *shown;
         }
         if (const auto ended = endedShiftDay(settings, known, today, intoToday))
-            return {dailyPay(settings, known.imports, *ended), {}, {}};
+            return {*ended == today ? pays.today : pays.yesterday, {}, {}};
         if (isWorkingDay(settings, known, today)) return {0.0, {}, {}};
         return {};
     };
@@ -209,7 +241,7 @@ PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fil
     const OvertimeSoFar overtime =
         overtimeSoFar(settings, known, today, static_cast<int>(intoToday / fileTimeUnitsPerSecond));
     if (overtime.seconds == 0 && !overtime.runningSince) return shown;
-    const double overtimePay = overtimeHourlyPay(settings, known, civilDate(today)) * overtime.seconds / 3600.0;
+    const double overtimePay = hourlyOvertimePay(settings, known, today, pays.today) * overtime.seconds / 3600.0;
     shown.amount = shown.amount.value_or(0.0) + overtimePay;
     if (overtime.runningSince) {
         shown.overtimeSeconds = static_cast<std::int64_t>(intoToday / fileTimeUnitsPerSecond) - *overtime.runningSince;

@@ -11,15 +11,18 @@
 #include "model/day_lines.h"
 #include "model/imported_calendar.h"
 #include "model/overtime_file.h"
+#include "model/pay_history.h"
 #include "model/settings.h"
 
 // What decides a day besides the settings: the user's own days (holidays.txt) and the notices
-// imported into calendar.txt, both ascending by date as their readers give them; and the overtime
-// worked (overtime.txt), ascending by day and start.
+// imported into calendar.txt, both ascending by date as their readers give them; the overtime
+// worked (overtime.txt), ascending by day and start; and the pay settings of the days before today
+// (history.txt), ascending by date, which only the figures of past days ask for.
 struct KnownDays {
     std::span<const MarkedDay> userDays;
     CalendarImports imports;
     std::span<const OvertimePeriod> overtime{};
+    std::span<const PayPeriod> history{};
 };
 
 // The user's own days decide first, then the official calendar when it is on, then the week's
@@ -45,6 +48,18 @@ double dailyPay(const Settings& settings, CalendarImports imports, std::int64_t 
 // The working days of a calendar month by the week's pattern and the calendar when it is on.
 int workingDaysInMonth(const Settings& settings, CalendarImports imports, int year, int month);
 
+// dailyPay asked day after day: a month's working days are counted once for each month and
+// settings object in turn, so that a run of days costs one count a month.
+class DailyPays {
+public:
+    double of(const Settings& settings, CalendarImports imports, std::int64_t day);
+
+private:
+    const Settings* settings_ = nullptr;
+    int month_ = 0; // year * 12 + month
+    double pay_ = 0;
+};
+
 // What the shift of `day`, a working day's pay `pay` (dailyPay), has earned at the system time
 // `fileTime`: nothing before it starts (or on a day off), its pay so far inside it, its whole pay
 // once it has ended.
@@ -53,6 +68,11 @@ double shiftEarnedAt(const Settings& settings, KnownDays known, std::int64_t day
 // What the overtime of `day`, a working day's pay `pay`, has earned at the system time `fileTime`.
 double overtimeEarnedAt(const Settings& settings, KnownDays known, std::int64_t day, double pay,
                         std::uint64_t fileTime);
+
+// Seconds of work the shift of `day` has done at the system time `fileTime`, its break not
+// counted: 0 before it starts, all of them once it has ended; nothing on a day off.
+std::optional<double> shiftWorkedSecondsAt(const Settings& settings, KnownDays known, std::int64_t day,
+                                           std::uint64_t fileTime);
 
 // What the pet shows at an instant.
 struct PayShown {
@@ -69,6 +89,18 @@ struct PayShown {
 // pay; a working day, 0; else a day off. The overtime of that calendar day so far is added (on a
 // day off with some, the amount is its pay alone).
 PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime);
+
+// What a working day earns (dailyPay) today and yesterday, whose night shift may still run: all of
+// the month's working days the pet's decision counts, which a caller that asks on every frame
+// keeps for the day.
+struct ShownDayPays {
+    double today = 0;
+    double yesterday = 0;
+};
+ShownDayPays shownDayPays(const Settings& settings, CalendarImports imports, std::int64_t today);
+
+// payShownAt with those pays, for the instant's day.
+PayShown payShownAt(const Settings& settings, KnownDays known, std::uint64_t fileTime, ShownDayPays pays);
 
 // Where a period ends: its own end, or for one that runs, the start of the next shift that day or
 // else the day's midnight, in seconds after the midnight of the day it started on.

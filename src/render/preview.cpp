@@ -20,14 +20,11 @@ bool exportPreviewShowing(const std::wstring& path, Scene scene, double elapsed,
     return exportPreviewWithLines(path, scene, elapsed, shown, PetLines{}, scale);
 }
 
-namespace {
-
-// The picture `draw(canvas)` describes, `logicalHeight` units tall, rasterised at `scale` onto a
-// transparent picture of its own and written as a PNG.
-template <class Draw> bool exportPicture(const std::wstring& path, int logicalHeight, double scale, Draw draw) {
+bool exportDisplayList(const std::wstring& path, const DisplayList& list, int logicalWidth, int logicalHeight,
+                       double scale) {
     // Rows are addressed with int strides of four bytes a pixel.
-    if (!(scale >= 1) || petWidth * scale * logicalHeight * scale > INT_MAX / 4) return false;
-    const int width = static_cast<int>(std::lround(petWidth * scale));
+    if (!(scale >= 1) || logicalWidth * scale * logicalHeight * scale > INT_MAX / 4) return false;
+    const int width = static_cast<int>(std::lround(logicalWidth * scale));
     const int height = static_cast<int>(std::lround(logicalHeight * scale));
     std::vector<std::uint32_t> pixels;
     try {
@@ -35,26 +32,30 @@ template <class Draw> bool exportPicture(const std::wstring& path, int logicalHe
     } catch (const std::bad_alloc&) {
         return false;
     }
-    Canvas canvas;
-    draw(canvas);
-    rasterize(canvas.displayList(), scale, pixels.data(), width, height);
+    rasterize(list, scale, pixels.data(), width, height);
     return savePng(path, pixels.data(), width, height);
 }
 
-int heightWith(const PayShown& shown, const PetLines& lines) {
-    return petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value()));
+namespace {
+
+// The pet with `scene` drawn under its label and lines, at the height its lines take.
+template <class AnyScene>
+bool exportPet(const std::wstring& path, const AnyScene& scene, double elapsed, const PayShown& shown,
+               const PetLines& lines, double scale) {
+    Canvas canvas;
+    renderPetWithLines(canvas, scene, elapsed, shown, lines);
+    return exportDisplayList(path, canvas.displayList(), petWidth,
+                             petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())), scale);
 }
 
 } // namespace
 
 bool exportPreviewWithLines(const std::wstring& path, Scene scene, double elapsed, const PayShown& shown,
                             const PetLines& lines, double scale) {
-    return exportPicture(path, heightWith(shown, lines), scale,
-                         [&](Canvas& canvas) { renderPetWithLines(canvas, scene, elapsed, shown, lines); });
+    return exportPet(path, scene, elapsed, shown, lines, scale);
 }
 
 bool exportPreviewWithLines(const std::wstring& path, const PackScene& scene, double elapsed, const PayShown& shown,
                             const PetLines& lines, double scale) {
-    return exportPicture(path, heightWith(shown, lines), scale,
-                         [&](Canvas& canvas) { renderPetWithLines(canvas, scene, elapsed, shown, lines); });
+    return exportPet(path, scene, elapsed, shown, lines, scale);
 }

@@ -5,6 +5,10 @@
 #include "model/working_week.h"
 #include "render/pet.h"
 
+// Writes what `list` draws onto a transparent picture of width x height logical units at `scale`
+// pixels per unit, which need not be whole (each edge rounded), as a PNG file. True when written.
+bool exportDisplayList(const std::wstring& path, const DisplayList& list, int width, int height, double scale);
+
 // Writes the picture at `scale` pixels per logical unit (260·scale x 250·scale) with a
 // transparent background. True when the file was written.
 bool exportPreview(const std::wstring& path, Scene scene, double elapsed, double amount, int scale);

@@ -15,8 +15,8 @@ constexpr int firstPreviewYear = 1970;
 constexpr int lastPreviewYear = 9999;
 
 // The value of the ASCII digits text[from, from + count), or -1 when any of them is not one.
-int digitsAt(const std::wstring& text, std::size_t from, std::size_t count) {
-    return smallDigitsValue(std::wstring_view(text).substr(from, count)).value_or(-1);
+int digitsAt(std::wstring_view text, std::size_t from, std::size_t count) {
+    return smallDigitsValue(text.substr(from, count)).value_or(-1);
 }
 
 } // namespace
@@ -48,18 +48,30 @@ std::optional<double> previewElapsed(const std::wstring& text) {
     return value;
 }
 
+std::optional<CivilDate> previewDate(std::wstring_view text) {
+    if (text.size() != 10 || text[4] != L'-' || text[7] != L'-') return std::nullopt;
+    const CivilDate date{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
+    if (date.year < firstPreviewYear || date.year > lastPreviewYear || !isRealDate(date)) return std::nullopt;
+    return date;
+}
+
+std::optional<CivilDate> previewMonth(std::wstring_view text) {
+    if (text.size() != 7) return std::nullopt;
+    return previewDate(std::wstring(text) + L"-01");
+}
+
 std::optional<std::uint64_t> previewInstant(const std::wstring& text) {
     // "YYYY-MM-DD HH:MM" with ":SS" or without.
     if (text.size() != 16 && text.size() != 19) return std::nullopt;
-    if (text[4] != L'-' || text[7] != L'-' || text[10] != L' ' || text[13] != L':') return std::nullopt;
+    if (text[10] != L' ' || text[13] != L':') return std::nullopt;
     if (text.size() == 19 && text[16] != L':') return std::nullopt;
-    const CivilDate date{digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
+    const auto date = previewDate(std::wstring_view(text).substr(0, 10));
     const int hour = digitsAt(text, 11, 2);
     const int minute = digitsAt(text, 14, 2);
     const int second = text.size() == 19 ? digitsAt(text, 17, 2) : 0;
-    if (date.year < firstPreviewYear || date.year > lastPreviewYear || !isRealDate(date)) return std::nullopt;
+    if (!date) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-    return beijingFileTime(dayNumber(date), hour * 3600 + minute * 60 + second);
+    return beijingFileTime(dayNumber(*date), hour * 3600 + minute * 60 + second);
 }
 
 std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text) {
@@ -81,6 +93,8 @@ RunMode runMode(const Args& args) {
     if (has(args, L"--self-test")) return RunMode::modelSelfCheck;
     if (has(args, L"--import-notice")) return RunMode::noticeImport;
     if (has(args, L"--check-scene")) return RunMode::sceneCheck;
+    if (has(args, L"--history-csv")) return RunMode::historyExport;
+    if (has(args, L"--history-preview")) return RunMode::historyPreview;
     if (has(args, L"--tray-preview")) return RunMode::trayPreview;
     if (has(args, L"--preview") && !has(args, L"--settings-preview")) {
         return has(args, L"--settings") || has(args, L"--at") ? RunMode::weekPreview : RunMode::previewExport;

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/calendar.h"
 #include "render/tray_icon.h"
 
 using Args = std::vector<std::wstring>;
 
 // Process exit codes besides 0 (success) and 1 (a check failed or a file was not written).
-inline constexpr int exitBadSetup = 2; // settings path, mutex, "--elapsed", "--at", "--test-exit-after", "--test-clock"
+// settings path, mutex, "--elapsed", "--at", "--from", "--to", "--month", "--test-exit-after", "--test-clock"
+inline constexpr int exitBadSetup = 2;
 inline constexpr int exitNoDrawing = 3; // drawing library or host window missing
 
 // True when any element, the program path included, equals `name` exactly.
@@ -30,6 +32,13 @@ std::wstring selfTestReportPath(const Args& args, const std::wstring& configPath
 // value is out of range, not finite or below 0.
 std::optional<double> previewElapsed(const std::wstring& text);
 
+// A real date "YYYY-MM-DD" (digits and dashes exactly so, nothing around them) of the years 1970
+// to 9999; nothing for any other text.
+std::optional<CivilDate> previewDate(std::wstring_view text);
+
+// The first day of a month "YYYY-MM" of those years; nothing for any other text.
+std::optional<CivilDate> previewMonth(std::wstring_view text);
+
 // The system time of a Beijing wall-clock time "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD HH:MM" (digits
 // and separators exactly so, nothing around them), a real date of the years 1970 to 9999;
 // nothing for any other text.
@@ -39,12 +48,23 @@ std::optional<std::uint64_t> previewInstant(const std::wstring& text);
 // digits or a value beyond 4294967295. A minus sign negates modulo 2^32, as the C library does.
 std::optional<std::uint32_t> exitAfterDelay(const std::wstring& text);
 
-enum class RunMode { modelSelfCheck, noticeImport, sceneCheck, trayPreview, previewExport, weekPreview, desktop };
+enum class RunMode {
+    modelSelfCheck,
+    noticeImport,
+    sceneCheck,
+    historyExport,
+    historyPreview,
+    trayPreview,
+    previewExport,
+    weekPreview,
+    desktop
+};
 
 // "--self-test" wins over everything, then "--import-notice", then "--check-scene", then
-// "--tray-preview", then "--preview" without "--settings-preview" (a picture of a settings file's
-// working week when "--settings" or "--at" is given too); every other command line starts the
-// desktop program (which also runs the interface check and the settings-window capture).
+// "--history-csv", then "--history-preview", then "--tray-preview", then "--preview" without
+// "--settings-preview" (a picture of a settings file's working week when "--settings" or "--at" is
+// given too); every other command line starts the desktop program (which also runs the interface
+// check and the settings-window capture).
 RunMode runMode(const Args& args);
 
 // What "--tray-preview PICTURE --settings FILE --at INSTANT [--icon-size N] [--light]" asks for:

@@ -1,15 +1,20 @@
 #include "shell/entry.h"
 
+#include "base/file_io.h"
 #include "base/system_clock.h"
 #include "model/earnings.h"
+#include "model/history_csv.h"
 #include "model/imported_calendar.h"
 #include "model/scene_state.h"
 #include "model/self_check.h"
 #include "model/settings.h"
 #include "model/settings_file.h"
+#include "model/paid_days.h"
+#include "model/pay_history.h"
 #include "model/tray_figure.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "render/history_picture.h"
 #include "render/png.h"
 #include "render/preview.h"
 #include "render/program_icon.h"
@@ -42,51 +47,111 @@ int runPreviewExport(const Args& args) {
         : 1;
 }
 
-// The day files beside a settings file, only read, each as forgiving as ever.
+// The files beside a settings file that decide its days and their pay, only read, each as
+// forgiving as ever.
 struct DaysBeside {
     explicit DaysBeside(const std::wstring& settingsPath)
         : userDays(loadUserDays(userDaysPath(settingsPath))),
           calendar(loadImportedCalendar(importedCalendarPath(settingsPath))),
-          overtime(loadOvertime(overtimePath(settingsPath))) {}
-    KnownDays known() const { return {userDays.days, importsOf(calendar), overtime.periods}; }
+          overtime(loadOvertime(overtimePath(settingsPath))), history(loadPayHistory(payHistoryPath(settingsPath))) {}
+    KnownDays known() const { return {userDays.days, importsOf(calendar), overtime.periods, history.periods}; }
 
     UserDays userDays;
     ImportedCalendar calendar;
     OvertimeList overtime;
+    PayHistory history;
 };
+
+// A settings file and the files beside it, as the modes that only read them have them.
+struct SettingsRead {
+    Settings settings;
+    DaysBeside days;
+};
+
+// Nothing when the settings file is missing or invalid.
+std::optional<SettingsRead> readSettings(const std::wstring& settingsPath) {
+    auto settings = loadSettings(settingsPath);
+    if (!settings) return std::nullopt;
+    return SettingsRead{std::move(*settings), DaysBeside(settingsPath)};
+}
+
+// The instant of "--at", the present one without it; nothing when its text names no instant.
+std::optional<std::uint64_t> instantOf(const Args& args) {
+    if (!has(args, L"--at")) return fileTimeNow();
+    return previewInstant(arg(args, L"--at"));
+}
 
 // The pet as a settings file's working week shows it at an instant. Every argument is judged
 // before any file is read, and the settings file and the day files beside it are only read.
 int runWeekPreview(const Args& args) {
     if (!has(args, L"--settings")) return exitBadSetup;
-    std::optional<std::uint64_t> instant;
-    if (has(args, L"--at")) {
-        instant = previewInstant(arg(args, L"--at"));
-        if (!instant) return exitBadSetup;
-    }
+    const auto at = instantOf(args);
+    if (!at) return exitBadSetup;
     const auto elapsed = previewElapsed(arg(args, L"--elapsed"));
     const auto folder = sceneFolder(args);
     if (!elapsed || (folder && folder->empty())) return exitBadSetup;
 
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
-    const std::wstring settingsPath = arg(args, L"--settings");
-    const auto settings = loadSettings(settingsPath);
-    if (!settings) return 1;
-    const DaysBeside days(settingsPath);
-    const KnownDays known = days.known();
-    const std::uint64_t at = instant ? *instant : fileTimeNow();
-    const PayShown shown = payShownAt(*settings, known, at);
-    const PetLines lines = petLinesAt(*settings, known, at, settings->month ? monthEarnedAt(*settings, known, at) : 0);
+    const auto read = readSettings(arg(args, L"--settings"));
+    if (!read) return 1;
+    const Settings& settings = read->settings;
+    const KnownDays known = read->days.known();
+    const PayShown shown = payShownAt(settings, known, *at);
+    const PetLines lines = petLinesOf(settings, settings.month ? monthEarnedAt(settings, known, *at) : 0,
+                                      daysToPayday(settings, known, *at));
     const std::wstring path = arg(args, L"--preview");
     if (!folder)
-        return exportPreviewWithLines(path, sceneNamed(settings->style), *elapsed, shown, lines, sizeScale(*settings))
+        return exportPreviewWithLines(path, sceneNamed(settings.style), *elapsed, shown, lines, sizeScale(settings))
             ? 0
             : 1;
     const auto art = packForPreview(*folder);
     if (!art) return 1;
-    const PackScene scene{&*art, sceneStateAt(*settings, known, at)};
-    return exportPreviewWithLines(path, scene, *elapsed, shown, lines, sizeScale(*settings)) ? 0 : 1;
+    const PackScene scene{&*art, sceneStateAt(settings, known, *at)};
+    return exportPreviewWithLines(path, scene, *elapsed, shown, lines, sizeScale(settings)) ? 0 : 1;
+}
+
+// The file a switch names: empty when it names none, or only the next switch.
+std::wstring outputPath(const Args& args, std::wstring_view name) {
+    std::wstring path = arg(args, name);
+    return path.starts_with(L"--") ? std::wstring() : path;
+}
+
+// The days of a settings file from "--from" to "--to" at an instant, as the pay history's export
+// writes them, to the file "--history-csv" names, through an atomic replace. Every argument is
+// judged before any file is read; the settings file and the files beside it are only read.
+int runHistoryExport(const Args& args) {
+    const std::wstring out = outputPath(args, L"--history-csv");
+    if (out.empty() || !has(args, L"--settings")) return exitBadSetup;
+    const auto from = previewDate(arg(args, L"--from"));
+    const auto to = previewDate(arg(args, L"--to"));
+    if (!from || !to || *from > *to) return exitBadSetup;
+    const auto at = instantOf(args);
+    if (!at) return exitBadSetup;
+
+    const auto read = readSettings(arg(args, L"--settings"));
+    if (!read) return 1;
+    const std::vector<PaidDay> days = paidDays(read->settings, read->days.known(), dayNumber(*from), dayNumber(*to), *at);
+    return replaceFileAtomically(out, historyCsv(days)) ? 0 : 1;
+}
+
+// The pay history's picture of a month ("--month", else the instant's) at an instant, at 96 dpi,
+// for a settings file, to the PNG file "--history-preview" names. Every argument is judged before
+// any file is read; the settings file and the files beside it are only read.
+int runHistoryPreview(const Args& args) {
+    const std::wstring out = outputPath(args, L"--history-preview");
+    if (out.empty() || !has(args, L"--settings")) return exitBadSetup;
+    const auto at = instantOf(args);
+    if (!at) return exitBadSetup;
+    const auto month = has(args, L"--month") ? previewMonth(arg(args, L"--month")) : civilDate(beijingDay(*at));
+    if (!month) return exitBadSetup;
+
+    const DrawingLibrary drawing;
+    if (!drawing.started()) return exitNoDrawing;
+    const auto read = readSettings(arg(args, L"--settings"));
+    if (!read) return 1;
+    const HistoryMonth shown = historyMonth(read->settings, read->days.known(), month->year, month->month, *at);
+    return exportHistoryPicture(out, shown, read->settings.mask, 1) ? 0 : 1;
 }
 
 // The notification-area icon as a settings file's working week shows it at an instant: its figure,
@@ -97,10 +162,9 @@ int runTrayPreview(const Args& args) {
     if (!request) return exitBadSetup;
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
-    const auto settings = loadSettings(request->settings);
-    if (!settings) return 1;
-    const DaysBeside days(request->settings);
-    const auto figure = trayFigure(*settings, payShownAt(*settings, days.known(), request->at));
+    const auto read = readSettings(request->settings);
+    if (!read) return 1;
+    const auto figure = trayFigure(read->settings, payShownAt(read->settings, read->days.known(), request->at));
     const IconPicture icon =
         figure ? trayFigureIcon(*figure, request->theme, request->size) : programIcon(request->size);
     return saveStraightPng(request->picture, icon.pixels.data(), icon.size, icon.size) ? 0 : 1;
@@ -148,6 +212,8 @@ int runProgram(const Args& args) {
     if (mode == RunMode::trayPreview) return runTrayPreview(args);
     if (mode == RunMode::noticeImport) return runNoticeImport(args);
     if (mode == RunMode::sceneCheck) return runSceneCheck(args);
+    if (mode == RunMode::historyExport) return runHistoryExport(args);
+    if (mode == RunMode::historyPreview) return runHistoryPreview(args);
 
     const bool testing = has(args, L"--self-test") || has(args, L"--ui-self-test");
     const bool previewMode = has(args, L"--preview");

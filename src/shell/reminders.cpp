@@ -3,6 +3,7 @@
 #include "shell/reminders.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/amount_text.h"
 #include "model/calendar.h"
@@ -40,15 +41,19 @@ std::vector<Reminder> remindersDue(const Settings& settings, KnownDays known, st
     const std::uint64_t after = std::max(since, now > latestReminder ? now - latestReminder - 1 : 0);
     if (after >= now) return due;
     const auto falls = [&](std::uint64_t moment) { return moment > after && moment <= now; };
+    // In the order of their moments, one found later after one of the same moment: the few there
+    // are go straight to their place.
+    const auto add = [&](Reminder reminder) {
+        due.insert(std::ranges::upper_bound(due, reminder.moment, {}, &Reminder::moment), reminder);
+    };
     // A shift starts on its own day and ends on it or, at night, on the next.
     for (std::int64_t day = beijingDay(after) - 1; day <= beijingDay(now); ++day) {
         if (!isWorkingDay(settings, known, civilDate(day))) continue;
         const ShiftMoments shift = shiftMoments(settings, day);
         if (settings.remind.payday && falls(shift.start) && isPayday(settings, known, day))
-            due.push_back({ReminderKind::payday, day, shift.start});
-        if (settings.remind.shiftEnd && falls(shift.end)) due.push_back({ReminderKind::shiftEnd, day, shift.end});
+            add({ReminderKind::payday, day, shift.start});
+        if (settings.remind.shiftEnd && falls(shift.end)) add({ReminderKind::shiftEnd, day, shift.end});
     }
-    std::ranges::stable_sort(due, {}, &Reminder::moment);
     return due;
 }
 
@@ -59,4 +64,10 @@ std::wstring reminderText(const Settings& settings, KnownDays known, const Remin
     const double earned = shiftEarnedAt(settings, known, reminder.day, pay, reminder.moment) +
         overtimeEarnedAt(settings, known, reminder.day, pay, reminder.moment);
     return filledText(TextKey::shiftEndReminder, {wageText(earned)});
+}
+
+std::vector<Reminder> ReminderWatch::look(const Settings* inForce, KnownDays known, std::uint64_t now) {
+    const std::optional<std::uint64_t> since = std::exchange(last_, now);
+    if (!inForce || !since) return {};
+    return remindersDue(*inForce, known, *since, now);
 }

@@ -4,6 +4,7 @@
 // Portable and free of Windows types: decided and worded here, put up by the tray.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,3 +35,15 @@ std::vector<Reminder> remindersDue(const Settings& settings, KnownDays known, st
 // day's overtime as far as it has gone at the reminder's moment, "下班啦！" alone with money
 // masked; "今天发薪！".
 std::wstring reminderText(const Settings& settings, KnownDays known, const Reminder& reminder);
+
+// The reminders of a running program, from one look to the next: each look tells what fell due
+// since the one before. The first look tells nothing (a program started after a moment does not
+// tell it), nor does a look at a moment before the last (the clock was put back); a look with
+// nothing in force, or while reminders may not be told, lets what fell due pass.
+class ReminderWatch {
+public:
+    std::vector<Reminder> look(const Settings* inForce, KnownDays known, std::uint64_t now);
+
+private:
+    std::optional<std::uint64_t> last_;
+};

@@ -83,6 +83,7 @@ WorkingWeekEntry workingWeekEntry(const Settings& settings, std::int64_t today) 
     entry.month = settings.month;
     if (settings.payday) entry.payday = wideDecimal(*settings.payday);
     entry.noCapture = settings.noCapture;
+    entry.remind = settings.remind;
     if (settings.hotkey) {
         const std::string text = hotkeyText(*settings.hotkey);
         entry.hotkey.assign(text.begin(), text.end());
@@ -158,6 +159,7 @@ std::optional<Settings> parseWorkingWeek(const WorkingWeekEntry& entry, const Se
     if (!typedHotkey(entry.hotkey, next.hotkey)) return refuse(WeekPage::pet, shownText(TextKey::hotkeyMessage));
     next.month = entry.month;
     next.noCapture = entry.noCapture;
+    next.remind = entry.remind;
     next.payday.reset();
     if (const std::wstring_view payday = trimmed(std::wstring_view(entry.payday)); !payday.empty()) {
         const auto day = payday.size() <= 2 ? smallDigitsValue(payday) : std::nullopt;

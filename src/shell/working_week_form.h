@@ -87,6 +87,8 @@ enum WorkingWeekControl : int {
     captureNote = workingWeekBase + 104,
     paydayLabel = workingWeekBase + 105,
     paydayNote = workingWeekBase + 106,
+    remindShiftEndBox = workingWeekBase + 107,
+    remindPaydayBox = workingWeekBase + 108,
 };
 
 // What the working-week window's fields hold.
@@ -116,6 +118,7 @@ struct WorkingWeekEntry {
     bool month = false;     // the month's line
     std::wstring payday{};  // the day of the month wages come, 1 to 31; blank: none
     bool noCapture = false; // out of screen captures
+    Reminders remind{};
 };
 
 // The fields filled with `settings` on the day `today`: the wage and times as the settings file

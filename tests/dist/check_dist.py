@@ -104,7 +104,8 @@ def check_contents(contents, version, copy_folders):
     expect(f"brindlework {version} 使用说明" in text and "@" not in text, "the guide's version is not filled in")
     for fact in ["%LOCALAPPDATA%\\Quillmere\\settings.ini", "holidays.txt", "开机启动",
                  "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "退出 brindlework",
-                 "内置 {} 年至 {} 年的放假安排".format(*built_in_years()), "导入放假通知", "calendar.txt"]:
+                 "内置 {} 年至 {} 年的放假安排".format(*built_in_years()), "导入放假通知", "calendar.txt",
+                 "收入记录", "history.txt"]:
         expect(fact in text, f"the guide does not mention {fact}")
 
     licence = contents.get("LICENSE", b"").decode("utf-8", errors="replace").replace("\r\n", "\n")

@@ -1,7 +1,6 @@
 // China's calendar on the desktop as its user meets it when a year is missing: the notifications
 // of the tray at start-up and when the day turns, one after the other with the hide key's, and
 // none where they are not wanted. The program runs on a test clock (--test-clock).
-#include <sstream>
 #include <thread>
 
 #include "desktop.h"
@@ -18,20 +17,6 @@ const std::string year2028Awaited =
     "尚未导入 2028 年的法定节假日安排。国务院发布通知后，可在“工作周与更多设置”中导入。";
 const std::string hideKeyTaken =
     "隐藏快捷键 ctrl+alt+shift+b 已被其他程序占用，未能启用。可在“工作周与更多设置…”里换一个。";
-
-// The texts of the tray's notifications on the screen, as the probe reads them.
-std::vector<std::string> balloons() {
-    std::istringstream lines(probe("balloons"));
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // Wine's balloon window can be seen before its text is set (when a notification replaces
-        // another under load): it shows nothing yet.
-        const std::string text = line.substr(line.find(' ') + 1);
-        if (!text.empty()) texts.push_back(text);
-    }
-    return texts;
-}
 
 using Clock = std::chrono::steady_clock;
 

@@ -442,6 +442,19 @@ void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then) 
     }
 }
 
+std::vector<std::string> balloons() {
+    std::istringstream lines(probe("balloons"));
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Wine's balloon window can be seen before its text is set (when a notification replaces
+        // another under load): it shows nothing yet.
+        const std::string text = line.substr(line.find(' ') + 1);
+        if (!text.empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
 std::optional<std::pair<int, int>> trayIcon() {
     const auto trays = windowsTitled("Wine System Tray");
     if (trays.empty()) return std::nullopt;

@@ -122,17 +122,19 @@ std::optional<Geometry> openMenu(int x, int y);
 // Steps down the program menu to its items (the first Down reaches the first item).
 inline constexpr int settingsItem = 5;
 inline constexpr int workingWeekItem = 6;
-inline constexpr int restTodayItem = 7;
-inline constexpr int workTodayItem = 8;
-inline constexpr int overtimeItem = 9;
-inline constexpr int smoothPaceItem = 10;
-inline constexpr int ecoPaceItem = 11;
-inline constexpr int stillPaceItem = 12;
-inline constexpr int clickThroughItem = 13;
-inline constexpr int maskItem = 14;
-inline constexpr int opacityItem = 15;
-inline constexpr int sizeItem = 16;
-inline constexpr int startWithWindowsItem = 17;
+inline constexpr int historyItem = 7;
+inline constexpr int restTodayItem = 8;
+inline constexpr int workTodayItem = 9;
+inline constexpr int overtimeItem = 10;
+inline constexpr int smoothPaceItem = 11;
+inline constexpr int ecoPaceItem = 12;
+inline constexpr int stillPaceItem = 13;
+inline constexpr int clickThroughItem = 14;
+inline constexpr int maskItem = 15;
+inline constexpr int trayAmountItem = 16;
+inline constexpr int opacityItem = 17;
+inline constexpr int sizeItem = 18;
+inline constexpr int startWithWindowsItem = 19;
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {
@@ -170,6 +172,9 @@ void enterInFirstField(const ScreenWindow& form, const std::string& text);
 // Opens the program menu on the pet and picks the item `downs` steps from the top; `then` are
 // further keys before Return (into a submenu).
 void chooseFromPetMenu(const Geometry& pet, int downs, const std::string& then = "");
+
+// The texts of the tray's notifications on the screen, as the probe reads them.
+std::vector<std::string> balloons();
 
 // Wine shows notification-area icons in a small window of its own; ours is the first there (see
 // docs/wine.md, Tray icons in a window of Wine's own).

@@ -4,6 +4,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ fs::path userSettingsFolder(Program program);
 fs::path temporaryFolder(Program program);
 
 std::string readBytes(const fs::path& path);
+// The names of what a folder holds.
+std::set<std::string> namesIn(const fs::path& folder);
 void writeBytes(const fs::path& path, const std::string& bytes);
 
 // Every change made inside a folder while the watch lives, as Linux reports it: an entry created

@@ -17,6 +17,8 @@ constexpr int countdownBox = 58;
 constexpr int monthLineBox = 140;
 constexpr int paydayField = 141;
 constexpr int noCaptureBox = 142;
+constexpr int remindShiftEndBox = 146;
+constexpr int remindPaydayBox = 147;
 constexpr int wageLabel = 61;
 constexpr int calendarYearsNote = 62;
 constexpr int skippedLinesBox = 59;
@@ -99,9 +101,10 @@ TEST_F(WorkingWeekDesktop, EveryFieldIsSetFromTheKeyboardAndSavedTogether) {
     pressKeys("space Tab");
     typeText("Ctrl+Alt+Shift+B");
 
-    // On past the month's line, payday and the capture switch, through the buttons and round to
-    // the page's start; Save keeps the default border throughout.
-    for (const int next : {monthLineBox, paydayField, noCaptureBox, cancelButton, saveButton, countdownBox}) {
+    // On past the month's line, payday, the capture switch and the reminders, through the buttons
+    // and round to the page's start; Save keeps the default border throughout.
+    for (const int next : {monthLineBox, paydayField, noCaptureBox, remindShiftEndBox, remindPaydayBox, cancelButton,
+                           saveButton, countdownBox}) {
         pressKeys("Tab");
         EXPECT_EQ(focusedControl(), std::to_string(next));
         EXPECT_EQ(probe("buttons week"), "save=default cancel=plain") << "focus on " << next;

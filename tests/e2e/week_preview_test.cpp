@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <set>
 
 #include "harness.h"
 #include "image.h"
@@ -188,6 +187,23 @@ TEST_P(WeekPreview, AFifoIsNeverWaitedFor) {
     const auto drawn = readPng(picture);
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(showsTheRestLabel(*drawn));
+}
+
+// "本月已赚" follows history.txt as the pet's does: a history that says what the settings say changes
+// nothing, one with a lower wage before the 15th shows a smaller figure.
+TEST_P(WeekPreview, TheMonthsLineFollowsHistoryTxt) {
+    plant(officeWeek + "month=1\n");
+    const std::string instant = "2026-12-16 12:00";
+    const Image withoutHistory = at(instant);
+    const std::string keys = " start=09:00 end=18:00 workdays=12345 holidays=cn\n";
+    writeBytes(week / "history.txt", "- wage=350.00" + keys);
+    EXPECT_EQ(at(instant).pixels, withoutHistory.pixels);
+    writeBytes(week / "history.txt", "- wage=300.00" + keys + "2026-12-15 wage=350.00" + keys);
+    const Image withARaise = at(instant);
+    EXPECT_EQ(withARaise.height, withoutHistory.height);
+    EXPECT_NE(withARaise.pixels, withoutHistory.pixels);
+    writeBytes(week / "history.txt", "- wage=300.00" + keys + "2026-12-01 wage=350.00" + keys);
+    EXPECT_EQ(at(instant).pixels, withoutHistory.pixels) << "a raise from the month's first day";
 }
 
 // Without holidays.txt the preview finds none and makes nothing in the folder, not even for a

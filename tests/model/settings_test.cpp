@@ -316,6 +316,24 @@ TEST(ParseWorkingWeek, SetsChangesAndClearsTheHideKeyAndKeepsTheMenusChoices) {
     }
 }
 
+// The pet page's two reminder boxes fill from the reminders in force and save as they are ticked;
+// the amount in the icon, a menu choice, stays.
+TEST(ParseWorkingWeek, TheRemindersAsTheirBoxesSayAndTheIconKept) {
+    Settings current{350, at(9), at(18), "farm", true, 100, 100};
+    current.trayAmount = true;
+    for (const Reminders remind :
+         {Reminders{true, false}, Reminders{false, true}, Reminders{true, true}, Reminders{}}) {
+        WorkingWeekEntry entry = workingWeekEntry(current);
+        EXPECT_EQ(entry.remind, current.remind);
+        entry.remind = remind;
+        const auto parsed = parseEntry(entry, current);
+        ASSERT_TRUE(parsed.settings) << parsed.error;
+        EXPECT_EQ(parsed.settings->remind, remind) << remind.shiftEnd << remind.payday;
+        EXPECT_TRUE(parsed.settings->trayAmount);
+        current = *parsed.settings;
+    }
+}
+
 TEST(ParseWorkingWeek, TheFirstFailingRuleGivesItsMessage) {
     const WorkingWeekEntry valid{L"350", L"09:00", L"18:00", L"12:00", L"13:00"};
     struct Case {

@@ -9,19 +9,56 @@
 
 namespace {
 
-// The tray icon's tip cannot be read from outside under Wine (its tray keeps no tooltip a window
-// shows): the program's own calls of Shell_NotifyIconW are watched from inside it instead, through
-// its import table, from the first ask on.
+// The tray icon's tip and picture cannot be read from outside under Wine (its tray keeps no tooltip
+// a window shows, and an icon's bitmaps are the program's): the program's own calls of
+// Shell_NotifyIconW are watched from inside it instead, through its import table, from the first
+// ask on. A picture is read as it is given, while its icon is sure to be there.
 using NotifyIcon = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAW);
 NotifyIcon notifyIcon = nullptr;
 wchar_t lastTip[128] = L"";
+constexpr int largestIcon = 256;
+TrayIconRecord iconRecord{};
+HWND iconWindow = nullptr;
+DWORD iconPixels[largestIcon * largestIcon];
+
+void keepPicture(const NOTIFYICONDATAW& data, DWORD message) {
+    ++iconRecord.icons;
+    iconRecord.message = message;
+    iconWindow = data.hWnd;
+    iconRecord.id = data.uID;
+    iconRecord.size = 0;
+    ICONINFO info{};
+    if (!GetIconInfo(data.hIcon, &info)) return;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    if (info.hbmColor && bitmap.bmWidth == bitmap.bmHeight && bitmap.bmWidth > 0 && bitmap.bmWidth <= largestIcon) {
+        BITMAPINFO picture{};
+        picture.bmiHeader.biSize = sizeof picture.bmiHeader;
+        picture.bmiHeader.biWidth = bitmap.bmWidth;
+        picture.bmiHeader.biHeight = -bitmap.bmHeight; // rows top-down
+        picture.bmiHeader.biPlanes = 1;
+        picture.bmiHeader.biBitCount = 32;
+        picture.bmiHeader.biCompression = BI_RGB;
+        const HDC screen = GetDC(nullptr);
+        if (GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(bitmap.bmHeight), iconPixels, &picture,
+                      DIB_RGB_COLORS) == bitmap.bmHeight)
+            iconRecord.size = static_cast<unsigned long>(bitmap.bmWidth);
+        ReleaseDC(nullptr, screen);
+    }
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+}
 
 BOOL WINAPI notifyIconWatched(DWORD message, PNOTIFYICONDATAW data) {
-    if (data && (data->uFlags & NIF_TIP)) lstrcpynW(lastTip, data->szTip, ARRAYSIZE(lastTip));
+    if (data && (data->uFlags & NIF_TIP)) {
+        lstrcpynW(lastTip, data->szTip, ARRAYSIZE(lastTip));
+        ++iconRecord.tips;
+    }
+    if (data && (data->uFlags & NIF_ICON) && (message == NIM_ADD || message == NIM_MODIFY)) keepPicture(*data, message);
     return notifyIcon(message, data);
 }
 
-bool watchTips() {
+bool watchNotifyIcon() {
     if (notifyIcon) return true;
     // The watcher must outlive the hook that loaded it.
     HMODULE self = nullptr;
@@ -63,6 +100,20 @@ void writeLastTip() {
     CloseHandle(file);
 }
 
+// What was seen of the pictures, and the last one, in the temporary folder's probe icon file.
+void writeLastIcon(HWND host) {
+    wchar_t path[MAX_PATH + 64] = {};
+    GetTempPathW(MAX_PATH, path);
+    lstrcatW(path, probeIconFile);
+    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    iconRecord.hostWindow = iconWindow == host ? 1 : 0;
+    DWORD written = 0;
+    WriteFile(file, &iconRecord, sizeof iconRecord, &written, nullptr);
+    WriteFile(file, iconPixels, iconRecord.size * iconRecord.size * sizeof(DWORD), &written, nullptr);
+    CloseHandle(file);
+}
+
 // The window's rectangle as it would be at `dpi`: the same top-left corner, the size scaled from
 // the window's present DPI.
 RECT suggestedRect(HWND window, UINT dpi) {
@@ -85,7 +136,11 @@ bool deliver(const MSG& msg) {
         return true;
     }
     if (msg.message == RegisterWindowMessageW(probeTipMessage)) {
-        if (watchTips()) writeLastTip();
+        if (watchNotifyIcon()) writeLastTip();
+        return true;
+    }
+    if (msg.message == RegisterWindowMessageW(probeIconMessage)) {
+        if (watchNotifyIcon()) writeLastIcon(msg.hwnd);
         return true;
     }
     if (msg.message == RegisterWindowMessageW(probeMoveMessage)) {

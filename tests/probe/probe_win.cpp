@@ -22,6 +22,13 @@
 //   probe.exe balloons                     each tray notification on the screen: its window and text
 //   probe.exe tray-tip SETTINGS            the tip the program last gave its tray icon since the probe
 //                                          first asked (nothing before), read inside the program
+//   probe.exe tray-icon SETTINGS           the same of its pictures: "icons N tips N add|modify|none
+//                                          host|other id N size N", then the last picture's rows of
+//                                          0xAARRGGBB pixels in hexadecimal
+//   probe.exe host-display-changed SETTINGS
+//   probe.exe setting-changed SETTINGS [AREA]
+//                                          what the system sends the program's host window when the
+//                                          display changed, or a setting of that area
 //   probe.exe cover MILLISECONDS           a full-screen program: a topmost window over the whole
 //                                          primary monitor, titled "probe full screen", for that long
 //   probe.exe session SETTINGS CHANGE      what the system tells a program when its session is
@@ -36,9 +43,12 @@
 #include <wtsapi32.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,6 +80,7 @@ HWND visibleWindow(const wchar_t* className) {
 HWND form(const std::wstring& which) {
     if (which == L"week") return visibleWindow(windowClass::workingWeek);
     if (which == L"import") return visibleWindow(windowClass::noticeImport);
+    if (which == L"history") return visibleWindow(windowClass::history);
     return which == L"settings" ? visibleWindow(windowClass::settings) : nullptr;
 }
 
@@ -128,6 +139,16 @@ int printControls(const std::wstring& which) {
         printUtf8(text);
         std::printf("\n");
     }
+    return 0;
+}
+
+// Where the form's client area begins on the screen.
+int printClientOrigin(const std::wstring& which) {
+    const HWND window = form(which);
+    if (!window) return fail("no such form");
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("%ld %ld\n", origin.x, origin.y);
     return 0;
 }
 
@@ -205,15 +226,17 @@ int movePet(const std::wstring& settingsPath, int x, int y) {
     return deliverInProgram(pet, probeMoveMessage, static_cast<WPARAM>(x), static_cast<LPARAM>(y));
 }
 
-// Sent, not posted: the system sends these, and one of them may carry a pointer.
-int tellPet(const std::wstring& settingsPath, UINT message, WPARAM wParam, LPARAM lParam) {
-    const HWND pet = petOf(settingsPath);
-    if (!pet) return fail("no pet for that settings file");
+// Sent, not posted: the system sends these, and one of them may carry a pointer (a setting
+// change's area, which the system hands over to the program with the message, as it does here).
+int tell(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!window) return fail("no such window for that settings file");
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(pet, message, wParam, lParam, SMTO_NORMAL, 5000, &result)
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result)
         ? 0
-        : fail("the pet did not answer");
+        : fail("the window did not answer");
 }
+
+LPARAM screenSize() { return MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
 
 void writeLine(const std::wstring& file, const std::string& line) {
     const UniqueKernelHandle out(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
@@ -286,20 +309,57 @@ int printBalloons() {
     return 0;
 }
 
+// The file the hook wrote in the temporary folder once it did what `message` asks; nothing, said,
+// when it did not.
+std::optional<std::string> hookFile(HWND host, const wchar_t* message, const wchar_t* name) {
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + name;
+    DeleteFileW(path.c_str());
+    if (deliverInProgram(host, message, 0, 0) != 0) return std::nullopt;
+    const UniqueKernelHandle opened =
+        ownFileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!opened) {
+        fail("the program's tray icon is not watched");
+        return std::nullopt;
+    }
+    std::string bytes(GetFileSize(opened.get(), nullptr), '\0');
+    DWORD read = 0;
+    ReadFile(opened.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    bytes.resize(read);
+    return bytes;
+}
+
+int printTrayIcon(const std::wstring& settingsPath) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    const auto read = hookFile(host, probeIconMessage, probeIconFile);
+    if (!read) return 1;
+    const std::string& bytes = *read;
+    TrayIconRecord record{};
+    if (bytes.size() < sizeof record) return fail("the hook's icon file is cut short");
+    std::memcpy(&record, bytes.data(), sizeof record);
+    const std::size_t pixels = std::size_t{record.size} * record.size;
+    if (bytes.size() != sizeof record + pixels * sizeof(std::uint32_t))
+        return fail("the hook's icon file is cut short");
+    const char* message = record.icons == 0 ? "none" : record.message == NIM_ADD ? "add" : "modify";
+    std::printf("icons %lu tips %lu %s %s id %lu size %lu\n", record.icons, record.tips, message,
+                record.hostWindow ? "host" : "other", record.id, record.size);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, bytes.data() + sizeof record + i * sizeof pixel, sizeof pixel);
+        std::printf(i % record.size + 1 == record.size ? "%08x\n" : "%08x ", pixel);
+    }
+    return 0;
+}
+
 int printTrayTip(const std::wstring& settingsPath) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
-    wchar_t folder[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH, folder);
-    const std::wstring path = std::wstring(folder) + probeTipFile;
-    DeleteFileW(path.c_str());
-    if (const int failed = deliverInProgram(host, probeTipMessage, 0, 0)) return failed;
-    const UniqueKernelHandle opened =
-        ownFileHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!opened) return fail("the program's tips are not watched");
-    std::wstring tip(GetFileSize(opened.get(), nullptr) / sizeof(wchar_t), L'\0');
-    DWORD read = 0;
-    ReadFile(opened.get(), tip.data(), static_cast<DWORD>(tip.size() * sizeof(wchar_t)), &read, nullptr);
+    const auto bytes = hookFile(host, probeTipMessage, probeTipFile);
+    if (!bytes) return 1;
+    std::wstring tip(bytes->size() / sizeof(wchar_t), L'\0');
+    std::memcpy(tip.data(), bytes->data(), tip.size() * sizeof(wchar_t));
     printUtf8(tip);
     return 0;
 }
@@ -381,29 +441,33 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"buttons") return printDefaultButtons(argc > 2 ? argv[2] : L"settings");
     if (verb == L"controls" && argc > 2) return printControls(argv[2]);
     if (verb == L"focus" && argc > 2) return printFocus(argv[2]);
+    if (verb == L"client" && argc > 2) return printClientOrigin(argv[2]);
     if (verb == L"remove-tray-icon" && argc > 2) return removeTrayIcon(argv[2]);
     if (verb == L"taskbar-created") return broadcastTaskbarCreated();
     if (verb == L"dpi-changed" && argc > 4)
         return changeDpi(argv[2], argv[3], static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10)));
     if (verb == L"move-pet" && argc > 4) return movePet(argv[2], number(argv[3]), number(argv[4]));
-    if (verb == L"display-changed" && argc > 2) {
-        return tellPet(argv[2], WM_DISPLAYCHANGE, 32,
-                       MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
-    }
-    if (verb == L"work-area-changed" && argc > 2) return tellPet(argv[2], WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    if (verb == L"display-changed" && argc > 2) return tell(petOf(argv[2]), WM_DISPLAYCHANGE, 32, screenSize());
+    if (verb == L"work-area-changed" && argc > 2) return tell(petOf(argv[2]), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
     if (verb == L"hold-hotkey" && argc > 3) return holdHotkey(argv[2], argv[3]);
     if (verb == L"window" && argc > 6)
         return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
     if (verb == L"tray-tip" && argc > 2) return printTrayTip(argv[2]);
+    if (verb == L"tray-icon" && argc > 2) return printTrayIcon(argv[2]);
+    if (verb == L"host-display-changed" && argc > 2)
+        return tell(hostWindow(argv[2]), WM_DISPLAYCHANGE, 32, screenSize());
+    if (verb == L"setting-changed" && argc > 2)
+        return tell(hostWindow(argv[2]), WM_SETTINGCHANGE, 0, argc > 3 ? reinterpret_cast<LPARAM>(argv[3]) : 0);
     if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     if (verb == L"clipboard" && argc > 2) return putOnClipboard(argv[2]);
     return fail(
-        "usage: probe buttons [settings|week|import] | controls settings|week|import | focus settings|week|import | "
-        "clipboard FILE | "
+        "usage: probe buttons [settings|week|import] | controls settings|week|import|history | "
+        "focus settings|week|import|history | client settings|week|import|history | clipboard FILE | "
         "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
         "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
         "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
-        "session SETTINGS CHANGE | tray-tip SETTINGS");
+        "session SETTINGS CHANGE | tray-tip SETTINGS | tray-icon SETTINGS | host-display-changed SETTINGS | "
+        "setting-changed SETTINGS [AREA]");
 }

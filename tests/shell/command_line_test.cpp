@@ -52,6 +52,14 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
         {{L"p", L"--settings", L"s.ini", L"--at", L"2026-10-01 10:00"}, RunMode::desktop},
         {{L"p", L"--self-test", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::modelSelfCheck},
         {{L"p", L"--preview", L"x.png", L"--settings-preview", L"y", L"--settings", L"s.ini"}, RunMode::desktop},
+        {{L"p", L"--history-csv", L"d.csv", L"--settings", L"s.ini"}, RunMode::historyExport},
+        {{L"p", L"--history-csv"}, RunMode::historyExport},
+        {{L"p", L"--preview", L"x.png", L"--history-csv", L"d.csv", L"--settings", L"s.ini"}, RunMode::historyExport},
+        {{L"p", L"--import-notice", L"n.txt", L"--history-csv", L"d.csv"}, RunMode::noticeImport},
+        {{L"p", L"--self-test", L"--history-csv", L"d.csv"}, RunMode::modelSelfCheck},
+        {{L"p", L"--history-preview", L"h.png", L"--settings", L"s.ini"}, RunMode::historyPreview},
+        {{L"p", L"--history-preview", L"h.png", L"--preview", L"x.png", L"--settings", L"s.ini"}, RunMode::historyPreview},
+        {{L"p", L"--history-preview", L"h.png", L"--history-csv", L"d.csv"}, RunMode::historyExport},
         {{L"p", L"--tray-preview", L"i.png", L"--settings", L"s.ini"}, RunMode::trayPreview},
         {{L"p", L"--tray-preview"}, RunMode::trayPreview},
         {{L"p", L"--preview", L"x.png", L"--tray-preview", L"i.png"}, RunMode::trayPreview},
@@ -117,6 +125,27 @@ TEST(PreviewInstant, ABeijingWallClockTimeToTheMinuteOrTheSecond) {
         {L"+026-10-01 10:00", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(previewInstant(c.text), c.instant) << std::wstring(c.text).size();
+}
+
+TEST(PreviewDate, ARealDateOfThePreviewsYearsWrittenExactly) {
+    struct Case {
+        const wchar_t* text;
+        std::optional<CivilDate> date;
+    };
+    const Case cases[] = {
+        {L"2026-10-01", CivilDate{2026, 10, 1}}, {L"2028-02-29", CivilDate{2028, 2, 29}},
+        {L"1970-01-01", CivilDate{1970, 1, 1}},  {L"9999-12-31", CivilDate{9999, 12, 31}},
+        {L"2026-02-29", std::nullopt},           {L"2026-04-31", std::nullopt},
+        {L"1969-12-31", std::nullopt},           {L"2026-1-01", std::nullopt},
+        {L"2026/10/01", std::nullopt},           {L"2026-10-01 ", std::nullopt},
+        {L"2026-10-01 10:00", std::nullopt},     {L"", std::nullopt},
+        {L"+026-10-01", std::nullopt},           {L"\uFF12026-10-01", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(previewDate(c.text), c.date) << std::wstring(c.text).size();
+    EXPECT_EQ(previewMonth(L"2026-12"), (CivilDate{2026, 12, 1}));
+    EXPECT_EQ(previewMonth(L"1970-01"), (CivilDate{1970, 1, 1}));
+    for (const wchar_t* text : {L"2026-13", L"2026-00", L"1969-12", L"2026-1", L"2026-12-01", L"", L"2026/12"})
+        EXPECT_EQ(previewMonth(text), std::nullopt) << std::wstring(text).size();
 }
 
 TEST(TrayPreviewRequest, APictureASettingsFileAnInstantAndTheIconsSizeAndTheme) {

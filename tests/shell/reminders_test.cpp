@@ -139,4 +139,34 @@ TEST(ReminderText, TheShiftsWholePayWithItsDaysOvertimeUnlessMasked) {
               L"今天发薪！");
 }
 
+// The running program's looks, one a second and with gaps: each tells what fell due since the one
+// before, none what fell before the first or while nothing could be told.
+TEST(ReminderWatch, TellsEachMomentOnceFromTheFirstLookOn) {
+    const Settings settings = office();
+    struct Look {
+        const char* what;
+        bool inForce;
+        std::uint64_t now;
+        std::vector<Reminder> told;
+    };
+    const Reminder mondayEnds{ReminderKind::shiftEnd, monday, mondayEnd};
+    const std::uint64_t tuesdayEnd = mondayEnd + 86400 * aSecond;
+    const std::uint64_t wednesdayEnd = tuesdayEnd + 86400 * aSecond;
+    const Look looks[] = {
+        {"started a second after Monday's end", true, mondayEnd + aSecond, {}},
+        {"a second on", true, mondayEnd + 2 * aSecond, {}},
+        {"Tuesday's end, a second before it", true, tuesdayEnd - aSecond, {}},
+        {"at it", true, tuesdayEnd, {{ReminderKind::shiftEnd, monday + 1, tuesdayEnd}}},
+        {"a second on, told once", true, tuesdayEnd + aSecond, {}},
+        {"Wednesday's end, a second before it", true, wednesdayEnd - aSecond, {}},
+        {"while it may not be told", false, wednesdayEnd, {}},
+        {"and after, not told late", true, wednesdayEnd + aSecond, {}},
+        {"the clock put back over Monday's end", true, mondayEnd - aSecond, {}},
+        {"Monday's end again", true, mondayEnd, {mondayEnds}},
+    };
+    ReminderWatch watch;
+    for (const Look& look : looks)
+        EXPECT_EQ(watch.look(look.inForce ? &settings : nullptr, KnownDays{}, look.now), look.told) << look.what;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/win/day_file_watch.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Following {
     FileStamp holidays;      // the last stamps seen, while only polling
     FileStamp calendar;
     FileStamp overtime;
+    FileStamp history;
 };
 Following following;
 std::vector<DayFilesFollower> followers;
@@ -47,6 +49,7 @@ void startPolling() {
     following.holidays = stampOf(userDaysPath(shell.configPath));
     following.calendar = stampOf(importedCalendarPath(shell.configPath));
     following.overtime = stampOf(overtimePath(shell.configPath));
+    following.history = stampOf(payHistoryPath(shell.configPath));
     SetTimer(shell.host, dayFilesPollTimer.id, dayFilesPollTimer.period, nullptr);
 }
 
@@ -77,6 +80,14 @@ void tellWhatWasLeftUnread(const UserDays& userDaysBefore, const ImportedCalenda
     showTrayNotice(filledText(TextKey::seeWorkingWeek, {notice, shownText(TextKey::workingWeekTitle)}));
 }
 
+// Periods from the same days that pay alike: a period holds nothing but pay keys, which samePay
+// compares as the settings file writes them.
+bool samePeriods(const std::vector<PayPeriod>& a, const std::vector<PayPeriod>& b) {
+    return std::ranges::equal(a, b, [](const PayPeriod& x, const PayPeriod& y) {
+        return x.from == y.from && samePay(x.settings, y.settings);
+    });
+}
+
 } // namespace
 
 void followDayFiles(DayFilesFollower follower) { followers.push_back(follower); }
@@ -85,6 +96,7 @@ void startFollowingDayFiles() {
     reloadUserDays();
     reloadImportedCalendar();
     reloadOvertime();
+    reloadPayHistory();
     following.change = FindFirstChangeNotificationW(watchedFolder().c_str(), FALSE,
                                                     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
                                                         FILE_NOTIFY_CHANGE_SIZE);
@@ -119,10 +131,14 @@ bool onDayFilesTimer(UINT_PTR id) {
     const FileStamp holidays = stampOf(userDaysPath(shell.configPath));
     const FileStamp calendar = stampOf(importedCalendarPath(shell.configPath));
     const FileStamp overtime = stampOf(overtimePath(shell.configPath));
-    if (holidays == following.holidays && calendar == following.calendar && overtime == following.overtime) return true;
+    const FileStamp history = stampOf(payHistoryPath(shell.configPath));
+    if (holidays == following.holidays && calendar == following.calendar && overtime == following.overtime &&
+        history == following.history)
+        return true;
     following.holidays = holidays;
     following.calendar = calendar;
     following.overtime = overtime;
+    following.history = history;
     reloadDayFiles();
     return true;
 }
@@ -131,14 +147,18 @@ void reloadDayFiles() {
     const UserDays userDaysBefore = shell.userDays;
     const ImportedCalendar calendarBefore = shell.calendar;
     const OvertimeList overtimeBefore = shell.overtime;
+    const PayHistory historyBefore = std::move(shell.history); // read anew just below
     const UserDays& userDays = reloadUserDays();
     const ImportedCalendar& calendar = reloadImportedCalendar();
     const OvertimeList& overtime = reloadOvertime();
+    const PayHistory& history = reloadPayHistory();
     const bool changed = userDays.days != userDaysBefore.days || calendar.days != calendarBefore.days ||
         calendar.years != calendarBefore.years || userDays.badLines != userDaysBefore.badLines ||
         calendar.badLines != calendarBefore.badLines || userDays.unreadable != userDaysBefore.unreadable ||
         calendar.unreadable != calendarBefore.unreadable || overtime.periods != overtimeBefore.periods ||
-        overtime.badLines != overtimeBefore.badLines || overtime.unreadable != overtimeBefore.unreadable;
+        overtime.badLines != overtimeBefore.badLines || overtime.unreadable != overtimeBefore.unreadable ||
+        !samePeriods(history.periods, historyBefore.periods) || history.badLines != historyBefore.badLines ||
+        history.unreadable != historyBefore.unreadable;
     if (!changed) return;
     for (const DayFilesFollower follow : followers) follow();
     tellWhatWasLeftUnread(userDaysBefore, calendarBefore, overtimeBefore);

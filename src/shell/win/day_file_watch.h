@@ -1,8 +1,9 @@
-// The day files beside the settings file (holidays.txt, calendar.txt, overtime.txt), followed while the program
-// runs: whatever changes them (the program itself, a hand in Notepad, a copy over them), the change
-// is in force within two seconds, without a restart. The folder is watched (an atomic replace is a
-// rename there); where it cannot be, the two files' time stamps and sizes are compared every two
-// seconds. The files are read only when something changed, never on a frame.
+// The day files beside the settings file (holidays.txt, calendar.txt, overtime.txt, history.txt),
+// followed while the program runs: whatever changes them (the program itself, a hand in Notepad, a
+// copy over them), the change is in force within two seconds, without a restart. The folder is
+// watched (an atomic replace is a rename there); where it cannot be, the files' time stamps and
+// sizes are compared every two seconds. The files are read only when something changed, never on
+// a frame.
 #pragma once
 #include <windows.h>
 

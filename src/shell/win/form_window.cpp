@@ -130,7 +130,7 @@ HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, 
 
 void restoreWindowLevels() {
     restorePetLevel();
-    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
+    for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd, shell.historyWnd}) {
         if (form && IsWindowVisible(form)) enterTopmostBand(form);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,14 +106,15 @@ void onHideKey() {
     if (!shown.empty()) {
         hide(shown);
         hiddenByKey = shown;
-        return;
-    }
-    if (hiddenByKey.empty()) {
+        shell.petHiddenByKey = shell.petHiddenByKey || std::ranges::find(shown, shell.pet) != shown.end();
+    } else if (hiddenByKey.empty()) {
         runAtHost(showOrHide);
-        return;
+    } else {
+        showAgain(hiddenByKey);
+        hiddenByKey.clear();
     }
-    showAgain(hiddenByKey);
-    hiddenByKey.clear();
+    // The icon's figure goes and comes back with the pet.
+    refreshTrayIcon();
 }
 
 void watchHideKeyRelease() {

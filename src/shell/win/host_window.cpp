@@ -9,6 +9,7 @@
 #include <iterator>
 #include <span>
 
+#include "shell/tray_icon_look.h"
 #include "shell/unseen.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/day_watch.h"
@@ -65,6 +66,9 @@ void onPowerBroadcast(WPARAM event, LPARAM lParam) {
     if (const auto off = displayOffAfter(setting, data)) setDisplayOff(*off);
 }
 
+// A setting-change message names the area that changed, if any.
+void onSettingChange(LPARAM area) { readTaskbarLook(area && namesThemeChange(reinterpret_cast<const wchar_t*>(area))); }
+
 void onTimer(HWND window, UINT_PTR id) {
     if (id == uiCheckTimer.id) {
         runUiCheckStage();
@@ -84,6 +88,8 @@ void onTimer(HWND window, UINT_PTR id) {
     }
     if (id == trayTipTimer.id) {
         refreshTrayTip();
+        refreshTrayIcon();
+        tellReminders();
         return;
     }
     if (onDayFilesTimer(id)) return;
@@ -110,6 +116,7 @@ void quit() {
     if (shell.settingsWnd) DestroyWindow(shell.settingsWnd);
     if (shell.workingWeekWnd) DestroyWindow(shell.workingWeekWnd);
     if (shell.noticeImportWnd) DestroyWindow(shell.noticeImportWnd);
+    if (shell.historyWnd) DestroyWindow(shell.historyWnd);
     destroyPet();
     shell.displayNotification.reset();
     // Before the window goes, as the session notifications require.
@@ -139,6 +146,8 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_WTSSESSION_CHANGE: onSessionChange(wParam); return 0;
     case WM_POWERBROADCAST: onPowerBroadcast(wParam, lParam); return TRUE;
+    case WM_DISPLAYCHANGE: readTaskbarLook(false); return 0;
+    case WM_SETTINGCHANGE: onSettingChange(lParam); return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -12,6 +12,7 @@
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/layered_frame.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/pet_look.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/screen_survey.h"
@@ -42,7 +43,7 @@ struct PetState {
     Canvas canvas;                      // reused from picture to picture, so that an unchanged one costs no allocation
     LayeredFrame frame;                 // the picture on the screen, and its way there
     int height = petHeight;             // logical rows the window has: more with the lines under the amount
-    MonthFigure month;                  // this month's figure, its settled days kept
+    FrameDecision figures;              // what the frame shows, what changes only with the day kept
     bool captureExclusionAsked = false; // noCapture as it was last put to the system
 };
 PetState pet;
@@ -122,7 +123,8 @@ void fitWindow(HWND window, int height) {
 
 void onDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     pet.dpi = HIWORD(wParam);
-    pet.frame.release(); // its pixels are of the old scale
+    takeTaskbarDpi(pet.dpi); // the hidden host is told of no DPI change
+    pet.frame.release();     // its pixels are of the old scale
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(window, nullptr, suggested->left, suggested->top, scaled(petWidth), scaled(pet.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -155,6 +157,7 @@ void showPet() {
     restorePetLevel();
     ShowWindow(shell.pet, SW_SHOWNOACTIVATE);
     startAnimation();
+    shell.petHiddenByKey = false;
 }
 
 void hidePet() {
@@ -169,7 +172,7 @@ void restorePetLevel() {
 }
 
 void applyPetLook() {
-    pet.month.forget(); // the month is summed again with the settings in force
+    pet.figures.forget(); // the day's figures worked out again with the settings in force
     if (!shell.pet) return;
     if (shell.current && shell.current->noCapture != pet.captureExclusionAsked) {
         pet.captureExclusionAsked = shell.current->noCapture;
@@ -190,10 +193,9 @@ void drawPetFrame() {
     if (!shell.current || !shell.pet) return;
     // Both are sampled from the clocks on every frame, so a late or skipped tick never falls behind.
     const std::uint64_t now = wallClockNow();
-    const KnownDays known = knownDays();
-    const PayShown shown = payShownAt(*shell.current, known, now);
-    const PetLines lines =
-        petLinesAt(*shell.current, known, now, shell.current->month ? pet.month.at(*shell.current, known, now) : 0);
+    const FrameFigures figures = pet.figures.at(*shell.current, knownDays(), now);
+    const PayShown& shown = figures.shown;
+    const PetLines lines = petLinesOf(*shell.current, figures.monthEarned, figures.daysToPayday);
     fitWindow(shell.pet, petHeightFor(petLineCount(lines, shown.overtimeSeconds.has_value())));
     if (!pet.frame.fits(scaled(petWidth), scaled(pet.height))) return;
     const double elapsed = sceneSeconds();
@@ -207,7 +209,7 @@ void drawPetFrame() {
 }
 
 void drawPetForNewDayFiles() {
-    pet.month.forget();
+    pet.figures.forget();
     drawPetFrame();
 }
 

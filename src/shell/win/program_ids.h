@@ -14,6 +14,7 @@ inline constexpr wchar_t pet[] = L"QuillmerePet";
 inline constexpr wchar_t settings[] = L"QuillmereSettings";
 inline constexpr wchar_t workingWeek[] = L"QuillmereWorkingWeek";
 inline constexpr wchar_t noticeImport[] = L"QuillmereNoticeImport";
+inline constexpr wchar_t history[] = L"QuillmereHistory";
 } // namespace windowClass
 
 // The single-instance mutex ("Local\" + this + key) and the host window's title (this + key).
@@ -71,5 +72,7 @@ enum MenuCommand : int {
     toggleOvertime = menuBase + 19,
     toggleMask = menuBase + 20,
     sizeChoice = menuBase + 21, // to + 23, one per entry of sizeChoices, in its order
+    openHistory = menuBase + 24,
+    toggleTrayAmount = menuBase + 25,
 };
 #endif

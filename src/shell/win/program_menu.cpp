@@ -13,6 +13,8 @@
 #include "model/working_week.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/form_window.h"
+#include "shell/win/history_window.h"
+#include "shell/win/notify_icon.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/settings_in_force.h"
 #include "shell/win/settings_window.h"
@@ -29,16 +31,26 @@ void showMenuSaveFailure() {
     showError(form ? form : shell.host, TextKey::menuSaveFailed);
 }
 
-// A menu choice is saved first and applied only when the save succeeded.
-void applyChoice(const Settings& next) {
+// A menu choice is saved first and applied only when the save succeeded; false when it was not.
+bool applyChoice(const Settings& next) {
     const bool sceneChanged = shell.current && shell.current->style != next.style;
     if (!commitSettings(next)) {
         showMenuSaveFailure();
-        return;
+        return false;
     }
     if (sceneChanged) restartScene();
     restoreWindowLevels();
     drawPetFrame();
+    return true;
+}
+
+// Switched on, the icon may land where the system keeps new icons out of sight: the user is told
+// where to bring it out, once for every switch-on.
+void switchTrayAmount() {
+    if (!shell.current) return;
+    Settings next = *shell.current;
+    next.trayAmount = !next.trayAmount;
+    if (applyChoice(next) && next.trayAmount) showTrayNotice(std::wstring(shownText(TextKey::trayOverflowNotice)));
 }
 
 // Today, Beijing time, becomes a day off or a working day in holidays.txt, which is then read
@@ -188,6 +200,7 @@ UniqueMenu buildProgramMenu() {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     appendItem(menu, MF_STRING, openSettings, TextKey::menuSettings);
     appendItem(menu, settingItemFlags(false), openWorkingWeek, TextKey::menuWorkingWeek);
+    appendItem(menu, settingItemFlags(false), openHistory, TextKey::menuHistory);
     appendItem(menu, settingItemFlags(false), restToday, TextKey::menuRestToday);
     appendItem(menu, settingItemFlags(false), workToday, TextKey::menuWorkToday);
     appendItem(menu, overtimeItemFlags(), toggleOvertime,
@@ -201,6 +214,8 @@ UniqueMenu buildProgramMenu() {
     appendItem(menu, settingItemFlags(shell.current && shell.current->clickThrough), toggleClickThrough,
                TextKey::menuClickThrough);
     appendItem(menu, settingItemFlags(shell.current && shell.current->mask), toggleMask, TextKey::menuMask);
+    appendItem(menu, settingItemFlags(shell.current && shell.current->trayAmount), toggleTrayAmount,
+               TextKey::menuTrayAmount);
     // The submenus are destroyed with the menu they are appended to.
     const UINT submenuFlags = (shell.current ? MF_STRING : MF_STRING | MF_GRAYED) | MF_POPUP;
     appendItem(menu, submenuFlags,
@@ -239,11 +254,13 @@ void runMenuCommand(MenuCommand command) {
     case fishingScene: changeSettings([](Settings& s) { s.style = "fishing"; }); break;
     case openSettings: showSettingsWindow(); break;
     case openWorkingWeek: showWorkingWeekWindow(); break;
+    case openHistory: showHistoryWindow(); break;
     case restToday: markToday(false); break;
     case workToday: markToday(true); break;
     case toggleOvertime: startOrEndOvertime(); break;
     case toggleClickThrough: changeSettings([](Settings& s) { s.clickThrough = !s.clickThrough; }); break;
     case toggleMask: changeSettings([](Settings& s) { s.mask = !s.mask; }); break;
+    case toggleTrayAmount: switchTrayAmount(); break;
     case toggleStartWithWindows: switchStartWithWindows(); break;
     case smoothPace:
     case ecoPace:

@@ -1,6 +1,7 @@
 // The program menu, opened from the notification-area icon and from the pet: showing and hiding,
-// the pin, the scene, the two settings windows, today off or worked, the pace, click-through,
-// opacity, start with Windows and the end of the program.
+// the pin, the scene, the two settings windows, the pay history, today off or worked, the pace,
+// click-through, the money masked or in the icon, opacity, start with Windows and the end of the
+// program.
 #pragma once
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"

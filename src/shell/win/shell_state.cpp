@@ -2,6 +2,7 @@
 #include "shell/win/shell_state.h"
 
 #include "shell/win/check_state.h"
+#include "shell/win/wall_clock.h"
 
 ShellState shell;
 CheckState checks;
@@ -23,10 +24,19 @@ const OvertimeList& reloadOvertime() {
     return shell.overtime;
 }
 
-KnownDays knownDays() { return {shell.userDays.days, importsOf(shell.calendar), shell.overtime.periods}; }
+const PayHistory& reloadPayHistory() {
+    shell.history = loadPayHistory(payHistoryPath(shell.configPath));
+    return shell.history;
+}
+
+CivilDate beijingToday() { return civilDate(beijingDay(wallClockNow())); }
+
+KnownDays knownDays() {
+    return {shell.userDays.days, importsOf(shell.calendar), shell.overtime.periods, shell.history.periods};
+}
 
 HWND shownForm() {
-    for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd}) {
+    for (const HWND form : {shell.noticeImportWnd, shell.settingsWnd, shell.workingWeekWnd, shell.historyWnd}) {
         if (form && IsWindowVisible(form)) return form;
     }
     return nullptr;

@@ -11,9 +11,11 @@
 
 #include "model/imported_calendar.h"
 #include "model/overtime_file.h"
+#include "model/pay_history.h"
 #include "model/settings.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
+#include "shell/win/drawn_icon.h"
 #include "shell/win/program_ids.h"
 #include "shell/win/window_basics.h"
 
@@ -24,10 +26,13 @@ struct ShellState {
     UserDays userDays;               // holidays.txt beside the settings file, as last read
     ImportedCalendar calendar;       // calendar.txt beside it, as last read
     OvertimeList overtime;           // overtime.txt beside it, as last read
+    PayHistory history;              // history.txt beside it, as last read
     bool testing = false;            // a check mode: no single-instance handshake
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
+    bool reportsLaunch = false;      // "--launch-report": the tray shows the program's own icon
     bool quitting = false;
+    bool petHiddenByKey = false;          // the hide key hid the pet, and nothing has shown it since
     bool captureExclusionRefused = false; // the system would not leave the pet out of captures
     int applicationExit = 0; // exit code when the message loop ends
 
@@ -35,6 +40,7 @@ struct ShellState {
     NOTIFYICONDATAW tray{};
     UniqueIcon iconSmall;
     UniqueIcon iconLarge;
+    DrawnIcon trayFigure; // the icon the tray shows while it shows the day's figure
 
     // The system tells the host when the display goes off and when the session is locked.
     UniquePowerNotification displayNotification;
@@ -45,6 +51,7 @@ struct ShellState {
     HWND settingsWnd = nullptr;
     HWND workingWeekWnd = nullptr;
     HWND noticeImportWnd = nullptr;
+    HWND historyWnd = nullptr;
 };
 
 extern ShellState shell;
@@ -53,11 +60,16 @@ extern ShellState shell;
 // preview. Only here is the hide key registered.
 bool interactiveDesktop();
 
-// Reads holidays.txt beside the settings file into `userDays`, calendar.txt into `calendar` and
-// overtime.txt into `overtime`; what was read, the skipped lines included.
+// Reads holidays.txt beside the settings file into `userDays`, calendar.txt into `calendar`,
+// overtime.txt into `overtime` and history.txt into `history`; what was read, the skipped lines
+// included.
 const UserDays& reloadUserDays();
 const ImportedCalendar& reloadImportedCalendar();
 const OvertimeList& reloadOvertime();
+const PayHistory& reloadPayHistory();
+
+// The Beijing date by the program's clock.
+CivilDate beijingToday();
 
 // The day files in force, as the working week asks for them.
 KnownDays knownDays();

@@ -16,6 +16,7 @@
 #include "shell/win/day_file_watch.h"
 #include "shell/win/day_watch.h"
 #include "shell/win/hide_key.h"
+#include "shell/win/history_window.h"
 #include "shell/win/host_window.h"
 #include "shell/win/notice_import_window.h"
 #include "shell/win/notify_icon.h"
@@ -51,6 +52,7 @@ void registerClasses() {
         {SettingsProc, windowClass::settings, GetSysColorBrush(COLOR_BTNFACE)},
         {WorkingWeekProc, windowClass::workingWeek, GetSysColorBrush(COLOR_BTNFACE)},
         {NoticeImportProc, windowClass::noticeImport, GetSysColorBrush(COLOR_BTNFACE)},
+        {HistoryProc, windowClass::history, GetSysColorBrush(COLOR_BTNFACE)},
     };
     for (const auto& c : classes) {
         windowClass.lpfnWndProc = c.procedure;
@@ -107,12 +109,16 @@ void followWhatIsInForce() {
     followSettings(applyPetLook);
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
+    followSettings(refreshHistoryWindow);
+    followSettings(refreshTrayIcon);
     followDayFiles(tellCalendarNotices);
     followDayFiles(drawPetForNewDayFiles);
     followDayFiles(refreshWorkingWeekDayFiles);
+    followDayFiles(refreshHistoryWindow);
 }
 
 void dispatch(MSG& message) {
+    if (historyWindowTakes(message)) return;
     for (const HWND form : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd}) {
         if (formTakes(form, message)) return;
     }
@@ -146,6 +152,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.testing = launch.testing;
     shell.previewMode = launch.previewMode;
     shell.testSettingsFile = launch.testSettingsFile;
+    shell.reportsLaunch = !launch.launchReport.empty();
     if (launch.testClock) startWallClockAt(*launch.testClock);
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
@@ -172,6 +179,9 @@ int runDesktop(const DesktopLaunch& launch) {
 
     followWhatIsInForce();
     shell.current = loadSettings(shell.configPath);
+    // Settings edited by hand, or saved by an older build, hold in the history from the day they
+    // are seen; a history that cannot be written only misses that day's line.
+    if (shell.current && interactiveDesktop()) recordPayInForce(shell.configPath, *shell.current, beijingToday());
     startFollowingDayFiles();
     askToBeToldWhetherSeen();
     addTrayIcon();
@@ -182,6 +192,7 @@ int runDesktop(const DesktopLaunch& launch) {
     armCheckTimers(launch);
 
     runMessageLoop();
+    shell.trayFigure.reset();
     shell.iconLarge.reset();
     shell.iconSmall.reset();
     return shell.applicationExit;

@@ -30,8 +30,7 @@ MemoryPicture::~MemoryPicture() {
     if (dc_ && previous_) SelectObject(dc_.get(), previous_);
 }
 
-std::optional<MemoryPicture> createMemoryPicture(int width, int height) {
-    if (width <= 0 || height <= 0) return std::nullopt;
+BITMAPINFO topDownPicture(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -39,6 +38,12 @@ std::optional<MemoryPicture> createMemoryPicture(int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+std::optional<MemoryPicture> createMemoryPicture(int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    const BITMAPINFO info = topDownPicture(width, height);
     const UniqueScreenDC screen(GetDC(nullptr));
     MemoryPicture picture;
     void* bits = nullptr;

@@ -34,6 +34,9 @@ int scaledToDpi(int logical, UINT dpi);
 void enterTopmostBand(HWND window);
 void leaveTopmostBand(HWND window);
 
+// The description of a top-down 32-bit picture of that size.
+BITMAPINFO topDownPicture(int width, int height);
+
 // A top-down 32-bit DIB section selected into a memory DC of its own, its pixels in reach.
 class MemoryPicture {
 public:

@@ -74,7 +74,7 @@ constexpr auto pagedControls = [] {
         {WeekPage::pay, {noBreakNote, L"STATIC", TextKey::noBreakNote, 0, 340, 216, 180, 25}},
         {WeekPage::pay, {ownHoursNote, L"STATIC", TextKey::ownHoursNote, 0, 24, 262, 496, 50}},
     };
-    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 10, belowPages = 3;
+    constexpr std::size_t ownHours = 7 * 4, week = 26, overtime = 8, pet = 12, belowPages = 3;
     std::array<PagedControl, std::size(head) + ownHours + week + overtime + pet + belowPages> all{};
     std::size_t n = 0;
     for (const PagedControl& c : head) all[n++] = c;
@@ -122,6 +122,9 @@ constexpr auto pagedControls = [] {
     all[n++] = {WeekPage::pet, {paydayNote, L"STATIC", TextKey::paydayNote, SS_NOPREFIX, 200, 178, 320, 50}};
     all[n++] = {WeekPage::pet, {noCaptureBox, L"BUTTON", TextKey::noCaptureSwitch, checkBox, 24, 238, 496, 26}};
     all[n++] = {WeekPage::pet, {captureNote, L"STATIC", {}, SS_NOPREFIX, 44, 266, 476, 40}};
+    all[n++] = {WeekPage::pet,
+                {remindShiftEndBox, L"BUTTON", TextKey::remindShiftEndSwitch, checkBox, 24, 314, 240, 26}};
+    all[n++] = {WeekPage::pet, {remindPaydayBox, L"BUTTON", TextKey::remindPaydaySwitch, checkBox, 284, 314, 236, 26}};
     // Below every page.
     all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", {}, 0, 24, 576, 496, 40}};
     all[n++] = {std::nullopt, {weekCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 346, 622, 82, 30}};
@@ -172,7 +175,7 @@ std::wstring calendarYearsText(CalendarImports imports, int thisYear) {
     if (!imports.years.empty()) {
         std::wstring imported;
         for (const int year : imports.years) {
-            if (!imported.empty()) imported += shownText(TextKey::yearsJoiner);
+            if (!imported.empty()) imported += shownText(TextKey::listJoiner);
             imported += wideDecimal(year);
         }
         text += filledText(TextKey::importedYears, {imported});
@@ -320,6 +323,8 @@ void fill(HWND window) {
     setChecked(window, monthLineBox, settings.month);
     SetDlgItemTextW(window, paydayField, entry.payday.c_str());
     setChecked(window, noCaptureBox, settings.noCapture);
+    setChecked(window, remindShiftEndBox, settings.remind.shiftEnd);
+    setChecked(window, remindPaydayBox, settings.remind.payday);
     SetDlgItemTextW(window, captureNote,
                     shell.captureExclusionRefused ? shownText(TextKey::captureRefused).data() : L"");
     setChecked(window, nightShiftBox, settings.overnight);
@@ -353,6 +358,7 @@ WorkingWeekEntry typedEntry(HWND window) {
     entry.month = isChecked(window, monthLineBox);
     entry.payday = fieldText(paydayField);
     entry.noCapture = isChecked(window, noCaptureBox);
+    entry.remind = {isChecked(window, remindShiftEndBox), isChecked(window, remindPaydayBox)};
     entry.overnight = isChecked(window, nightShiftBox);
     entry.workdays = Weekdays{0};
     entry.bigWeek = Weekdays{0};

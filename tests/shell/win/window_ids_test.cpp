@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "shell/win/history_window.h"
 #include "shell/win/notice_import_window.h"
 #include "shell/win/program_menu.h"
 #include "shell/win/settings_window.h"
@@ -28,6 +29,7 @@ TEST(WindowIds, EveryControlOfAWindowHasAnIdOfItsOwn) {
         {"settings", settingsControls()},
         {"working week", workingWeekControls()},
         {"notice import", noticeImportControls()},
+        {"history", historyControls()},
     };
     for (const auto& [window, controls] : windows) {
         std::vector<int> ids;
