@@ -6,14 +6,14 @@
 # As root it calls apt-get itself; any other user needs sudo rights for it.
 set -eu
 # clang builds the fuzz tests (tests/fuzz); libFuzzer and the sanitizers' runtimes come with
-# libclang-rt-14-dev, which clang only recommends.
+# libclang-rt-14-dev, which clang only recommends. lld links the cross build (CMakeLists.txt).
 if [ "${1:-}" = npm ]; then
   command -v npm >/dev/null && exit 0
   packages="npm"
 else
   packages="cmake ninja-build g++ make pkg-config python3 googletest libgtest-dev libbenchmark-dev
   libcairo2-dev libpng-dev libx11-dev libxcomposite-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
-  xvfb xauth x11-utils xdotool imagemagick fonts-noto-cjk fonts-wine clang libclang-rt-14-dev"
+  xvfb xauth x11-utils xdotool imagemagick fonts-noto-cjk fonts-wine clang libclang-rt-14-dev lld"
 fi
 missing=""
 for p in $packages; do
