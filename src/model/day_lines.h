@@ -89,6 +89,15 @@ struct DayFileBytes {
 };
 DayFileBytes readDayFile(const std::wstring& path);
 
+// The day file at `path` as `parse` reads its bytes, marked unreadable when it is there but could
+// not be read.
+template <class Parse> auto loadDayFile(const std::wstring& path, Parse parse) {
+    const DayFileBytes file = readDayFile(path);
+    auto read = parse(file.bytes);
+    read.unreadable = file.unreadable;
+    return read;
+}
+
 // Keeps the last of the days of each date, sorted by date; the order among the days of one date
 // is the order they were read in.
 std::vector<MarkedDay> lastDayOfEachDate(std::vector<MarkedDay> days);

@@ -50,12 +50,7 @@ std::wstring importedCalendarPath(const std::wstring& settingsPath) {
     return pathBeside(settingsPath, L"calendar.txt");
 }
 
-ImportedCalendar loadImportedCalendar(const std::wstring& path) {
-    const DayFileBytes file = readDayFile(path);
-    ImportedCalendar read = parseImportedCalendar(file.bytes);
-    read.unreadable = file.unreadable;
-    return read;
-}
+ImportedCalendar loadImportedCalendar(const std::wstring& path) { return loadDayFile(path, parseImportedCalendar); }
 
 std::string calendarTextImporting(std::string_view text, const HolidayNotice& notice) {
     const std::string_view body = withoutByteOrderMark(text);

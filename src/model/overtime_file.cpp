@@ -99,12 +99,7 @@ OvertimeList parseOvertime(std::string_view bytes) {
 
 std::wstring overtimePath(const std::wstring& settingsPath) { return pathBeside(settingsPath, L"overtime.txt"); }
 
-OvertimeList loadOvertime(const std::wstring& path) {
-    const DayFileBytes file = readDayFile(path);
-    OvertimeList read = parseOvertime(file.bytes);
-    read.unreadable = file.unreadable;
-    return read;
-}
+OvertimeList loadOvertime(const std::wstring& path) { return loadDayFile(path, parseOvertime); }
 
 std::string overtimeLineText(const OvertimePeriod& period) {
     return dateText(civilDateOfKey(period.date)) + " " + secondText(period.start) + " " +

@@ -178,12 +178,7 @@ PayHistory parsePayHistory(std::string_view bytes) {
 
 std::wstring payHistoryPath(const std::wstring& settingsPath) { return pathBeside(settingsPath, L"history.txt"); }
 
-PayHistory loadPayHistory(const std::wstring& path) {
-    const DayFileBytes file = readDayFile(path);
-    PayHistory read = parsePayHistory(file.bytes);
-    read.unreadable = file.unreadable;
-    return read;
-}
+PayHistory loadPayHistory(const std::wstring& path) { return loadDayFile(path, parsePayHistory); }
 
 std::string payHistoryLine(const PayPeriod& period) {
     const std::string from = period.from ? dateText(civilDateOfKey(*period.from)) : std::string(fromTheStart);

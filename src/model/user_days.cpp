@@ -11,12 +11,7 @@ UserDays parseUserDays(std::string_view bytes) {
 
 std::wstring userDaysPath(const std::wstring& settingsPath) { return pathBeside(settingsPath, L"holidays.txt"); }
 
-UserDays loadUserDays(const std::wstring& path) {
-    const DayFileBytes file = readDayFile(path);
-    UserDays read = parseUserDays(file.bytes);
-    read.unreadable = file.unreadable;
-    return read;
-}
+UserDays loadUserDays(const std::wstring& path) { return loadDayFile(path, parseUserDays); }
 
 std::string userDaysTextMarking(std::string_view text, CivilDate date, bool working, bool weekSaysWorking) {
     const int key = dateKey(date);
