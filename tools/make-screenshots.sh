@@ -38,7 +38,7 @@ printf '2026-12-16 18:30:00 21:05:00\n2026-12-16 25:00:00 -\n' >"$scratch/week/o
 printf '# 2028 国办发明电〔2027〕9号\n2028-01-01 rest # 元旦\n' >"$scratch/week/calendar.txt"
 "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 12000 &
 sleep 2
-xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Return
+xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
 sleep 1.5
 # The window as the X server places it, its frame included.
 week=$(xdotool search --name '^工作周与更多设置$' | head -n 1)
@@ -76,7 +76,7 @@ printf '2026-10-10 19:00:00 20:00:00\n2026-10-11 10:00:00 11:00:00\n' >"$scratch
 "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/history/settings.ini")" \
   --test-clock "2026-10-13 12:30" --test-exit-after 8000 &
 sleep 2
-xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
+xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Down Return
 sleep 1.5
 history=$(xdotool search --name '^收入记录$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$history")"
@@ -102,9 +102,9 @@ wait
   # 不透明度 is the menu's 16th item.
   xdotool mousemove 13 32 sleep 0.3 click 3 sleep 0.8
   xdotool windowfocus --sync "$(xdotool search --name '^brindlework$' | head -n 1)" \
-    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Right
+    key --delay 80 Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Right
   sleep 0.8
-  import -window root -crop 700x410+0+0 "$docs/tray-menu.png"
+  import -window root -crop 700x440+0+0 "$docs/tray-menu.png"
   kill "$program"
   "$here/wine-env.sh" stop-server "$build"
 )
