@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/hotkey.h"
+#include "model/texts.h"
 
 // Whether `wage` is a day's pay or a month's; a month's is divided by 21.75, or by the working days
 // of each calendar month (monthlyActual).
@@ -106,6 +107,7 @@ struct Settings {
     std::string scene{};         // the folder of the scene pack shown, under scenes\ beside the file; empty: `style`'s
     bool trayAmount = false;     // the notification-area icon shows the day's amount
     Reminders remind{};
+    Language lang = Language::zh; // the language of every text the program shows
 
     static constexpr int fullOpacity = 100;
     static constexpr int normalSize = 100;

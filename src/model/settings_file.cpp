@@ -142,6 +142,9 @@ constexpr Names<Reminders> remindNames[] = {
     {{true, true}, "payday,end"},
 };
 
+// Chinese, the default, has no name: "lang=zh" reads as any other unknown value, as the default.
+constexpr Names<Language> languageNames[] = {{Language::en, "en"}};
+
 std::string opacityValue(const Settings& settings) {
     return settings.opacity == Settings::fullOpacity ? std::string() : integerText(settings.opacity);
 }
@@ -319,6 +322,8 @@ constexpr OptionalKey optionalKeys[] = {
      }},
     {"remind", [](const Settings& s) { return nameOf(remindNames, s.remind); },
      [](std::string_view v, Settings& s) { takeNamed(remindNames, v, s.remind); }},
+    {"lang", [](const Settings& s) { return nameOf(languageNames, s.lang); },
+     [](std::string_view v, Settings& s) { takeNamed(languageNames, v, s.lang); }},
 };
 
 // Wage and shift, checked as the settings window checks them. A night shift ends before it

@@ -102,6 +102,30 @@ RunMode runMode(const Args& args) {
     return RunMode::desktop;
 }
 
+namespace {
+
+bool takesLanguage(const Args& args) {
+    switch (runMode(args)) {
+    case RunMode::noticeImport:
+    case RunMode::historyExport: return false;
+    case RunMode::desktop:
+        return has(args, L"--ui-self-test") || has(args, L"--launch-report") ||
+               (has(args, L"--preview") && has(args, L"--settings-preview"));
+    default: return true;
+    }
+}
+
+} // namespace
+
+LanguageSwitch languageSwitch(const Args& args) {
+    if (!has(args, L"--lang")) return {};
+    const std::wstring value = arg(args, L"--lang");
+    if (!takesLanguage(args)) return {true, std::nullopt};
+    if (value == L"zh") return {false, Language::zh};
+    if (value == L"en") return {false, Language::en};
+    return {true, std::nullopt};
+}
+
 std::optional<TrayPreviewRequest> trayPreviewRequest(const Args& args) {
     TrayPreviewRequest request;
     request.picture = arg(args, L"--tray-preview");

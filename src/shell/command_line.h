@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/calendar.h"
+#include "model/texts.h"
 #include "render/tray_icon.h"
 
 using Args = std::vector<std::wstring>;
@@ -81,3 +82,13 @@ struct TrayPreviewRequest {
 // switch last or with an empty value), no "--at" instant (previewInstant), an "--icon-size" other
 // than 16 to 256 in plain digits.
 std::optional<TrayPreviewRequest> trayPreviewRequest(const Args& args);
+
+// What "--lang" asks: the language ("zh" or "en") of a preview, the settings-window capture or a
+// check (the model and interface checks, the launch report, the scene check), which otherwise
+// speak Chinese or their settings file's language. Refused with any other value, and in every
+// other mode, whose language is the user's.
+struct LanguageSwitch {
+    bool refused = false;
+    std::optional<Language> language; // none: not asked
+};
+LanguageSwitch languageSwitch(const Args& args);

@@ -68,10 +68,12 @@ struct SettingsRead {
     DaysBeside days;
 };
 
-// Nothing when the settings file is missing or invalid.
-std::optional<SettingsRead> readSettings(const std::wstring& settingsPath) {
+// Nothing when the settings file is missing or invalid. What is shown speaks the file's language
+// unless "--lang" asked another.
+std::optional<SettingsRead> readSettings(const Args& args, const std::wstring& settingsPath) {
     auto settings = loadSettings(settingsPath);
     if (!settings) return std::nullopt;
+    if (!has(args, L"--lang")) showLanguage(settings->lang);
     return SettingsRead{std::move(*settings), DaysBeside(settingsPath)};
 }
 
@@ -93,7 +95,7 @@ int runWeekPreview(const Args& args) {
 
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
-    const auto read = readSettings(arg(args, L"--settings"));
+    const auto read = readSettings(args, arg(args, L"--settings"));
     if (!read) return 1;
     const Settings& settings = read->settings;
     const KnownDays known = read->days.known();
@@ -129,7 +131,7 @@ int runHistoryExport(const Args& args) {
     const auto at = instantOf(args);
     if (!at) return exitBadSetup;
 
-    const auto read = readSettings(arg(args, L"--settings"));
+    const auto read = readSettings(args, arg(args, L"--settings"));
     if (!read) return 1;
     const std::vector<PaidDay> days = paidDays(read->settings, read->days.known(), dayNumber(*from), dayNumber(*to), *at);
     return replaceFileAtomically(out, historyCsv(days)) ? 0 : 1;
@@ -148,7 +150,7 @@ int runHistoryPreview(const Args& args) {
 
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
-    const auto read = readSettings(arg(args, L"--settings"));
+    const auto read = readSettings(args, arg(args, L"--settings"));
     if (!read) return 1;
     const HistoryMonth shown = historyMonth(read->settings, read->days.known(), month->year, month->month, *at);
     return exportHistoryPicture(out, shown, read->settings.mask, 1) ? 0 : 1;
@@ -162,7 +164,7 @@ int runTrayPreview(const Args& args) {
     if (!request) return exitBadSetup;
     const DrawingLibrary drawing;
     if (!drawing.started()) return exitNoDrawing;
-    const auto read = readSettings(request->settings);
+    const auto read = readSettings(args, request->settings);
     if (!read) return 1;
     const auto figure = trayFigure(read->settings, payShownAt(read->settings, read->days.known(), request->at));
     const IconPicture icon =
@@ -199,13 +201,19 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
         launch.previewSettings = arg(args, L"--preview");
         launch.testReport = launch.previewSettings + L".json";
     }
+    // The checks and the capture speak Chinese on every system, unless asked another language.
+    if (launch.uiSelfTest || launch.settingsCapture || !launch.launchReport.empty()) {
+        launch.fixedLanguage = languageSwitch(args).language.value_or(Language::zh);
+    }
     return launch;
 }
 
 } // namespace
 
 int runProgram(const Args& args) {
-    if (testClockRefused(args)) return exitBadSetup;
+    const LanguageSwitch language = languageSwitch(args);
+    if (language.refused || testClockRefused(args)) return exitBadSetup;
+    if (language.language) showLanguage(*language.language);
     // A working-week or icon preview reads the settings file it is given and needs no path of its own.
     const RunMode mode = runMode(args);
     if (mode == RunMode::weekPreview) return runWeekPreview(args);

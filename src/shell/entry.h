@@ -23,6 +23,9 @@ struct DesktopLaunch {
     bool settingsCapture = false; // "--preview" with "--settings-preview"
     std::wstring testReport;      // report of the interface check, or the capture's status file
     std::wstring previewSettings; // picture of the settings window
+    // The language of a check or the capture, whatever the settings or the system say; none: the
+    // settings' language, or at first use the system's.
+    std::optional<Language> fixedLanguage;
 };
 
 int runProgram(const Args& args);

@@ -418,6 +418,13 @@ TEST(SettingsFileText, OptionalLinesFollowTheEightInOneOrderOnlyWhenNotDefault) 
              return s;
          }(),
          exampleAnd("mask=1\nsize=200\ntrayamount=1\nremind=end,payday\n")},
+        {"English", exampleWith([](Settings& s) { s.lang = Language::en; }), exampleAnd("lang=en\n")},
+        {"English last, after the reminders",
+         exampleWith([](Settings& s) {
+             s.remind = Reminders{false, true};
+             s.lang = Language::en;
+         }),
+         exampleAnd("remind=payday\nlang=en\n")},
         {"a scene pack, its folder named in UTF-8",
          exampleWith([](Settings& s) { s.scene = "办公室 2"; }),
          exampleAnd("scene=办公室 2\n")},
@@ -550,6 +557,11 @@ TEST(SettingsFromFileText, BadOptionalValuesReadAsTheirDefaults) {
         {"remind=end;payday", "a semicolon"},
         {"remind=end,payday,end", "three names"},
         {"remind=payday ", "a trailing blank"},
+        {"lang=zh", "Chinese, the default, named"},
+        {"lang=EN", "capitals"},
+        {"lang=en ", "a trailing blank"},
+        {"lang=fr", "a language the program does not have"},
+        {"lang=", "no language"},
     };
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(settingsFromFileText(exampleAnd(std::string(line) + "\n")), exampleSettings) << what;

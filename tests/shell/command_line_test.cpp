@@ -77,6 +77,41 @@ TEST(RunModes, SelfTestThenPreviewThenDesktop) {
     for (const auto& c : cases) EXPECT_EQ(runMode(c.args), c.mode) << c.args.size();
 }
 
+TEST(LanguageSwitch, TakenByThePreviewsTheCaptureAndTheChecksOnly) {
+    struct Case {
+        const char* what;
+        Args args;
+        bool refused;
+        std::optional<Language> language;
+    };
+    const std::optional<Language> en = Language::en, zh = Language::zh, none;
+    const Case cases[] = {
+        {"not asked", {L"b.exe"}, false, none},
+        {"the pet's preview", {L"b.exe", L"--preview", L"p.png", L"--lang", L"en"}, false, en},
+        {"a week's preview", {L"b.exe", L"--preview", L"p.png", L"--settings", L"s", L"--lang", L"zh"}, false, zh},
+        {"the icon's preview", {L"b.exe", L"--tray-preview", L"i.png", L"--lang", L"en"}, false, en},
+        {"the history's preview", {L"b.exe", L"--history-preview", L"h.png", L"--lang", L"en"}, false, en},
+        {"the capture", {L"b.exe", L"--preview", L"c.png", L"--settings-preview", L"--lang", L"en"}, false, en},
+        {"the model check", {L"b.exe", L"--self-test", L"--lang", L"en"}, false, en},
+        {"the interface check", {L"b.exe", L"--ui-self-test", L"r.json", L"--lang", L"en"}, false, en},
+        {"the launch report", {L"b.exe", L"--launch-report", L"r.json", L"--lang", L"en"}, false, en},
+        {"the scene check", {L"b.exe", L"--check-scene", L"office", L"--lang", L"en"}, false, en},
+        {"the desktop", {L"b.exe", L"--lang", L"en"}, true, none},
+        {"a test settings file's desktop", {L"b.exe", L"--test-configpath", L"s", L"--lang", L"en"}, true, none},
+        {"the notice import", {L"b.exe", L"--import-notice", L"n.txt", L"--settings", L"s", L"--lang", L"en"}, true,
+         none},
+        {"the export", {L"b.exe", L"--history-csv", L"h.csv", L"--settings", L"s", L"--lang", L"en"}, true, none},
+        {"another language", {L"b.exe", L"--preview", L"p.png", L"--lang", L"fr"}, true, none},
+        {"capitals", {L"b.exe", L"--preview", L"p.png", L"--lang", L"EN"}, true, none},
+        {"no value", {L"b.exe", L"--preview", L"p.png", L"--lang"}, true, none},
+    };
+    for (const Case& c : cases) {
+        const LanguageSwitch asked = languageSwitch(c.args);
+        EXPECT_EQ(asked.refused, c.refused) << c.what;
+        EXPECT_EQ(asked.language, c.language) << c.what;
+    }
+}
+
 TEST(PreviewElapsed, LongestDecimalPrefixFiniteAndNotNegative) {
     struct Case {
         const wchar_t* text;

@@ -16,13 +16,17 @@ constexpr DWORD windowStyle = WS_CAPTION | WS_SYSMENU;
 constexpr DWORD windowExStyle = WS_EX_TOPMOST;
 constexpr COLORREF errorColour = RGB(175, 30, 30);
 
-// Every form's parts, in the order they were made, so that a save can have each show the new
-// configuration.
-std::vector<const Form*> forms;
+// Every form, in the order they were made, so that a save can have each show the new
+// configuration, and a new language reach each.
+struct MadeForm {
+    const Form* parts;
+    HWND window;
+};
+std::vector<MadeForm> forms;
 
 void refreshForms() {
-    for (const Form* form : forms) {
-        if (form->refresh) form->refresh();
+    for (const MadeForm& form : forms) {
+        if (form.parts->refresh) form.parts->refresh();
     }
 }
 
@@ -115,7 +119,7 @@ LRESULT onCommand(const Form& parts, HWND window, WPARAM wParam, LPARAM lParam) 
 
 } // namespace
 
-HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, int clientHeight) {
+HWND createFormWindow(const wchar_t* className, const Form& parts, int clientWidth, int clientHeight) {
     const UINT dpi = GetDpiForWindow(shell.host);
     RECT frame{0, 0, scaledToDpi(clientWidth, dpi), scaledToDpi(clientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
@@ -123,7 +127,7 @@ HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, 
     const int height = frame.bottom - frame.top;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return CreateWindowExW(windowExStyle, className, shownText(title).data(), windowStyle, x, y, width, height,
+    return CreateWindowExW(windowExStyle, className, shownText(parts.title).data(), windowStyle, x, y, width, height,
                            shell.host, nullptr, shell.instance, nullptr);
 }
 
@@ -179,14 +183,14 @@ bool formTakes(HWND form, MSG& message) {
 LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        forms.push_back(&parts);
+        forms.push_back({&parts, window});
         createControls(window, parts, font);
         return 0;
     case WM_COMMAND: return onCommand(parts, window, wParam, lParam);
     case WM_CLOSE: parts.close(window); return 0;
     case WM_DPICHANGED: relayForDpi(window, parts.layout, font, wParam, lParam); return 0;
     case WM_NCDESTROY:
-        std::erase(forms, &parts);
+        std::erase_if(forms, [&](const MadeForm& form) { return form.window == window; });
         font.reset(); // the controls are gone with their font
         break;
     case WM_CTLCOLORSTATIC:
@@ -195,6 +199,16 @@ LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message,
     case DM_GETDEFID: return MAKELRESULT(formSaveButton, DC_HASDEFID);
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void showFormsInShownLanguage() {
+    for (const auto& [parts, window] : forms) {
+        SetWindowTextW(window, shownText(parts->title).data());
+        for (const ControlLayout& item : parts->layout) {
+            if (item.text) showText(window, item.id, *item.text);
+        }
+        if (parts->retext) parts->retext(window);
+    }
 }
 
 void showText(HWND form, int id, TextKey text) { SetDlgItemTextW(form, id, shownText(text).data()); }

@@ -29,9 +29,11 @@ struct ControlLayout {
     int x, y, width, height; // 96-dpi units
 };
 
+struct Form;
+
 // A captioned form above ordinary windows, owned by the host, with a client area of that size at
-// the host's DPI, in the middle of the screen.
-HWND createFormWindow(const wchar_t* className, TextKey title, int clientWidth, int clientHeight);
+// the host's DPI, in the middle of the screen, titled in the language shown.
+HWND createFormWindow(const wchar_t* className, const Form& parts, int clientWidth, int clientHeight);
 
 // Shows the form in front, above a pinned pet, with the keyboard focus in `focus`.
 void showForm(HWND form, HWND focus);
@@ -50,6 +52,7 @@ bool formTakes(HWND form, MSG& message);
 // do. Cancel, Escape and the close box all close a form, which hides it; it is destroyed only
 // when the program ends.
 struct Form {
+    TextKey title;
     std::span<const ControlLayout> layout;
     std::span<const int> textFields;
     int errorLine;
@@ -57,7 +60,13 @@ struct Form {
     void (*close)(HWND form);
     void (*changed)(HWND form, int control); // after any other control was edited or clicked; may be null
     void (*refresh)();                       // shows the configuration in force anew when up; may be null
+    // After the language shown changed and the title and the layout's texts followed: the texts
+    // the form fills itself, in the new language, leaving what the user typed; may be null.
+    void (*retext)(HWND form);
 };
+
+// Every form made so far, up or not, in the language shown.
+void showFormsInShownLanguage();
 
 // The window procedure of every form; `font` is the form's own, made with its controls and
 // replaced when its DPI changes.

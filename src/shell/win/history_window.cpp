@@ -124,7 +124,9 @@ void changed(HWND window, int id) {
     if (id == nextMonthButton) moveMonth(window, 1);
 }
 
-constexpr Form historyForm{layout, textFields, historyErrorLine, exportDays, close, changed, nullptr};
+// The month's picture follows the configuration in force, the language with it.
+constexpr Form historyForm{
+    TextKey::historyTitle, layout, textFields, historyErrorLine, exportDays, close, changed, nullptr, nullptr};
 
 // PageUp, PageDown and the arrows, but for the arrows in a date field, which move its caret.
 int monthKeyStep(const MSG& message) {
@@ -147,7 +149,7 @@ int monthKeyStep(const MSG& message) {
 void showHistoryWindow() {
     if (!shell.current) return;
     if (!shell.historyWnd)
-        shell.historyWnd = createFormWindow(windowClass::history, TextKey::historyTitle, clientWidth, clientHeight);
+        shell.historyWnd = createFormWindow(windowClass::history, historyForm, clientWidth, clientHeight);
     const HWND window = shell.historyWnd;
     if (!window) return;
     if (!IsWindowVisible(window)) {

@@ -119,7 +119,13 @@ void changed(HWND window, int id) {
     if (id == pasteBox || id == noticeYearField) readAgain(window);
 }
 
-constexpr Form noticeImportForm{layout, textFields, importErrorLine, save, close, changed, nullptr};
+// What was read is told anew in the new language.
+void retext(HWND window) {
+    if (IsWindowVisible(window)) readAgain(window);
+}
+
+constexpr Form noticeImportForm{
+    TextKey::noticeImportTitle, layout, textFields, importErrorLine, save, close, changed, nullptr, retext};
 
 } // namespace
 
@@ -128,7 +134,7 @@ void showNoticeImportWindow(HWND openedFrom, int focusThere) {
     openerControl = focusThere;
     if (!shell.noticeImportWnd) {
         shell.noticeImportWnd =
-            createFormWindow(windowClass::noticeImport, TextKey::noticeImportTitle, clientWidth, clientHeight);
+            createFormWindow(windowClass::noticeImport, noticeImportForm, clientWidth, clientHeight);
         if (!shell.noticeImportWnd) return;
         SendDlgItemMessageW(shell.noticeImportWnd, pasteBox, EM_SETLIMITTEXT, pasteLimit, 0);
     }

@@ -76,6 +76,7 @@ enum MenuCommand : int {
     sizeChoice = menuBase + 21, // to + 23, one per entry of sizeChoices, in its order
     openHistory = menuBase + 24,
     toggleTrayAmount = menuBase + 25,
+    languageChoice = menuBase + 26, // to + 27, one per Language, in its order
     openScenesFolder = menuBase + 100,
     packChoice = menuBase + 101, // to + 164, one per scene pack the menu offers, in its order
 };

@@ -212,6 +212,26 @@ template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[c
     return menu;
 }
 
+// Every language by its own name, the one in force marked.
+HMENU languageMenu() {
+    const HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < languageCount; ++i) {
+        const auto language = static_cast<Language>(i);
+        const bool chosen = shell.current && shell.current->lang == language;
+        appendItem(menu, settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0),
+                   static_cast<UINT_PTR>(languageChoice + static_cast<int>(i)), languageName(language));
+    }
+    return menu;
+}
+
+void chooseLanguage(int command) {
+    const int index = command - languageChoice;
+    if (!shell.current || index < 0 || index >= static_cast<int>(languageCount)) return;
+    Settings next = *shell.current;
+    next.lang = static_cast<Language>(index);
+    applyChoice(next);
+}
+
 bool overtimeRunsNow() {
     return shell.current && runningOvertime(*shell.current, knownDays(), wallClockNow()).has_value();
 }
@@ -259,6 +279,7 @@ UniqueMenu buildProgramMenu() {
                TextKey::menuOpacity);
     appendItem(menu, submenuFlags, reinterpret_cast<UINT_PTR>(percentMenu(sizeChoice, sizeChoices, &Settings::size)),
                TextKey::menuSize);
+    appendItem(menu, submenuFlags, reinterpret_cast<UINT_PTR>(languageMenu()), TextKey::menuLanguage);
     const UINT startFlags = startWithWindowsAllowed() ? (startsWithWindows() ? MF_CHECKED : MF_UNCHECKED) : MF_GRAYED;
     appendItem(menu, MF_STRING | startFlags, toggleStartWithWindows, TextKey::menuStartWithWindows);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -306,6 +327,8 @@ void runMenuCommand(MenuCommand command) {
     default:
         if (command >= packChoice) {
             chooseScene(command);
+        } else if (command >= languageChoice) {
+            chooseLanguage(command);
         } else if (command >= sizeChoice) {
             chooseAmong(command, sizeChoice, sizeChoices, &Settings::size);
         } else {

@@ -38,6 +38,15 @@ TextKey shiftNoteText(const Settings& settings) {
     return settings.overnight ? TextKey::nightShiftNote : TextKey::dayShiftNote;
 }
 
+// The words that tell first use from a change of the configuration in force.
+void showModeTexts(HWND window) {
+    const bool firstUse = !shell.current;
+    showText(window, hintLine, firstUse ? TextKey::firstUseHint : TextKey::settingsHint);
+    showText(window, wageLabel, wageLabelText(firstUse ? PayBasis::daily : shell.current->pay));
+    showText(window, shiftNote, firstUse ? TextKey::firstUseShiftNote : shiftNoteText(*shell.current));
+    showText(window, cancelButton, firstUse ? TextKey::quit : TextKey::cancel);
+}
+
 void fillForMode(HWND window) {
     const bool firstUse = !shell.current;
     const std::wstring texts[] = {
@@ -47,10 +56,7 @@ void fillForMode(HWND window) {
     };
     for (std::size_t i = 0; i < std::size(fields); ++i) SetDlgItemTextW(window, fields[i], texts[i].c_str());
     SetDlgItemTextW(window, errorLine, L"");
-    showText(window, hintLine, firstUse ? TextKey::firstUseHint : TextKey::settingsHint);
-    showText(window, wageLabel, wageLabelText(firstUse ? PayBasis::daily : shell.current->pay));
-    showText(window, shiftNote, firstUse ? TextKey::firstUseShiftNote : shiftNoteText(*shell.current));
-    showText(window, cancelButton, firstUse ? TextKey::quit : TextKey::cancel);
+    showModeTexts(window);
 }
 
 // First use: wage and same-day shift, in the week every new configuration starts with.
@@ -84,7 +90,8 @@ void close(HWND window) {
     if (!shell.current && !shell.quitting) askHost(HostRequest::quit);
 }
 
-constexpr Form settingsForm{layout, fields, errorLine, save, close, nullptr, refreshSettingsWindow};
+constexpr Form settingsForm{
+    TextKey::programName, layout, fields, errorLine, save, close, nullptr, refreshSettingsWindow, showModeTexts};
 
 } // namespace
 
@@ -94,7 +101,7 @@ std::span<const ControlLayout> settingsControls() { return layout; }
 
 void showSettingsWindow() {
     if (!shell.settingsWnd)
-        shell.settingsWnd = createFormWindow(windowClass::settings, TextKey::programName, clientWidth, clientHeight);
+        shell.settingsWnd = createFormWindow(windowClass::settings, settingsForm, clientWidth, clientHeight);
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     showForm(window, settingsControl(wageField));

@@ -33,6 +33,7 @@ struct ShellState {
     bool previewMode = false;        // the settings-window capture: likewise
     bool testSettingsFile = false;   // "--test-configpath": the Run key is neither read nor written
     bool reportsLaunch = false;      // "--launch-report": the tray shows the program's own icon
+    std::optional<Language> fixedLanguage; // a check's or the capture's, whatever the settings say
     bool quitting = false;
     bool petHiddenByKey = false;          // the hide key hid the pet, and nothing has shown it since
     bool captureExclusionRefused = false; // the system would not leave the pet out of captures

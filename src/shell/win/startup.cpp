@@ -11,10 +11,12 @@
 #include "model/settings_file.h"
 #include "shell/entry.h"
 #include "shell/instance_key.h"
+#include "shell/program_language.h"
 #include "shell/unseen.h"
 #include "shell/win/check_state.h"
 #include "shell/win/day_file_watch.h"
 #include "shell/win/day_watch.h"
+#include "shell/win/form_window.h"
 #include "shell/win/hide_key.h"
 #include "shell/win/history_window.h"
 #include "shell/win/host_window.h"
@@ -105,8 +107,23 @@ void askToBeToldWhetherSeen() {
     shell.sessionNotified = WTSRegisterSessionNotification(shell.host, NOTIFY_FOR_THIS_SESSION) != FALSE;
 }
 
+// The language shown, as the configuration in force has it.
+Language languageInForce() {
+    return desktopLanguage(shell.fixedLanguage, shell.current, GetUserDefaultUILanguage());
+}
+
+// A new language reaches every window at once: the forms here, the menu as it is built, the pet,
+// the icon's tip and the history's picture as they follow the configuration after this.
+void followLanguage() {
+    const Language language = languageInForce();
+    if (language == shownLanguage()) return;
+    showLanguage(language);
+    showFormsInShownLanguage();
+}
+
 // What follows the configuration and the day files in force, in the order they are told of a change.
 void followWhatIsInForce() {
+    followSettings(followLanguage);
     followSettings(applyPetLook);
     followSettings(applyHideKey);
     followSettings(tellCalendarNotices);
@@ -159,6 +176,7 @@ int runDesktop(const DesktopLaunch& launch) {
     shell.previewMode = launch.previewMode;
     shell.testSettingsFile = launch.testSettingsFile;
     shell.reportsLaunch = !launch.launchReport.empty();
+    shell.fixedLanguage = launch.fixedLanguage;
     if (launch.testClock) startWallClockAt(*launch.testClock);
     checks.launchReport = launch.launchReport;
     checks.testReport = launch.testReport;
@@ -185,6 +203,7 @@ int runDesktop(const DesktopLaunch& launch) {
 
     followWhatIsInForce();
     shell.current = loadSettings(shell.configPath);
+    showLanguage(languageInForce());
     // Settings edited by hand, or saved by an older build, hold in the history from the day they
     // are seen; a history that cannot be written only misses that day's line.
     if (shell.current && interactiveDesktop()) recordPayInForce(shell.configPath, *shell.current, beijingToday());

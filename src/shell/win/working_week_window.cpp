@@ -277,14 +277,15 @@ void turnTo(HWND window, WeekPage page) {
     SetFocus(firstFieldOf(window, page));
 }
 
-void addPageTabs(HWND window) {
+// The pages' tabs, made once and named anew in another language.
+void namePageTabs(HWND window) {
     const HWND tabs = GetDlgItem(window, pageTabs);
-    if (SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0) != 0) return;
+    const bool made = SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0) != 0;
     for (std::size_t i = 0; i < std::size(weekPages); ++i) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = const_cast<wchar_t*>(shownText(weekPages[i].title).data());
-        SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(tabs, made ? TCM_SETITEMW : TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
 }
 
@@ -301,6 +302,14 @@ void enableOvertimeRates(HWND window) {
     for (const int id : {overtimeWorkdayField, overtimeRestDayField, overtimeHolidayField})
         EnableWindow(GetDlgItem(window, id), paid);
 }
+
+// Told when the system would not leave the pet out of captures.
+void showCaptureNote(HWND window) {
+    SetDlgItemTextW(window, captureNote,
+                    shell.captureExclusionRefused ? shownText(TextKey::captureRefused).data() : L"");
+}
+
+void showPackList(HWND window) { SetDlgItemTextW(window, packList, packListText(shell.packs).c_str()); }
 
 void fill(HWND window) {
     const Settings& settings = *shell.current;
@@ -328,8 +337,7 @@ void fill(HWND window) {
     setChecked(window, noCaptureBox, settings.noCapture);
     setChecked(window, remindShiftEndBox, settings.remind.shiftEnd);
     setChecked(window, remindPaydayBox, settings.remind.payday);
-    SetDlgItemTextW(window, captureNote,
-                    shell.captureExclusionRefused ? shownText(TextKey::captureRefused).data() : L"");
+    showCaptureNote(window);
     setChecked(window, nightShiftBox, settings.overnight);
     for (int day = 1; day <= 7; ++day) {
         setChecked(window, mondayBox + day - 1, settings.workdays.has(day));
@@ -343,7 +351,7 @@ void fill(HWND window) {
     setChecked(window, overtimePaidBox, entry.overtimePaid);
     enableOvertimeRates(window);
     setChecked(window, countdownBox, settings.countdown);
-    SetDlgItemTextW(window, packList, packListText(shell.packs).c_str());
+    showPackList(window);
     reloadUserDays();
     reloadImportedCalendar();
     reloadOvertime();
@@ -407,7 +415,24 @@ void changed(HWND window, int control) {
     if (control == overtimePaidBox) enableOvertimeRates(window);
 }
 
-constexpr Form workingWeekForm{layout, textFields, weekErrorLine, save, close, changed, refreshWorkingWeekWindow};
+// The tabs, the wage's label for the basis chosen, and the reports the window writes itself.
+void retext(HWND window) {
+    namePageTabs(window);
+    showPayBasis(window, chosenPay(window));
+    showCaptureNote(window);
+    showPackList(window);
+    showDayFiles(window);
+}
+
+constexpr Form workingWeekForm{TextKey::workingWeekTitle,
+                               layout,
+                               textFields,
+                               weekErrorLine,
+                               save,
+                               close,
+                               changed,
+                               refreshWorkingWeekWindow,
+                               retext};
 
 } // namespace
 
@@ -417,11 +442,11 @@ void showWorkingWeekWindow() {
         const INITCOMMONCONTROLSEX tabControls{sizeof tabControls, ICC_TAB_CLASSES};
         InitCommonControlsEx(&tabControls);
         shell.workingWeekWnd =
-            createFormWindow(windowClass::workingWeek, TextKey::workingWeekTitle, clientWidth, clientHeight);
+            createFormWindow(windowClass::workingWeek, workingWeekForm, clientWidth, clientHeight);
         if (!shell.workingWeekWnd) return;
     }
     const HWND window = shell.workingWeekWnd;
-    addPageTabs(window);
+    namePageTabs(window);
     if (!IsWindowVisible(window)) {
         fill(window);
         showPage(window, WeekPage::pay);
@@ -438,7 +463,7 @@ void refreshWorkingWeekDayFiles() {
 }
 
 void refreshWorkingWeekPacks() {
-    if (shell.workingWeekWnd) SetDlgItemTextW(shell.workingWeekWnd, packList, packListText(shell.packs).c_str());
+    if (shell.workingWeekWnd) showPackList(shell.workingWeekWnd);
 }
 
 std::span<const ControlLayout> workingWeekControls() { return layout; }
