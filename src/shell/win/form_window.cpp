@@ -37,11 +37,31 @@ UniqueFont interfaceFont(UINT dpi) {
                                   DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
 }
 
-// Places and sizes a control by the layout at `dpi`, in its font.
-void layOut(HWND child, const ControlLayout& item, UINT dpi, HFONT font) {
-    SetWindowPos(child, nullptr, scaledToDpi(item.x, dpi), scaledToDpi(item.y, dpi), scaledToDpi(item.width, dpi),
-                 scaledToDpi(item.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+// The control's place in the language shown.
+MovedControl placeOf(const Form& parts, const ControlLayout& item) {
+    for (const MovedControl& moved : parts.moved[static_cast<std::size_t>(shownLanguage())]) {
+        if (moved.id == item.id) return moved;
+    }
+    return {item.id, item.x, item.y, item.width, item.height};
+}
+
+// Places and sizes every control for the language shown at `dpi`, and gives each `font` if one.
+void layOutControls(HWND window, const Form& parts, UINT dpi, HFONT font) {
+    for (const ControlLayout& item : parts.layout) {
+        const MovedControl place = placeOf(parts, item);
+        const HWND child = GetDlgItem(window, item.id);
+        SetWindowPos(child, nullptr, scaledToDpi(place.x, dpi), scaledToDpi(place.y, dpi),
+                     scaledToDpi(place.width, dpi), scaledToDpi(place.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (font) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+}
+
+// The form's frame around its client area for the language shown, at `dpi`.
+SIZE frameSize(const Form& parts, UINT dpi) {
+    const ClientSize client = parts.client[static_cast<std::size_t>(shownLanguage())];
+    RECT frame{0, 0, scaledToDpi(client.width, dpi), scaledToDpi(client.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 bool isTextBox(HWND control) {
@@ -78,24 +98,36 @@ void createControls(HWND window, const Form& parts, UniqueFont& font) {
     if (!font) font = interfaceFont(dpi);
     for (const ControlLayout& item : parts.layout) {
         const DWORD exStyle = lstrcmpW(item.className, L"EDIT") == 0 ? WS_EX_CLIENTEDGE : 0;
-        const HWND child = CreateWindowExW(
-            exStyle, item.className, item.text ? shownText(*item.text).data() : L"", item.style | WS_CHILD | WS_VISIBLE,
-            0, 0, 0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
-        layOut(child, item, dpi, font.get());
+        CreateWindowExW(exStyle, item.className, item.text ? shownText(*item.text).data() : L"",
+                        item.style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), shell.instance, nullptr);
     }
+    layOutControls(window, parts, dpi, font.get());
     for (const int id : parts.textFields) SendDlgItemMessageW(window, id, EM_LIMITTEXT, 128, 0);
 }
 
-// Takes the suggested rectangle and lays every control out at the new DPI in a new font.
-void relayForDpi(HWND window, std::span<const ControlLayout> layout, UniqueFont& font, WPARAM wParam, LPARAM lParam) {
+// Takes the suggested place and lays the form out at the new DPI in a new font. The size is the
+// layout's for the language shown, which is what the system suggests for a form of that size.
+void relayForDpi(HWND window, const Form& parts, UniqueFont& font, WPARAM wParam, LPARAM lParam) {
     const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                 suggested->bottom - suggested->top, SWP_NOZORDER);
     const UINT dpi = HIWORD(wParam);
+    const SIZE frame = frameSize(parts, dpi);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, frame.cx, frame.cy, SWP_NOZORDER);
     UniqueFont next = interfaceFont(dpi);
-    for (const ControlLayout& item : layout) layOut(GetDlgItem(window, item.id), item, dpi, next.get());
+    layOutControls(window, parts, dpi, next.get());
     // Every control has the new font now, so the old one can go.
     font = std::move(next);
+}
+
+// The form laid out anew for the language shown at its DPI, around the same centre.
+void layOutForLanguage(HWND window, const Form& parts) {
+    const UINT dpi = GetDpiForWindow(window);
+    layOutControls(window, parts, dpi, nullptr);
+    RECT now{};
+    GetWindowRect(window, &now);
+    const SIZE frame = frameSize(parts, dpi);
+    SetWindowPos(window, nullptr, (now.left + now.right - frame.cx) / 2, (now.top + now.bottom - frame.cy) / 2,
+                 frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT onCommand(const Form& parts, HWND window, WPARAM wParam, LPARAM lParam) {
@@ -119,16 +151,12 @@ LRESULT onCommand(const Form& parts, HWND window, WPARAM wParam, LPARAM lParam) 
 
 } // namespace
 
-HWND createFormWindow(const wchar_t* className, const Form& parts, int clientWidth, int clientHeight) {
-    const UINT dpi = GetDpiForWindow(shell.host);
-    RECT frame{0, 0, scaledToDpi(clientWidth, dpi), scaledToDpi(clientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, windowStyle, FALSE, windowExStyle, dpi);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return CreateWindowExW(windowExStyle, className, shownText(parts.title).data(), windowStyle, x, y, width, height,
-                           shell.host, nullptr, shell.instance, nullptr);
+HWND createFormWindow(const wchar_t* className, const Form& parts) {
+    const SIZE frame = frameSize(parts, GetDpiForWindow(shell.host));
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - frame.cx) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - frame.cy) / 2;
+    return CreateWindowExW(windowExStyle, className, shownText(parts.title).data(), windowStyle, x, y, frame.cx,
+                           frame.cy, shell.host, nullptr, shell.instance, nullptr);
 }
 
 void showForm(HWND form, HWND focus) {
@@ -188,7 +216,7 @@ LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message,
         return 0;
     case WM_COMMAND: return onCommand(parts, window, wParam, lParam);
     case WM_CLOSE: parts.close(window); return 0;
-    case WM_DPICHANGED: relayForDpi(window, parts.layout, font, wParam, lParam); return 0;
+    case WM_DPICHANGED: relayForDpi(window, parts, font, wParam, lParam); return 0;
     case WM_NCDESTROY:
         std::erase_if(forms, [&](const MadeForm& form) { return form.window == window; });
         font.reset(); // the controls are gone with their font
@@ -203,6 +231,7 @@ LRESULT formProc(const Form& parts, UniqueFont& font, HWND window, UINT message,
 
 void showFormsInShownLanguage() {
     for (const auto& [parts, window] : forms) {
+        layOutForLanguage(window, *parts);
         SetWindowTextW(window, shownText(parts->title).data());
         for (const ControlLayout& item : parts->layout) {
             if (item.text) showText(window, item.id, *item.text);

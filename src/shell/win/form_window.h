@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,11 +30,21 @@ struct ControlLayout {
     int x, y, width, height; // 96-dpi units
 };
 
+// A control of the layout placed otherwise in a language whose texts need other room.
+struct MovedControl {
+    int id;
+    int x, y, width, height; // 96-dpi units
+};
+
+struct ClientSize {
+    int width, height; // 96-dpi units
+};
+
 struct Form;
 
-// A captioned form above ordinary windows, owned by the host, with a client area of that size at
-// the host's DPI, in the middle of the screen, titled in the language shown.
-HWND createFormWindow(const wchar_t* className, const Form& parts, int clientWidth, int clientHeight);
+// A captioned form above ordinary windows, owned by the host, with its client area for the
+// language shown at the host's DPI, in the middle of the screen, titled in that language.
+HWND createFormWindow(const wchar_t* className, const Form& parts);
 
 // Shows the form in front, above a pinned pet, with the keyboard focus in `focus`.
 void showForm(HWND form, HWND focus);
@@ -54,6 +65,9 @@ bool formTakes(HWND form, MSG& message);
 struct Form {
     TextKey title;
     std::span<const ControlLayout> layout;
+    // By language: the client area, and the controls placed otherwise than `layout` says.
+    std::array<ClientSize, languageCount> client;
+    std::array<std::span<const MovedControl>, languageCount> moved;
     std::span<const int> textFields;
     int errorLine;
     void (*save)(HWND form);
@@ -65,7 +79,8 @@ struct Form {
     void (*retext)(HWND form);
 };
 
-// Every form made so far, up or not, in the language shown.
+// Every form made so far, up or not, in the language shown: its texts, and its controls and
+// client area laid out for them at its DPI around the same centre.
 void showFormsInShownLanguage();
 
 // The window procedure of every form; `font` is the form's own, made with its controls and

@@ -36,8 +36,12 @@ constexpr ControlLayout layout[] = {
     {historyLinesNote, L"STATIC", {}, SS_NOPREFIX, column, 324, columnWidth, 286},
 };
 
-constexpr int clientWidth = column + columnWidth + 10;
-constexpr int clientHeight = pictureTop + historyPictureHeight + 10;
+constexpr ClientSize clientSize{column + columnWidth + 10, pictureTop + historyPictureHeight + 10};
+// The English messages are longer: the error line has room for a line more.
+constexpr MovedControl inEnglish[] = {
+    {historyErrorLine, column, 196, columnWidth, 150},
+    {historyLinesNote, column, 354, columnWidth, 256},
+};
 constexpr int textFields[] = {firstDayField, lastDayField};
 constexpr std::size_t shownLines = 6; // of history.txt's skipped lines
 
@@ -126,7 +130,7 @@ void changed(HWND window, int id) {
 
 // The month's picture follows the configuration in force, the language with it.
 constexpr Form historyForm{
-    TextKey::historyTitle, layout, textFields, historyErrorLine, exportDays, close, changed, nullptr, nullptr};
+    TextKey::historyTitle, layout, {{clientSize, clientSize}}, {{{}, inEnglish}}, textFields, historyErrorLine, exportDays, close, changed, nullptr, nullptr};
 
 // PageUp, PageDown and the arrows, but for the arrows in a date field, which move its caret.
 int monthKeyStep(const MSG& message) {
@@ -149,7 +153,7 @@ int monthKeyStep(const MSG& message) {
 void showHistoryWindow() {
     if (!shell.current) return;
     if (!shell.historyWnd)
-        shell.historyWnd = createFormWindow(windowClass::history, historyForm, clientWidth, clientHeight);
+        shell.historyWnd = createFormWindow(windowClass::history, historyForm);
     const HWND window = shell.historyWnd;
     if (!window) return;
     if (!IsWindowVisible(window)) {

@@ -18,20 +18,30 @@ constexpr DWORD readOnlyBox = WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVS
 
 // In creation order, which is also the Tab order.
 constexpr ControlLayout layout[] = {
-    {pasteNote, L"STATIC", TextKey::pasteNote, SS_NOPREFIX, 24, 16, 512, 40},
+    {pasteNote, L"STATIC", TextKey::pasteNote, SS_NOPREFIX, 24, 14, 512, 44},
     {pasteBox, L"EDIT", {}, textBox, 24, 58, 512, 200},
     {noticeYearLabel, L"STATIC", TextKey::yearLabel, 0, 24, 276, 60, 25},
     {noticeYearField, L"EDIT", {}, WS_TABSTOP | ES_AUTOHSCROLL | ES_NUMBER | WS_DISABLED, 90, 272, 80, 30},
     {noticeYearNote, L"STATIC", TextKey::yearNote, 0, 184, 276, 352, 25},
     {readBackLabel, L"STATIC", TextKey::readBackLabel, 0, 24, 314, 512, 24},
     {readBackBox, L"EDIT", {}, readOnlyBox, 24, 340, 512, 150},
-    {importErrorLine, L"STATIC", {}, SS_NOPREFIX, 24, 498, 512, 40},
+    {importErrorLine, L"STATIC", {}, SS_NOPREFIX, 24, 498, 512, 46},
     {importCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 362, 546, 82, 30},
     {importSaveButton, L"BUTTON", TextKey::save, WS_TABSTOP | BS_DEFPUSHBUTTON, 454, 546, 82, 30},
 };
 
-constexpr int clientWidth = 560;
-constexpr int clientHeight = 596;
+// The English texts are longer: the window is wider, and the note on the paste higher.
+constexpr MovedControl inEnglish[] = {
+    {pasteNote, 24, 10, 592, 48},
+    {pasteBox, 24, 58, 592, 200},
+    {noticeYearNote, 184, 276, 432, 25},
+    {readBackLabel, 24, 314, 592, 24},
+    {readBackBox, 24, 340, 592, 150},
+    {importErrorLine, 24, 498, 592, 46},
+    {importCancelButton, 442, 546, 82, 30},
+    {importSaveButton, 534, 546, 82, 30},
+};
+constexpr std::array<ClientSize, languageCount> clientSizes{{{560, 596}, {640, 596}}};
 constexpr int textFields[] = {noticeYearField};
 // A paste is taken up to a character past the reader's limit, so that one over it is seen as such.
 constexpr WPARAM pasteLimit = largestNoticeText + 1;
@@ -125,7 +135,7 @@ void retext(HWND window) {
 }
 
 constexpr Form noticeImportForm{
-    TextKey::noticeImportTitle, layout, textFields, importErrorLine, save, close, changed, nullptr, retext};
+    TextKey::noticeImportTitle, layout, clientSizes, {{{}, inEnglish}}, textFields, importErrorLine, save, close, changed, nullptr, retext};
 
 } // namespace
 
@@ -134,7 +144,7 @@ void showNoticeImportWindow(HWND openedFrom, int focusThere) {
     openerControl = focusThere;
     if (!shell.noticeImportWnd) {
         shell.noticeImportWnd =
-            createFormWindow(windowClass::noticeImport, noticeImportForm, clientWidth, clientHeight);
+            createFormWindow(windowClass::noticeImport, noticeImportForm);
         if (!shell.noticeImportWnd) return;
         SendDlgItemMessageW(shell.noticeImportWnd, pasteBox, EM_SETLIMITTEXT, pasteLimit, 0);
     }

@@ -26,8 +26,15 @@ constexpr ControlLayout layout[] = {
 };
 
 constexpr int fields[] = {wageField, startField, endField};
-constexpr int clientWidth = 480;
-constexpr int clientHeight = 345;
+// The English texts are longer: the notes take two lines each, and the window is taller.
+constexpr MovedControl inEnglish[] = {
+    {shiftNote, 24, 196, 432, 46},
+    {requiredNote, 24, 244, 432, 46},
+    {errorLine, 24, 292, 432, 46},
+    {cancelButton, 276, 344, 82, 30},
+    {saveButton, 368, 344, 82, 30},
+};
+constexpr std::array<ClientSize, languageCount> clientSizes{{{480, 345}, {480, 383}}};
 
 // The controls' font at the window's DPI; replaced when the DPI changes.
 UniqueFont controlFont;
@@ -91,7 +98,7 @@ void close(HWND window) {
 }
 
 constexpr Form settingsForm{
-    TextKey::programName, layout, fields, errorLine, save, close, nullptr, refreshSettingsWindow, showModeTexts};
+    TextKey::programName, layout, clientSizes, {{{}, inEnglish}}, fields, errorLine, save, close, nullptr, refreshSettingsWindow, showModeTexts};
 
 } // namespace
 
@@ -101,7 +108,7 @@ std::span<const ControlLayout> settingsControls() { return layout; }
 
 void showSettingsWindow() {
     if (!shell.settingsWnd)
-        shell.settingsWnd = createFormWindow(windowClass::settings, settingsForm, clientWidth, clientHeight);
+        shell.settingsWnd = createFormWindow(windowClass::settings, settingsForm);
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     showForm(window, settingsControl(wageField));

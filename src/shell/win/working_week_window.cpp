@@ -49,8 +49,10 @@ constexpr std::array<PagedControl, 4> dayHoursRow(int day) {
     }};
 }
 
+constexpr int weekdayBoxX(int day) { return 130 + (day - 1) * 56; }
+
 constexpr PagedControl weekdayBox(WeekPage page, int id, int day, int y) {
-    return {page, {id + day - 1, L"BUTTON", weekdayName(day), checkBox, 130 + (day - 1) * 56, y, 54, 26}};
+    return {page, {id + day - 1, L"BUTTON", weekdayName(day), checkBox, weekdayBoxX(day), y, 54, 26}};
 }
 
 // In creation order, which is also the Tab order; the tab control first, beneath the pages.
@@ -85,7 +87,7 @@ constexpr auto pagedControls = [] {
     // The working week.
     all[n++] = {WeekPage::week, {workdaysLabel, L"STATIC", TextKey::workdaysLabel, 0, 24, 62, 100, 25}};
     for (int day = 1; day <= 7; ++day) all[n++] = weekdayBox(WeekPage::week, mondayBox, day, 60);
-    all[n++] = {WeekPage::week, {alternateWeeksBox, L"BUTTON", TextKey::alternateWeeks, checkBox, 24, 98, 496, 26}};
+    all[n++] = {WeekPage::week, {alternateWeeksBox, L"BUTTON", TextKey::alternateWeeks, checkBox | BS_MULTILINE, 24, 98, 496, 26}};
     all[n++] = {WeekPage::week, {bigWeekLabel, L"STATIC", TextKey::bigWeekLabel, 0, 24, 134, 100, 25}};
     for (int day = 1; day <= 7; ++day) all[n++] = weekdayBox(WeekPage::week, bigMondayBox, day, 132);
     all[n++] = {
@@ -116,7 +118,7 @@ constexpr auto pagedControls = [] {
     all[n++] = {WeekPage::pet, {countdownBox, L"BUTTON", TextKey::countdownSwitch, checkBox, 24, 62, 496, 26}};
     all[n++] = {WeekPage::pet, {hotkeyLabel, L"STATIC", TextKey::hideKeyLabel, 0, 24, 106, 100, 25}};
     all[n++] = {WeekPage::pet, {hotkeyField, L"EDIT", {}, field, 130, 102, 160, 30}};
-    all[n++] = {WeekPage::pet, {hotkeyNote, L"STATIC", TextKey::hideKeyNote, 0, 300, 106, 220, 25}};
+    all[n++] = {WeekPage::pet, {hotkeyNote, L"STATIC", TextKey::hideKeyNote, 0, 296, 106, 224, 25}};
     all[n++] = {WeekPage::pet, {monthLineBox, L"BUTTON", TextKey::monthLineSwitch, checkBox, 24, 146, 496, 26}};
     all[n++] = {WeekPage::pet, {paydayLabel, L"STATIC", TextKey::paydayLabel, 0, 24, 186, 100, 25}};
     all[n++] = {WeekPage::pet, {paydayField, L"EDIT", {}, field, 130, 182, 60, 30}};
@@ -129,7 +131,7 @@ constexpr auto pagedControls = [] {
     all[n++] = {WeekPage::pet, {packsLabel, L"STATIC", TextKey::packsLabel, 0, 24, 400, 496, 24}};
     all[n++] = {WeekPage::pet, {packList, L"EDIT", {}, readOnlyBox, 24, 426, 496, 136}};
     // Below every page.
-    all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", {}, 0, 24, 576, 496, 40}};
+    all[n++] = {std::nullopt, {weekErrorLine, L"STATIC", {}, 0, 24, 576, 496, 46}};
     all[n++] = {std::nullopt, {weekCancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 346, 622, 82, 30}};
     all[n++] = {std::nullopt,
                 {weekSaveButton, L"BUTTON", TextKey::save, WS_TABSTOP | BS_DEFPUSHBUTTON, 438, 622, 82, 30}};
@@ -143,8 +145,52 @@ constexpr auto layout = [] {
     return controls;
 }();
 
-constexpr int clientWidth = 544;
-constexpr int clientHeight = 672;
+// The English texts are longer: the window is wider, its fields of pay and shift further right, the
+// long week's rows lower under the alternate weeks' two lines, and the notes wider.
+constexpr auto inEnglish = [] {
+    constexpr MovedControl moved[] = {
+        {pageTabs, 12, 10, 616, 560},
+        {weekWageLabel, 24, 64, 140, 25},
+        {weekWageField, 170, 60, 140, 30},
+        {monthlyPayBox, 92, 98, 250, 26},
+        {actualPayButton, 346, 98, 240, 26},
+        {weekStartField, 170, 138, 80, 30},
+        {weekEndLabel, 270, 142, 56, 25},
+        {weekEndField, 330, 138, 80, 30},
+        {nightShiftBox, 170, 176, 430, 26},
+        {breakStartField, 170, 212, 80, 30},
+        {breakToLabel, 260, 216, 20, 25},
+        {breakEndField, 284, 212, 80, 30},
+        {noBreakNote, 380, 216, 236, 25},
+        {ownHoursNote, 24, 262, 592, 50},
+        {alternateWeeksBox, 24, 94, 592, 46},
+        {bigWeekLabel, 24, 146, 100, 25},
+        {thisWeekBigButton, 130, 176, 160, 26},
+        {thisWeekSmallButton, 300, 176, 160, 26},
+        {holidaysBox, 24, 210, 440, 26},
+        {importNoticeButton, 480, 208, 136, 30},
+        {calendarYearsNote, 44, 242, 572, 66},
+        {userDaysLabel, 24, 312, 592, 24},
+        {skippedLinesBox, 24, 338, 592, 90},
+        {calendarFileNote, 24, 432, 592, 40},
+        {overtimeLinesNote, 24, 476, 592, 88},
+        {overtimePaidBox, 24, 62, 592, 26},
+        {ratesNote, 24, 226, 592, 200},
+        {hotkeyField, 130, 102, 140, 30},
+        {hotkeyNote, 280, 106, 336, 25},
+        {paydayNote, 200, 178, 416, 56},
+        {captureNote, 44, 264, 572, 46},
+        {weekErrorLine, 24, 576, 592, 46},
+        {weekCancelButton, 442, 622, 82, 30},
+        {weekSaveButton, 534, 622, 82, 30},
+    };
+    std::array<MovedControl, std::size(moved) + 7> all{};
+    std::size_t n = 0;
+    for (const MovedControl& c : moved) all[n++] = c;
+    for (int day = 1; day <= 7; ++day) all[n++] = {bigMondayBox + day - 1, weekdayBoxX(day), 144, 54, 26};
+    return all;
+}();
+constexpr std::array<ClientSize, languageCount> clientSizes{{{544, 672}, {640, 672}}};
 constexpr int textFields[] = {weekWageField,        weekStartField,    weekEndField,         breakStartField,
                               breakEndField,        hotkeyField,       overtimeWorkdayField, overtimeRestDayField,
                               overtimeHolidayField, dayStartField,     dayStartField + 1,    dayStartField + 2,
@@ -426,6 +472,8 @@ void retext(HWND window) {
 
 constexpr Form workingWeekForm{TextKey::workingWeekTitle,
                                layout,
+                               clientSizes,
+                               {{{}, inEnglish}},
                                textFields,
                                weekErrorLine,
                                save,
@@ -442,7 +490,7 @@ void showWorkingWeekWindow() {
         const INITCOMMONCONTROLSEX tabControls{sizeof tabControls, ICC_TAB_CLASSES};
         InitCommonControlsEx(&tabControls);
         shell.workingWeekWnd =
-            createFormWindow(windowClass::workingWeek, workingWeekForm, clientWidth, clientHeight);
+            createFormWindow(windowClass::workingWeek, workingWeekForm);
         if (!shell.workingWeekWnd) return;
     }
     const HWND window = shell.workingWeekWnd;
