@@ -317,6 +317,7 @@ enum class TextKey : std::uint16_t {
     // The languages, each by its own name, whatever the language shown: the menu's, and the
     // first-use window's choice.
     menuLanguage,
+    languageChoiceLabel,
     chineseName,
     englishName,
     count
@@ -667,6 +668,7 @@ inline constexpr TextRow textRows[] = {
     {TextKey::packUnusable, {L"{}：有以下问题，未列入菜单", L"EN packUnusable {} {} {}"}},
     {TextKey::packProblem, {L"  · {}", L"EN packProblem {} {} {}"}},
     {TextKey::menuLanguage, {L"语言 / Language", L"语言 / Language"}},
+    {TextKey::languageChoiceLabel, {L"中文 / English", L"中文 / English"}},
     {TextKey::chineseName, {L"中文", L"中文"}},
     {TextKey::englishName, {L"English", L"English"}},
 };

@@ -18,6 +18,28 @@ TEST(Texts, EveryKeyHasItsRowInKeyOrderWithATextInEveryLanguage) {
     }
 }
 
+// The program holds each column packed in one run, English in UTF-8 until it is first shown: every
+// key gives back its row's text whole, in every language, ending in a null character.
+TEST(Texts, EveryKeyIsLookedUpAsItsRowHasItInEveryLanguage) {
+    for (std::size_t language = 0; language < languageCount; ++language) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(TextKey::count); ++i) {
+            const std::wstring_view shown = shownText(static_cast<TextKey>(i), static_cast<Language>(language));
+            EXPECT_EQ(shown, textRows[i].texts[language]) << "row " << i << ", language " << language;
+            EXPECT_EQ(shown.data()[shown.size()], L'\0') << "row " << i << ", language " << language;
+        }
+    }
+}
+
+TEST(Texts, TheLanguageShownIsChineseUntilToldAnother) {
+    EXPECT_EQ(shownLanguage(), Language::zh);
+    EXPECT_EQ(shownText(TextKey::restDay), L"今日休息");
+    showLanguage(Language::en);
+    EXPECT_EQ(shownText(TextKey::restDay), shownText(TextKey::restDay, Language::en));
+    EXPECT_EQ(filledText(TextKey::restDay, {}), shownText(TextKey::restDay, Language::en));
+    showLanguage(Language::zh);
+    EXPECT_EQ(shownText(TextKey::restDay), L"今日休息");
+}
+
 std::wstring filled(std::wstring_view pattern, std::initializer_list<std::wstring_view> values) {
     std::wstring text;
     fillPattern(pattern, values, [&](std::wstring_view piece) { text += piece; });
