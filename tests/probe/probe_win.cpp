@@ -297,30 +297,6 @@ int showWindow(const std::wstring& file, int x, int y, int width, int height) {
     return waitForever();
 }
 
-// The items of a menu, a line each, those of its submenus after their item, indented.
-void printMenuItems(HMENU menu, int depth) {
-    const int count = GetMenuItemCount(menu);
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[256] = {};
-        if (GetMenuStringW(menu, static_cast<UINT>(i), text, static_cast<int>(std::size(text)), MF_BYPOSITION) == 0)
-            continue; // a separator
-        std::printf("%*s", depth * 2, "");
-        printUtf8(text);
-        std::printf("\n");
-        if (const HMENU submenu = GetSubMenu(menu, i)) printMenuItems(submenu, depth + 1);
-    }
-}
-
-// The open popup menu's items: the menu window tells its menu to anyone who asks.
-int printOpenMenu() {
-    const HWND window = FindWindowW(L"#32768", nullptr);
-    if (!window || !IsWindowVisible(window)) return fail("no menu is open");
-    const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
-    if (!menu) return fail("the menu window told no menu");
-    printMenuItems(menu, 0);
-    return 0;
-}
-
 // Balloons are tooltip windows of the tray's process; a tooltip tells its text to anyone who asks
 // (see docs/wine.md, A notification shown late, and one in another's place).
 int printBalloons() {
@@ -374,6 +350,18 @@ int printTrayIcon(const std::wstring& settingsPath) {
         std::memcpy(&pixel, bytes.data() + sizeof record + i * sizeof pixel, sizeof pixel);
         std::printf(i % record.size + 1 == record.size ? "%08x\n" : "%08x ", pixel);
     }
+    return 0;
+}
+
+// The items of the program's open menu, as its hook writes them inside the program.
+int printOpenMenu(const std::wstring& settingsPath) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    const auto bytes = hookFile(host, probeMenuMessage, probeMenuFile);
+    if (!bytes) return 1;
+    std::wstring items(bytes->size() / sizeof(wchar_t), L'\0');
+    std::memcpy(items.data(), bytes->data(), items.size() * sizeof(wchar_t));
+    printUtf8(items);
     return 0;
 }
 
@@ -477,7 +465,7 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"window" && argc > 6)
         return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
-    if (verb == L"menu") return printOpenMenu();
+    if (verb == L"menu" && argc > 2) return printOpenMenu(argv[2]);
     if (verb == L"tray-tip" && argc > 2) return printTrayTip(argv[2]);
     if (verb == L"tray-icon" && argc > 2) return printTrayIcon(argv[2]);
     if (verb == L"host-display-changed" && argc > 2)
@@ -492,7 +480,7 @@ int wmain(int argc, wchar_t** argv) {
         "focus settings|week|import|history | client settings|week|import|history | clipboard FILE | "
         "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
         "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
-        "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | menu | cover MILLISECONDS | "
+        "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | menu SETTINGS | cover MILLISECONDS | "
         "session SETTINGS CHANGE | tray-tip SETTINGS | tray-icon SETTINGS | host-display-changed SETTINGS | "
         "setting-changed SETTINGS [AREA]");
 }
