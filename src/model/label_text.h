@@ -47,7 +47,7 @@ using AmountLabel =
     LabelText<std::max(textRoom(TextKey::earnedToday), textRoom(TextKey::earnedThisMonth)) + wageTextRoom>;
 // Room for a smaller line's pattern and its figure.
 using CountdownLabel = LabelText<std::max({textRoom(TextKey::countdown), textRoom(TextKey::overtimeRunning),
-                                           textRoom(TextKey::paydayIn)}) +
+                                           textRoom(TextKey::paydayIn), textRoom(TextKey::paydayInOneDay)}) +
                                  LabelFigure::room>;
 
 // The amount's pattern filled with the amount, or with "****" masked.
@@ -56,9 +56,9 @@ inline void writeAmountLabel(AmountLabel& label, TextKey pattern, double amount,
     label.fill(pattern, masked ? shownText(TextKey::maskedFigure) : wageText(amount, digits));
 }
 
-// The days-to-payday line for N days.
+// The days-to-payday line for N days; a language may say one day apart.
 inline void writePaydayLabel(CountdownLabel& label, int daysToPayday) {
     LabelFigure days;
     days.appendDigits(daysToPayday, 1);
-    label.fill(TextKey::paydayIn, days.view());
+    label.fill(daysToPayday == 1 ? TextKey::paydayInOneDay : TextKey::paydayIn, days.view());
 }

@@ -10,7 +10,18 @@ namespace {
 
 constexpr float lineSpacing = 20;
 
-constexpr RectF labelBox{28, 12, 230, 28};
+// The label, centred in its box, and the coin at its left. English words are wider than Chinese
+// ones: their box sits further right, the coin further left, so that an amount of four figures
+// before the point still clears the coin.
+struct LabelPlace {
+    RectF box;
+    float coinX;
+};
+constexpr LabelPlace labelPlaces[languageCount] = {
+    {{28, 12, 230, 28}, 45},
+    {{36, 12, 222, 28}, 36},
+};
+constexpr float coinY = 15;
 constexpr float labelSize = 18;
 constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
@@ -45,14 +56,15 @@ float sceneShift(const PayShown& shown, const PetLines& lines) {
 
 // The label, the coin beside it and the lines under them.
 void labelAndLines(Canvas& canvas, const PayShown& shown, const PetLines& lines) {
+    const LabelPlace& place = labelPlaces[static_cast<std::size_t>(shownLanguage())];
     if (shown.amount) {
         AmountLabel label;
         writeAmountLabel(label, TextKey::earnedToday, *shown.amount, lines.mask);
-        canvas.text(label.view(), labelBox, labelSize, 1, true);
+        canvas.text(label.view(), place.box, labelSize, 1, true);
     } else {
-        canvas.text(shownText(TextKey::restDay), labelBox, labelSize, 1, true);
+        canvas.text(shownText(TextKey::restDay), place.box, labelSize, 1, true);
     }
-    canvas.coin(45, 15, 1);
+    canvas.coin(place.coinX, coinY, 1);
     RectF line = countdownBox;
     // A running overtime's time takes the countdown's place: no shift runs beside it.
     if (shown.overtimeSeconds) {

@@ -137,7 +137,8 @@ inline constexpr int maskItem = 16;
 inline constexpr int trayAmountItem = 17;
 inline constexpr int opacityItem = 18;
 inline constexpr int sizeItem = 19;
-inline constexpr int startWithWindowsItem = 20;
+inline constexpr int languageItem = 20;
+inline constexpr int startWithWindowsItem = 21;
 
 // A control of a form as the probe reads it from outside the program.
 struct Control {

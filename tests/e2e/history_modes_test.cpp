@@ -86,6 +86,21 @@ TEST_P(HistoryExport, EveryKindOfDayToTheByteWithTheRealAmountsAndTheFilesOnlyRe
     EXPECT_EQ(readBytes(out), header + "2026-10-13,二,工作日,3:00,150.00,0.00,150.00\r\n") << "replaced";
 }
 
+// The export speaks the settings file's language, header and words.
+TEST_P(HistoryExport, InEnglishWhenTheSettingsSayLangEn) {
+    writeBytes(folder / "settings.ini", settingsFile + "lang=en\n");
+    std::vector<std::string> args = range("2026-10-09", "2026-10-13");
+    args.insert(args.end(), {"--at", "2026-10-13 12:30"});
+    ASSERT_EQ(exportTo(out, args), 0);
+    EXPECT_EQ(readBytes(out), "\xEF\xBB\xBF"
+                              "Date,Weekday,Kind,Hours,Pay,Overtime pay,Total\r\n"
+                              "2026-10-09,Fri,Leave,,0.00,0.00,0.00\r\n"
+                              "2026-10-10,Sat,Make-up working day,8:00,360.00,67.50,427.50\r\n"
+                              "2026-10-11,Sun,Day off,,0.00,90.00,90.00\r\n"
+                              "2026-10-12,Mon,Working day,8:00,400.00,0.00,400.00\r\n"
+                              "2026-10-13,Tue,Working day,3:00,150.00,0.00,150.00\r\n");
+}
+
 TEST_P(HistoryExport, WithoutHistoryTxtEveryDayIsPaidAsToday) {
     fs::remove(folder / "history.txt");
     std::vector<std::string> args = range("2026-10-08", "2026-10-08");
@@ -195,6 +210,19 @@ TEST_P(HistoryPreview, AnEightBitRgbaPngOfThePicturesSizeAndTheFilesOnlyRead) {
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"history.txt", "settings.ini"}));
     EXPECT_EQ(readBytes(folder / "settings.ini"), previewSettings);
     EXPECT_EQ(readBytes(folder / "history.txt"), previewHistory);
+}
+
+// The month in English: its title, weekdays, tags and totals change, the bars stay; the settings
+// file's "lang=en" draws what "--lang en" draws.
+TEST_P(HistoryPreview, InEnglishByTheSwitchOrByTheSettings) {
+    const Image chinese = at(lunchtime);
+    const Image english = at(lunchtime, {"--lang", "en"});
+    ASSERT_FALSE(chinese.pixels.empty());
+    EXPECT_NE(english.pixels, chinese.pixels);
+    EXPECT_EQ(english.width, chinese.width);
+    writeBytes(folder / "settings.ini", previewSettings + "lang=en\n");
+    EXPECT_EQ(at(lunchtime).pixels, english.pixels);
+    EXPECT_EQ(at(lunchtime, {"--lang", "zh"}).pixels, chinese.pixels);
 }
 
 TEST_P(HistoryPreview, TheMonthItShowsItsHistoryAndTheMask) {

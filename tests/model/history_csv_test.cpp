@@ -31,6 +31,19 @@ TEST(HistoryCsv, EveryKindOfDayInASmallRangeToTheByte) {
                                 "2026-10-12,一,工作日,8:00,400.00,0.00,400.00\r\n"
                                 "2026-10-13,二,工作日,3:00,150.00,0.00,150.00\r\n");
     EXPECT_EQ(historyCsv({}), "\xEF\xBB\xBF日期,星期,类型,工时,工资,加班工资,合计\r\n") << "no day: the header alone";
+    showLanguage(Language::en);
+    EXPECT_EQ(historyCsv(days), "\xEF\xBB\xBF"
+                                "Date,Weekday,Kind,Hours,Pay,Overtime pay,Total\r\n"
+                                "2026-10-06,Tue,Public holiday,,0.00,0.00,0.00\r\n"
+                                "2026-10-07,Wed,Working day,8:00,360.00,0.00,360.00\r\n"
+                                "2026-10-08,Thu,Working day,8:00,360.00,0.00,360.00\r\n"
+                                "2026-10-09,Fri,Leave,,0.00,0.00,0.00\r\n"
+                                "2026-10-10,Sat,Make-up working day,8:00,360.00,67.50,427.50\r\n"
+                                "2026-10-11,Sun,Day off,,0.00,90.00,90.00\r\n"
+                                "2026-10-12,Mon,Working day,8:00,400.00,0.00,400.00\r\n"
+                                "2026-10-13,Tue,Working day,3:00,150.00,0.00,150.00\r\n")
+        << "in English";
+    showLanguage(Language::zh);
 }
 
 TEST(HistoryCsv, HoursInWholeMinutesAndAmountsRoundedAsThePetRoundsThem) {

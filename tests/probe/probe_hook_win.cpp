@@ -114,6 +114,32 @@ void writeLastIcon(HWND host) {
     CloseHandle(file);
 }
 
+void writeMenuItems(HANDLE file, HMENU menu, int depth) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t line[300] = {};
+        for (int blank = 0; blank < depth * 2; ++blank) line[blank] = L' ';
+        if (GetMenuStringW(menu, static_cast<UINT>(i), line + depth * 2, 256, MF_BYPOSITION) == 0) continue; // a separator
+        lstrcatW(line, L"\n");
+        DWORD written = 0;
+        WriteFile(file, line, static_cast<DWORD>(lstrlenW(line) * sizeof(wchar_t)), &written, nullptr);
+        if (const HMENU submenu = GetSubMenu(menu, i)) writeMenuItems(file, submenu, depth + 1);
+    }
+}
+
+// The open popup menu's items; an empty file when none is open.
+void writeOpenMenu() {
+    wchar_t path[MAX_PATH + 64] = {};
+    GetTempPathW(MAX_PATH, path);
+    lstrcatW(path, probeMenuFile);
+    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const HWND window = FindWindowW(L"#32768", nullptr);
+    const auto menu = window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
+    if (menu) writeMenuItems(file, menu, 0);
+    CloseHandle(file);
+}
+
 // The window's rectangle as it would be at `dpi`: the same top-left corner, the size scaled from
 // the window's present DPI.
 RECT suggestedRect(HWND window, UINT dpi) {
@@ -137,6 +163,10 @@ bool deliver(const MSG& msg) {
     }
     if (msg.message == RegisterWindowMessageW(probeTipMessage)) {
         if (watchNotifyIcon()) writeLastTip();
+        return true;
+    }
+    if (msg.message == RegisterWindowMessageW(probeMenuMessage)) {
+        writeOpenMenu();
         return true;
     }
     if (msg.message == RegisterWindowMessageW(probeIconMessage)) {

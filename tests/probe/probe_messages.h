@@ -15,6 +15,11 @@ inline constexpr wchar_t probeTipFile[] = L"brindlework-probe-tray-tip.txt";
 inline constexpr wchar_t probeIconMessage[] = L"brindlework-probe-tray-icon";
 inline constexpr wchar_t probeIconFile[] = L"brindlework-probe-tray-icon.bin";
 
+// "Write the items of the program's open menu to the probe's menu file": UTF-16 lines, a submenu's
+// items after their item, indented by two blanks. Wine keeps a menu inside its program.
+inline constexpr wchar_t probeMenuMessage[] = L"brindlework-probe-menu";
+inline constexpr wchar_t probeMenuFile[] = L"brindlework-probe-menu.txt";
+
 // What the probe's hook saw of the program's calls since the probe first asked.
 struct TrayIconRecord {
     unsigned long icons;      // calls that gave the icon a picture

@@ -353,6 +353,18 @@ int printTrayIcon(const std::wstring& settingsPath) {
     return 0;
 }
 
+// The items of the program's open menu, as its hook writes them inside the program.
+int printOpenMenu(const std::wstring& settingsPath) {
+    const HWND host = hostWindow(settingsPath);
+    if (!host) return fail("no running program for that settings file");
+    const auto bytes = hookFile(host, probeMenuMessage, probeMenuFile);
+    if (!bytes) return 1;
+    std::wstring items(bytes->size() / sizeof(wchar_t), L'\0');
+    std::memcpy(items.data(), bytes->data(), items.size() * sizeof(wchar_t));
+    printUtf8(items);
+    return 0;
+}
+
 int printTrayTip(const std::wstring& settingsPath) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
@@ -453,6 +465,7 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"window" && argc > 6)
         return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
+    if (verb == L"menu" && argc > 2) return printOpenMenu(argv[2]);
     if (verb == L"tray-tip" && argc > 2) return printTrayTip(argv[2]);
     if (verb == L"tray-icon" && argc > 2) return printTrayIcon(argv[2]);
     if (verb == L"host-display-changed" && argc > 2)
@@ -467,7 +480,7 @@ int wmain(int argc, wchar_t** argv) {
         "focus settings|week|import|history | client settings|week|import|history | clipboard FILE | "
         "remove-tray-icon SETTINGS | taskbar-created | dpi-changed SETTINGS pet|settings|week DPI | "
         "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
-        "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | cover MILLISECONDS | "
+        "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | menu SETTINGS | cover MILLISECONDS | "
         "session SETTINGS CHANGE | tray-tip SETTINGS | tray-icon SETTINGS | host-display-changed SETTINGS | "
         "setting-changed SETTINGS [AREA]");
 }

@@ -43,6 +43,7 @@ TEST(TrayTip, TheNameThenWhatThePetShows) {
          all(4152.81, 0, true),
          L"brindlework\n已赚 **** rmb\n本月已赚 **** rmb\n今天发薪"},
         {"a day off masked", {}, all(1, 3, true), L"brindlework\n今日休息\n本月已赚 **** rmb\n距发薪 3 天"},
+        {"one day to payday", {}, all(1, 1), L"brindlework\n今日休息\n本月已赚 1.00 rmb\n距发薪 1 天"},
     };
     for (const auto& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
 }

@@ -70,6 +70,12 @@ bool isTextBox(HWND control) {
     return lstrcmpiW(className, L"Edit") == 0 && (GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE);
 }
 
+bool isDropDownList(HWND form, int id) {
+    wchar_t className[10] = {};
+    GetClassNameW(GetDlgItem(form, id), className, static_cast<int>(std::size(className)));
+    return lstrcmpiW(className, L"ComboBox") == 0;
+}
+
 bool isPushButton(HWND control) {
     const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
     return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
@@ -142,7 +148,7 @@ LRESULT onCommand(const Form& parts, HWND window, WPARAM wParam, LPARAM lParam) 
         return 0;
     }
     // Whatever the user changes makes the last message stale.
-    if (code == EN_CHANGE || code == BN_CLICKED) {
+    if (code == EN_CHANGE || code == BN_CLICKED || (code == CBN_SELCHANGE && isDropDownList(window, id))) {
         SetDlgItemTextW(window, parts.errorLine, L"");
         if (parts.changed) parts.changed(window, id);
     }

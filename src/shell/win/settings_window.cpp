@@ -4,6 +4,7 @@
 #include "shell/win/form_window.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
+#include "shell/program_language.h"
 #include "shell/win/shell_state.h"
 #include "shell/working_week_form.h"
 
@@ -23,6 +24,9 @@ constexpr ControlLayout layout[] = {
     {errorLine, L"STATIC", {}, 0, 24, 258, 432, 43},
     {cancelButton, L"BUTTON", TextKey::cancel, WS_TABSTOP, 276, 306, 82, 30},
     {saveButton, L"BUTTON", TextKey::save, WS_TABSTOP | BS_DEFPUSHBUTTON, 368, 306, 82, 30},
+    // Only at first use on a system that does not speak Chinese.
+    {languageLabel, L"STATIC", TextKey::languageChoiceLabel, 0, 24, 312, 100, 25},
+    {languageBox, L"COMBOBOX", {}, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 128, 307, 120, 200},
 };
 
 constexpr int fields[] = {wageField, startField, endField};
@@ -33,6 +37,8 @@ constexpr MovedControl inEnglish[] = {
     {errorLine, 24, 292, 432, 46},
     {cancelButton, 276, 344, 82, 30},
     {saveButton, 368, 344, 82, 30},
+    {languageLabel, 24, 350, 100, 25},
+    {languageBox, 128, 345, 120, 200},
 };
 constexpr std::array<ClientSize, languageCount> clientSizes{{{480, 345}, {480, 383}}};
 
@@ -45,13 +51,33 @@ TextKey shiftNoteText(const Settings& settings) {
     return settings.overnight ? TextKey::nightShiftNote : TextKey::dayShiftNote;
 }
 
-// The words that tell first use from a change of the configuration in force.
+// At first use the window speaks the system's language, Chinese on a Chinese system, and on any
+// other offers both; the checks speak theirs and offer none.
+bool offersLanguageChoice() {
+    return !shell.current && !shell.fixedLanguage && systemLanguage(GetUserDefaultUILanguage()) != Language::zh;
+}
+
+void showLanguageChoice(HWND window) {
+    const bool offered = offersLanguageChoice();
+    for (const int id : {languageLabel, languageBox}) ShowWindow(GetDlgItem(window, id), offered ? SW_SHOWNA : SW_HIDE);
+    const HWND box = GetDlgItem(window, languageBox);
+    if (SendMessageW(box, CB_GETCOUNT, 0, 0) == 0) {
+        for (std::size_t i = 0; i < languageCount; ++i)
+            SendMessageW(box, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(shownText(languageName(static_cast<Language>(i))).data()));
+    }
+    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(shownLanguage()), 0);
+}
+
+// The words that tell first use from a change of the configuration in force, and the choice of
+// language where it is offered.
 void showModeTexts(HWND window) {
     const bool firstUse = !shell.current;
     showText(window, hintLine, firstUse ? TextKey::firstUseHint : TextKey::settingsHint);
     showText(window, wageLabel, wageLabelText(firstUse ? PayBasis::daily : shell.current->pay));
     showText(window, shiftNote, firstUse ? TextKey::firstUseShiftNote : shiftNoteText(*shell.current));
     showText(window, cancelButton, firstUse ? TextKey::quit : TextKey::cancel);
+    showLanguageChoice(window);
 }
 
 void fillForMode(HWND window) {
@@ -71,6 +97,7 @@ std::optional<Settings> firstSettings(std::wstring& error) {
     auto settings = parseSettings(windowText(settingsControl(wageField)), windowText(settingsControl(startField)),
                                   windowText(settingsControl(endField)), error);
     if (!settings) return std::nullopt;
+    settings->lang = offersLanguageChoice() ? shownLanguage() : Language::zh;
     return withFirstUseWeek(*settings);
 }
 
@@ -97,8 +124,18 @@ void close(HWND window) {
     if (!shell.current && !shell.quitting) askHost(HostRequest::quit);
 }
 
+// The language chosen at first use is shown at once, in every form made.
+void changed(HWND window, int id) {
+    if (id != languageBox) return;
+    const auto chosen = SendMessageW(GetDlgItem(window, languageBox), CB_GETCURSEL, 0, 0);
+    if (chosen < 0 || chosen >= static_cast<LRESULT>(languageCount)) return;
+    showLanguage(static_cast<Language>(chosen));
+    showFormsInShownLanguage();
+}
+
 constexpr Form settingsForm{
-    TextKey::programName, layout, clientSizes, {{{}, inEnglish}}, fields, errorLine, save, close, nullptr, refreshSettingsWindow, showModeTexts};
+    TextKey::programName, layout, clientSizes, {{{}, inEnglish}}, fields, errorLine, save, close, changed,
+    refreshSettingsWindow, showModeTexts};
 
 } // namespace
 

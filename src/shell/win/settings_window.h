@@ -23,9 +23,11 @@ enum SettingsControl : int {
     shiftNote = settingsBase + 5,
     requiredNote = settingsBase + 6,
     errorLine = settingsBase + 7,
+    languageLabel = settingsBase + 8,
     wageField = settingsBase + 11,
     startField = settingsBase + 12,
     endField = settingsBase + 13,
+    languageBox = settingsBase + 14,
 };
 HWND settingsControl(SettingsControl id);
 
