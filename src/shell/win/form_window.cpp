@@ -37,18 +37,22 @@ UniqueFont interfaceFont(UINT dpi) {
                                   DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
 }
 
+struct Place {
+    int x, y, width, height;
+};
+
 // The control's place in the language shown.
-MovedControl placeOf(const Form& parts, const ControlLayout& item) {
+Place placeOf(const Form& parts, const ControlLayout& item) {
     for (const MovedControl& moved : parts.moved[static_cast<std::size_t>(shownLanguage())]) {
-        if (moved.id == item.id) return moved;
+        if (moved.id == item.id) return {moved.x, moved.y, moved.width, moved.height};
     }
-    return {item.id, item.x, item.y, item.width, item.height};
+    return {item.x, item.y, item.width, item.height};
 }
 
 // Places and sizes every control for the language shown at `dpi`, and gives each `font` if one.
 void layOutControls(HWND window, const Form& parts, UINT dpi, HFONT font) {
     for (const ControlLayout& item : parts.layout) {
-        const MovedControl place = placeOf(parts, item);
+        const Place place = placeOf(parts, item);
         const HWND child = GetDlgItem(window, item.id);
         SetWindowPos(child, nullptr, scaledToDpi(place.x, dpi), scaledToDpi(place.y, dpi),
                      scaledToDpi(place.width, dpi), scaledToDpi(place.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,8 +33,8 @@ struct ControlLayout {
 
 // A control of the layout placed otherwise in a language whose texts need other room.
 struct MovedControl {
-    int id;
-    int x, y, width, height; // 96-dpi units
+    std::int16_t id;
+    std::int16_t x, y, width, height; // 96-dpi units
 };
 
 struct ClientSize {

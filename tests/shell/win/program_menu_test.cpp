@@ -1,14 +1,18 @@
 // The program menu's scenes, read from the desktop program itself under Wine: after 农民锄地 and
 // 池塘钓鱼, each pack that passes by its name in the folders' order, the one shown marked, then
 // 打开场景文件夹; a pack that fails is left out, and a chosen pack that fails leaves its style's
-// scene marked.
+// scene marked. Built in English, every item is the English text of its key.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "base/unicode_text.h"
 
 #include "shell/win/program_menu.h"
 #include "shell/win/shell_state.h"
@@ -69,6 +73,68 @@ TEST_F(ProgramMenuScenes, ThePackShownIsMarkedElseTheStylesScene) {
     EXPECT_EQ(sceneItems(),
               (std::vector<std::wstring>{L"农民锄地", L"池塘钓鱼*", L"办公室", L"Tom && Jerry", L"打开场景文件夹"}))
         << "a chosen pack that fails is not shown";
+}
+
+// The texts of the menu's items and of its submenus' items.
+void collectTexts(HMENU menu, std::vector<std::wstring>& texts) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[128] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        if (text[0]) texts.emplace_back(text);
+        if (const HMENU submenu = GetSubMenu(menu, i)) collectTexts(submenu, texts);
+    }
+}
+
+// Whether `text` is `pattern` with each "{}" filled.
+bool fills(const std::wstring& text, std::wstring_view pattern) {
+    std::wstring expression;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 2) == L"{}") {
+            expression += L".+";
+            ++i;
+        } else {
+            if (std::wstring_view(L"\\^$.|?*+()[]{}").find(pattern[i]) != std::wstring_view::npos) expression += L'\\';
+            expression += pattern[i];
+        }
+    }
+    return std::regex_match(text, std::wregex(expression));
+}
+
+bool hasHan(std::wstring_view text) {
+    return std::ranges::any_of(text, [](wchar_t c) { return c >= 0x3000 && c <= 0x9FFF; });
+}
+
+class ProgramMenuInEnglish : public testing::Test {
+protected:
+    void SetUp() override {
+        shell.current = Settings{};
+        showLanguage(Language::en);
+    }
+    void TearDown() override {
+        showLanguage(Language::zh);
+        shell.current.reset();
+    }
+};
+
+// The system lays the menu out; what the program gives it is the words, each in English but for
+// the languages' own names.
+TEST_F(ProgramMenuInEnglish, EveryItemIsTheEnglishTextOfItsKey) {
+    const UniqueMenu menu = buildProgramMenu();
+    std::vector<std::wstring> texts;
+    collectTexts(menu.get(), texts);
+    EXPECT_GT(texts.size(), 20u);
+    for (const std::wstring& text : texts) {
+        bool english = fills(text, shownText(TextKey::menuPercent, Language::en)) ||
+                       fills(text, shownText(TextKey::menuExit, Language::en));
+        bool sameInBoth = false;
+        for (std::size_t key = 0; key < static_cast<std::size_t>(TextKey::count); ++key) {
+            const std::wstring_view en = shownText(static_cast<TextKey>(key), Language::en);
+            english = english || en == text;
+            sameInBoth = sameInBoth || (en == text && shownText(static_cast<TextKey>(key), Language::zh) == text);
+        }
+        EXPECT_TRUE(english) << utf8OfWide(text) << " is no English text of the table";
+        EXPECT_TRUE(!hasHan(text) || sameInBoth) << utf8OfWide(text) << " is Chinese in the English menu";
+    }
 }
 
 } // namespace
