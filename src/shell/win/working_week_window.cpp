@@ -145,8 +145,8 @@ constexpr auto layout = [] {
     return controls;
 }();
 
-// The English texts are longer: the window is wider, its fields of pay and shift further right, the
-// long week's rows lower under the alternate weeks' two lines, and the notes wider.
+// The English texts are longer: the window is wider and its lines with it, the fields of pay and
+// shift further right, and the long week's rows lower under the alternate weeks' two lines.
 constexpr MovedControl inEnglish[] = {
     {pageTabs, 12, 10, 616, 560},
     {weekWageLabel, 24, 64, 140, 25},
@@ -182,10 +182,15 @@ constexpr MovedControl inEnglish[] = {
     {overtimeLinesNote, 24, 476, 592, 88},
     {overtimePaidBox, 24, 62, 592, 26},
     {ratesNote, 24, 226, 592, 200},
+    {countdownBox, 24, 62, 592, 26},
     {hotkeyField, 130, 102, 140, 30},
     {hotkeyNote, 280, 106, 336, 25},
+    {monthLineBox, 24, 146, 592, 26},
     {paydayNote, 200, 178, 416, 56},
+    {noCaptureBox, 24, 238, 592, 26},
     {captureNote, 44, 264, 572, 46},
+    {packsLabel, 24, 400, 592, 24},
+    {packList, 24, 426, 592, 136},
     {weekErrorLine, 24, 576, 592, 46},
     {weekCancelButton, 442, 622, 82, 30},
     {weekSaveButton, 534, 622, 82, 30},

@@ -265,8 +265,20 @@ protected:
         return withFirstUseWeek(settings);
     }
 
-    // The window of the case, up in its language at its DPI.
+    // What the system sends a form moved to a screen of `dpi`.
+    static void changeDpi(HWND form, UINT dpi) {
+        RECT at{};
+        GetWindowRect(form, &at);
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&at));
+    }
+
+    // The window of the case, up in its language at its DPI. Every form is first back on this
+    // screen, at its DPI, so that a case at that DPI sees the forms laid out by the change of
+    // language alone.
     static HWND open(const Case& c) {
+        for (const HWND made : {shell.settingsWnd, shell.workingWeekWnd, shell.noticeImportWnd, shell.historyWnd}) {
+            if (made) changeDpi(made, GetDpiForWindow(made));
+        }
         showLanguage(c.language);
         showFormsInShownLanguage();
         HWND form = nullptr;
@@ -296,10 +308,7 @@ protected:
             form = shell.historyWnd;
             break;
         }
-        if (!form) return nullptr;
-        RECT at{};
-        GetWindowRect(form, &at);
-        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi), reinterpret_cast<LPARAM>(&at));
+        if (form && c.dpi != GetDpiForWindow(form)) changeDpi(form, c.dpi);
         return form;
     }
 
