@@ -129,8 +129,17 @@ void changed(HWND window, int id) {
 }
 
 // The month's picture follows the configuration in force, the language with it.
-constexpr Form historyForm{
-    TextKey::historyTitle, layout, {{clientSize, clientSize}}, {{{}, inEnglish}}, textFields, historyErrorLine, exportDays, close, changed, nullptr, nullptr};
+constexpr Form historyForm{TextKey::historyTitle,
+                           layout,
+                           {{clientSize, clientSize}},
+                           {{{}, inEnglish}},
+                           textFields,
+                           historyErrorLine,
+                           exportDays,
+                           close,
+                           changed,
+                           nullptr,
+                           nullptr};
 
 // PageUp, PageDown and the arrows, but for the arrows in a date field, which move its caret.
 int monthKeyStep(const MSG& message) {
@@ -152,8 +161,7 @@ int monthKeyStep(const MSG& message) {
 
 void showHistoryWindow() {
     if (!shell.current) return;
-    if (!shell.historyWnd)
-        shell.historyWnd = createFormWindow(windowClass::history, historyForm);
+    if (!shell.historyWnd) shell.historyWnd = createFormWindow(windowClass::history, historyForm);
     const HWND window = shell.historyWnd;
     if (!window) return;
     if (!IsWindowVisible(window)) {

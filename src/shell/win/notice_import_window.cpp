@@ -134,8 +134,17 @@ void retext(HWND window) {
     if (IsWindowVisible(window)) readAgain(window);
 }
 
-constexpr Form noticeImportForm{
-    TextKey::noticeImportTitle, layout, clientSizes, {{{}, inEnglish}}, textFields, importErrorLine, save, close, changed, nullptr, retext};
+constexpr Form noticeImportForm{TextKey::noticeImportTitle,
+                                layout,
+                                clientSizes,
+                                {{{}, inEnglish}},
+                                textFields,
+                                importErrorLine,
+                                save,
+                                close,
+                                changed,
+                                nullptr,
+                                retext};
 
 } // namespace
 
@@ -143,8 +152,7 @@ void showNoticeImportWindow(HWND openedFrom, int focusThere) {
     opener = openedFrom;
     openerControl = focusThere;
     if (!shell.noticeImportWnd) {
-        shell.noticeImportWnd =
-            createFormWindow(windowClass::noticeImport, noticeImportForm);
+        shell.noticeImportWnd = createFormWindow(windowClass::noticeImport, noticeImportForm);
         if (!shell.noticeImportWnd) return;
         SendDlgItemMessageW(shell.noticeImportWnd, pasteBox, EM_SETLIMITTEXT, pasteLimit, 0);
     }

@@ -144,8 +144,7 @@ HWND settingsControl(SettingsControl id) { return GetDlgItem(shell.settingsWnd, 
 std::span<const ControlLayout> settingsControls() { return layout; }
 
 void showSettingsWindow() {
-    if (!shell.settingsWnd)
-        shell.settingsWnd = createFormWindow(windowClass::settings, settingsForm);
+    if (!shell.settingsWnd) shell.settingsWnd = createFormWindow(windowClass::settings, settingsForm);
     const HWND window = shell.settingsWnd;
     if (!IsWindowVisible(window)) fillForMode(window);
     showForm(window, settingsControl(wageField));

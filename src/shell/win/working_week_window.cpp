@@ -87,7 +87,8 @@ constexpr auto pagedControls = [] {
     // The working week.
     all[n++] = {WeekPage::week, {workdaysLabel, L"STATIC", TextKey::workdaysLabel, 0, 24, 62, 100, 25}};
     for (int day = 1; day <= 7; ++day) all[n++] = weekdayBox(WeekPage::week, mondayBox, day, 60);
-    all[n++] = {WeekPage::week, {alternateWeeksBox, L"BUTTON", TextKey::alternateWeeks, checkBox | BS_MULTILINE, 24, 98, 496, 26}};
+    all[n++] = {WeekPage::week,
+                {alternateWeeksBox, L"BUTTON", TextKey::alternateWeeks, checkBox | BS_MULTILINE, 24, 98, 496, 26}};
     all[n++] = {WeekPage::week, {bigWeekLabel, L"STATIC", TextKey::bigWeekLabel, 0, 24, 134, 100, 25}};
     for (int day = 1; day <= 7; ++day) all[n++] = weekdayBox(WeekPage::week, bigMondayBox, day, 132);
     all[n++] = {
@@ -494,8 +495,7 @@ void showWorkingWeekWindow() {
     if (!shell.workingWeekWnd) {
         const INITCOMMONCONTROLSEX tabControls{sizeof tabControls, ICC_TAB_CLASSES};
         InitCommonControlsEx(&tabControls);
-        shell.workingWeekWnd =
-            createFormWindow(windowClass::workingWeek, workingWeekForm);
+        shell.workingWeekWnd = createFormWindow(windowClass::workingWeek, workingWeekForm);
         if (!shell.workingWeekWnd) return;
     }
     const HWND window = shell.workingWeekWnd;

@@ -125,7 +125,7 @@ TEST_F(ProgramMenuInEnglish, EveryItemIsTheEnglishTextOfItsKey) {
     EXPECT_GT(texts.size(), 20u);
     for (const std::wstring& text : texts) {
         bool english = fills(text, shownText(TextKey::menuPercent, Language::en)) ||
-                       fills(text, shownText(TextKey::menuExit, Language::en));
+            fills(text, shownText(TextKey::menuExit, Language::en));
         bool sameInBoth = false;
         for (std::size_t key = 0; key < static_cast<std::size_t>(TextKey::count); ++key) {
             const std::wstring_view en = shownText(static_cast<TextKey>(key), Language::en);

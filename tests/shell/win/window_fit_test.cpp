@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
     constexpr const char* languages[] = {"zh", "en"};
     const Case& c = info.param;
     return std::string(windows[static_cast<int>(c.window)]) + "_" + languages[static_cast<int>(c.language)] + "_" +
-           std::to_string(c.dpi) + "dpi";
+        std::to_string(c.dpi) + "dpi";
 }
 
 std::vector<Case> allCases() {
@@ -64,11 +65,13 @@ std::vector<Case> allCases() {
     return cases;
 }
 
-// A text a control may be given at run time, its "{}" filled with a realistic value.
+// A text a control may be given at run time, its "{}" filled with realistic values, the first of
+// them the text of `named` in the language shown when there is one.
 struct RunTimeText {
     int control;
     TextKey text;
     std::wstring_view values[2] = {};
+    std::optional<TextKey> named = {};
 };
 
 // What the settings window writes itself: its notes by the mode and the shift, and every message of
@@ -85,13 +88,14 @@ constexpr RunTimeText settingsTexts[] = {
     {errorLine, TextKey::nightShiftOrderMessage},
     {errorLine, TextKey::breakOutsideMessage},
     {errorLine, TextKey::breakWholeShiftMessage},
-    {errorLine, TextKey::ownDayShiftOrderMessage, {L"周三"}},
+    {errorLine, TextKey::ownDayShiftOrderMessage, {}, TextKey::wednesday},
     {errorLine, TextKey::formSaveFailed},
 };
 
 // The working-week window's: the wage's label by the basis, the reports of the day files (the
 // lines of a file the user wrote are the user's, and cut where the box would cut them), the capture
-// note and every message of a save.
+// note and every message of a save. The calendar's years are measured as the window writes them
+// for the test's clock, whose year the calendar knows, with no notice imported.
 constexpr RunTimeText workingWeekTexts[] = {
     {weekWageLabel, TextKey::dailyWageLabel},
     {weekWageLabel, TextKey::monthlyWageLabel},
@@ -118,9 +122,9 @@ constexpr RunTimeText workingWeekTexts[] = {
     {weekErrorLine, TextKey::noWorkdayMessage},
     {weekErrorLine, TextKey::hotkeyMessage},
     {weekErrorLine, TextKey::paydayMessage},
-    {weekErrorLine, TextKey::ownHoursIncompleteMessage, {L"周三"}},
-    {weekErrorLine, TextKey::ownDayShiftOrderMessage, {L"周三"}},
-    {weekErrorLine, TextKey::ownNightShiftOrderMessage, {L"周三"}},
+    {weekErrorLine, TextKey::ownHoursIncompleteMessage, {}, TextKey::wednesday},
+    {weekErrorLine, TextKey::ownDayShiftOrderMessage, {}, TextKey::wednesday},
+    {weekErrorLine, TextKey::ownNightShiftOrderMessage, {}, TextKey::wednesday},
     {weekErrorLine, TextKey::bigWeekMessage},
     {weekErrorLine, TextKey::overtimeRateMessage},
     {weekErrorLine, TextKey::formSaveFailed},
@@ -136,7 +140,9 @@ constexpr RunTimeText noticeImportTexts[] = {
     {importErrorLine, TextKey::noticeFestivalsMissing, {L"春节、劳动节、国庆节"}},
     {importErrorLine, TextKey::noticeControlCharacter},
     {importErrorLine, TextKey::calendarWriteFailed},
-    {importErrorLine, TextKey::calendarUnreadableAt, {L"C:\\Users\\Someone\\AppData\\Roaming\\brindlework\\calendar.txt"}},
+    {importErrorLine,
+     TextKey::calendarUnreadableAt,
+     {L"C:\\Users\\Someone\\AppData\\Roaming\\brindlework\\calendar.txt"}},
 };
 
 // The history's: a range it cannot export, and a history.txt it cannot read. A file that cannot be
@@ -207,11 +213,11 @@ private:
             GLYPHMETRICS glyph{};
             constexpr MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
             if (GetGlyphOutlineW(dc_.get(), c, GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
-                deepest = std::max(deepest, static_cast<int>(glyph.gmBlackBoxY) - static_cast<int>(glyph.gmptGlyphOrigin.y));
+                deepest =
+                    std::max(deepest, static_cast<int>(glyph.gmBlackBoxY) - static_cast<int>(glyph.gmptGlyphOrigin.y));
         }
         return height - metrics.tmDescent + std::min<int>(deepest, metrics.tmDescent);
     }
-
 
     UniqueMemoryDC dc_;
     HGDIOBJ previous_ = nullptr;
@@ -342,7 +348,7 @@ void checkText(HWND control, std::wstring_view text, const Case& c) {
     } else if (isClass(control, L"Button")) {
         const LONG type = style & BS_TYPEMASK;
         const bool marked = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
-                            type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
+            type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
         kind = marked ? "check box or radio button" : "push button";
         const int beside = scaledToDpi(marked ? checkGlyphAndGap : pushButtonEdges, c.dpi);
         need = style & BS_MULTILINE ? measure.wrapped(text, room.right - beside, false) : measure.line(text, false);
@@ -414,7 +420,8 @@ void checkPlaces(HWND form, const Case& c, const std::string& page) {
         const RECT place = placeInForm(child);
         const int id = GetDlgCtrlID(child);
         if (whole) {
-            EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right && place.bottom <= client.bottom)
+            EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= client.right &&
+                        place.bottom <= client.bottom)
                 << caseName({c, 0}) << page << ": the control " << id << " reaches out of the form";
         }
         for (const auto& [other, otherPlace] : shown) {
@@ -431,7 +438,8 @@ void checkRunTimeTexts(HWND form, std::span<const RunTimeText> texts, const Case
     for (const RunTimeText& said : texts) {
         const HWND control = GetDlgItem(form, said.control);
         const std::wstring before = windowText(control);
-        const std::wstring text = filledText(said.text, {said.values[0], said.values[1]});
+        const std::wstring text =
+            filledText(said.text, {said.named ? shownText(*said.named) : said.values[0], said.values[1]});
         SetWindowTextW(control, text.c_str());
         checkText(control, text, c);
         SetWindowTextW(control, before.c_str());
@@ -495,21 +503,11 @@ TEST_P(WindowFit, EveryTextIsWhole) {
     ASSERT_TRUE(form);
     switch (c.window) {
     case Window::settingsFirstUse:
-    case Window::settings:
-        checkRunTimeTexts(form, settingsTexts, c);
-        break;
-    case Window::workingWeek:
-        checkRunTimeTexts(form, workingWeekTexts, c);
-        break;
-    case Window::noticeImport:
-        checkRunTimeTexts(form, noticeImportTexts, c);
-        break;
-    case Window::history:
-        checkRunTimeTexts(form, historyTexts, c);
-        break;
-    case Window::historyPicture:
-        checkPictureWords(c);
-        return;
+    case Window::settings: checkRunTimeTexts(form, settingsTexts, c); break;
+    case Window::workingWeek: checkRunTimeTexts(form, workingWeekTexts, c); break;
+    case Window::noticeImport: checkRunTimeTexts(form, noticeImportTexts, c); break;
+    case Window::history: checkRunTimeTexts(form, historyTexts, c); break;
+    case Window::historyPicture: checkPictureWords(c); return;
     }
     checkControls(form, c);
     if (c.window != Window::workingWeek) {
