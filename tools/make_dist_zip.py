@@ -4,11 +4,12 @@
     make_dist_zip.py SOURCE_DIR EXE OUT_DIR
 
 The version comes from SOURCE_DIR/VERSION; the sample scene pack res/scenes/office goes under
-scenes/office/, as it is installed beside the settings file; the guide is res/guide.zh-CN.txt.in with the version
-filled in, written for Notepad (UTF-8 with a byte-order mark, CRLF line ends). The same inputs
-always give the same bytes: the entries in a fixed order, each dated SOURCE_DATE_EPOCH (UTC) with
-the same permissions, no extra fields and no comment; the guide's Chinese name is stored as UTF-8
-with the UTF-8 flag set, so that every unzip tool keeps it.
+scenes/office/, as it is installed beside the settings file; the guides are res/guide.zh-CN.txt.in
+and its English twin res/guide.en.txt.in with the version filled in, written for Notepad (UTF-8
+with a byte-order mark, CRLF line ends). The same inputs always give the same bytes: the entries in
+a fixed order, each dated SOURCE_DATE_EPOCH (UTC) with the same permissions, no extra fields and no
+comment; the Chinese guide's name is stored as UTF-8 with the UTF-8 flag set, so that every unzip
+tool keeps it.
 """
 import hashlib
 import os
@@ -17,7 +18,8 @@ import time
 import zipfile
 from pathlib import Path
 
-GUIDE_NAME = "使用说明.txt"
+# Each guide by its name in the archive and its source under res/.
+GUIDES = [("使用说明.txt", "guide.zh-CN.txt.in"), ("Guide.txt", "guide.en.txt.in")]
 # A ZIP entry cannot be dated before 1980.
 EARLIEST_ZIP_TIME = 315532800
 
@@ -31,8 +33,8 @@ def for_notepad(text):
     return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
 
 
-def guide(source, version):
-    template = (source / "res" / "guide.zh-CN.txt.in").read_text(encoding="utf-8")
+def guide(source, template_name, version):
+    template = (source / "res" / template_name).read_text(encoding="utf-8")
     return b"\xef\xbb\xbf" + for_notepad(template.replace("@VERSION@", version))
 
 
@@ -84,7 +86,7 @@ def main():
     version = read_version(source)
     entries = [
         ("brindlework.exe", exe.read_bytes()),
-        (GUIDE_NAME, guide(source, version)),
+        *((name, guide(source, template_name, version)) for name, template_name in GUIDES),
         ("LICENSE", licence(source)),
     ] + sample_pack(source)
     entries.append(("SHA256SUMS", checksums(entries)))

@@ -26,9 +26,20 @@ import zipfile
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2]
-GUIDE = "使用说明.txt"
+# Each guide by its name: its heading after "brindlework VERSION", and what it must tell in its own
+# words ({first} and {last}: the built-in holiday table's years) besides what both name alike.
+GUIDES = {
+    "使用说明.txt": ("使用说明", ["开机启动", "退出 brindlework", "内置 {first} 年至 {last} 年的放假安排", "导入放假通知",
+                            "收入记录", "打开场景文件夹"]),
+    "Guide.txt": ("user's guide", ["Start with Windows", "Exit brindlework",
+                                   "holiday arrangements for {first} to {last} are built in", "Import notice…",
+                                   "Pay history", "Open scenes folder", "lang=en"]),
+}
+BOTH_GUIDES_NAME = ["%LOCALAPPDATA%\\Quillmere\\settings.ini", "holidays.txt",
+                    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "calendar.txt",
+                    "history.txt", "%LOCALAPPDATA%\\Quillmere\\scenes\\", "scene=office", "语言 / Language"]
 PACK = ["scenes/office/scene.ini"] + [f"scenes/office/{name}.png" for name in ["lunch", "overtime", "rest", "working"]]
-LISTING = ["brindlework.exe", GUIDE, "LICENSE", *PACK, "SHA256SUMS"]
+LISTING = ["brindlework.exe", *GUIDES, "LICENSE", *PACK, "SHA256SUMS"]
 UTF8_NAME_FLAG = 0x800
 SKIPPED = 77
 
@@ -98,18 +109,10 @@ def check_contents(contents, version, copy_folders):
     sums = "".join(f"{hashlib.sha256(contents[name]).hexdigest()}  {name}\n" for name in LISTING[:-1])
     expect(contents.get("SHA256SUMS", b"").decode("utf-8") == sums, "SHA256SUMS does not match the other entries")
 
-    guide = contents.get(GUIDE, b"")
-    expect(guide.startswith(b"\xef\xbb\xbf"), "the guide has no UTF-8 byte-order mark")
-    expect(guide.count(b"\n") == guide.count(b"\r\n") > 0 and guide.count(b"\r") == guide.count(b"\r\n"),
-           "the guide's line ends are not all CRLF")
-    text = guide[3:].decode("utf-8", errors="replace")
-    expect(f"brindlework {version} 使用说明" in text and "@" not in text, "the guide's version is not filled in")
-    for fact in ["%LOCALAPPDATA%\\Quillmere\\settings.ini", "holidays.txt", "开机启动",
-                 "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", "退出 brindlework",
-                 "内置 {} 年至 {} 年的放假安排".format(*built_in_years()), "导入放假通知", "calendar.txt",
-                 "收入记录", "history.txt",
-                 "打开场景文件夹", "%LOCALAPPDATA%\\Quillmere\\scenes\\", "scene=office"]:
-        expect(fact in text, f"the guide does not mention {fact}")
+    first, last = built_in_years()
+    for name, (heading, own_words) in GUIDES.items():
+        facts = [fact.format(first=first, last=last) for fact in own_words] + BOTH_GUIDES_NAME
+        check_guide(name, contents.get(name, b""), f"brindlework {version} {heading}", facts)
 
     for name in PACK:
         expect(contents.get(name) == (SOURCE / "res" / name).read_bytes(), f"{name} is not res/{name}")
@@ -127,6 +130,17 @@ def check_contents(contents, version, copy_folders):
     for folder in copy_folders:
         for encoding in ["utf-8", "utf-16-le"]:
             expect(str(folder).encode(encoding) not in exe, f"brindlework.exe holds its build path ({encoding})")
+
+
+def check_guide(name, guide, heading, facts):
+    """Written for Notepad, its version filled in, and the facts a user looks for in it."""
+    expect(guide.startswith(b"\xef\xbb\xbf"), f"{name} has no UTF-8 byte-order mark")
+    expect(guide.count(b"\n") == guide.count(b"\r\n") > 0 and guide.count(b"\r") == guide.count(b"\r\n"),
+           f"{name}'s line ends are not all CRLF")
+    text = guide[3:].decode("utf-8", errors="replace")
+    expect(heading in text and "@" not in text, f"{name}'s version is not filled in")
+    for fact in facts:
+        expect(fact in text, f"{name} does not mention {fact}")
 
 
 def built_in_years():
