@@ -522,11 +522,12 @@ DesktopTest::WithTrayIcon DesktopTest::startWithTrayIcon() {
 }
 
 std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file,
-                                                         const std::vector<std::string>& extra) {
+                                                         const std::vector<std::string>& extra,
+                                                         const EnvironmentChanges& environment) {
     writeBytes(settings, file);
     std::vector<std::string> args = {"--test-exit-after", "60000"};
     args.insert(args.end(), extra.begin(), extra.end());
-    program = start(args);
+    program = startOn(settings, args, environment);
     return waitForPet();
 }
 

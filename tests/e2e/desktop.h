@@ -238,7 +238,8 @@ protected:
 class PetDesktopTest : public DesktopTest {
 protected:
     // The program on `file` with extra switches, its pet on the screen.
-    std::optional<ScreenWindow> startWithPet(const std::string& file, const std::vector<std::string>& extra = {});
+    std::optional<ScreenWindow> startWithPet(const std::string& file, const std::vector<std::string>& extra = {},
+                                             const EnvironmentChanges& environment = {});
     // The working-week window opened from the menu of the pet at `pet`, with the keyboard.
     std::optional<ScreenWindow> openWorkingWeek(const Geometry& pet);
     void TearDown() override;
