@@ -8,6 +8,8 @@
 #   wine-env.sh stop-server [BUILD]  stop the prefix's wineserver only
 # BRINDLEWORK_PREFIX names another prefix to make and use on the same X server: a scratch one
 # whose registry a test may change from scratch (it gets a wineserver of its own).
+# BRINDLEWORK_LOCALE names the Unix locale programs start in, and with it the system's language:
+# zh_CN.UTF-8 (a Chinese system) unless it says en_US.UTF-8 or C.UTF-8 (an English one).
 # Every prefix is a copy of one template, made once per build folder (build/wine-template; a
 # desktop lane, build/laneN, takes its build's), which shares the files Wine only reads with it.
 set -eu
@@ -18,8 +20,10 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
 # No offer to install Mono or Gecko, no menu entries in the real home (docs/wine.md, A new prefix
-# asks for Mono and Gecko).
-export WINEPREFIX="${BRINDLEWORK_PREFIX:-$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+# asks for Mono and Gecko). Each program takes its system's language from its own locale (docs/wine.md,
+# The system's language from the Unix locale).
+locale=${BRINDLEWORK_LOCALE:-zh_CN.UTF-8}
+export WINEPREFIX="${BRINDLEWORK_PREFIX:-$build/wineprefix}" WINEARCH=win64 WINEDEBUG=-all LC_ALL="$locale"
 export HOME="$build/winehome" WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
 
@@ -61,8 +65,20 @@ start_display() {
   exec 8<&-
 }
 
+# Wine does not start in a locale that is not generated: Chinese file names then fail (docs/wine.md,
+# The system's language from the Unix locale).
+check_locale() {
+  case "$locale" in C | POSIX | C.UTF-8 | C.utf8) return 0 ;; esac
+  locale -a 2>/dev/null | grep -qix "$(printf %s "$locale" | sed 's/\.UTF-8$/.utf8/I')" && return 0
+  echo "tools/wine-env.sh: the locale $locale is not generated; run tools/install-deps.sh" >&2
+  exit 1
+}
+
 # The prefix at $1 made from scratch: Wine's own set-up, and what the program and its tests need.
-set_up_prefix() {
+# Made in the C locale whatever the programs' locale: a prefix made in a Chinese one stores other
+# fonts and sizes for captions and menus (docs/wine.md, The system's language from the Unix locale).
+set_up_prefix() (
+  export LC_ALL=C.UTF-8
   # Each Wine step's output goes to /dev/null, so that no system process it starts holds the
   # caller's (docs/wine.md, Wine's system processes keep the caller's output open).
   WINEPREFIX="$1" wineboot -i </dev/null >/dev/null 2>&1 9>&- 7>&-
@@ -78,9 +94,10 @@ set_up_prefix() {
   WINEPREFIX="$1" wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
     /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&- 7>&-
   link_caption_font "$1"
+  name_interface_fonts "$1"
   WINEPREFIX="$1" wineserver -w 9>&- 7>&-
   touch "$1/.brindlework-ready"
-}
+)
 
 # Captions are drawn in bold Tahoma, which Wine links by its own name. A step of its own, taken
 # once by prefixes made before it, beside the persistent server (which "wineserver -w" would wait
@@ -90,6 +107,24 @@ link_caption_font() {
   WINEPREFIX="$1" wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
     /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NotoSansCJK-Bold.ttc,Noto Sans CJK SC' /f </dev/null >/dev/null 2>&1 9>&- 7>&-
   touch "$1/.brindlework-caption-font"
+}
+
+# A new prefix names its captions', menus' and message boxes' font "MS Shell Dlg", which Wine
+# resolves by the program's locale: Tahoma in an English one, a missing SimSun and so a Chinese font
+# of Wine's choice in a Chinese one. Named Tahoma, as Wine resolves it in English (with the links
+# above), they look the same in every locale (docs/wine.md, The system's language from the Unix
+# locale). The sizes are the new prefix's: 8 points, the caption bold.
+name_interface_fonts() {
+  [ -f "$1/.brindlework-interface-fonts" ] && return 0
+  tahoma=5400610068006f006d006100
+  face="$tahoma$(printf '%0104d' 0)"
+  for font in CaptionFont IconFont MenuFont MessageFont SmCaptionFont StatusFont; do
+    weight=90010000
+    [ "$font" = CaptionFont ] && weight=bc020000
+    WINEPREFIX="$1" wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v "$font" /t REG_BINARY \
+      /d "f5ffffff000000000000000000000000${weight}0000000000000022$face" /f </dev/null >/dev/null 2>&1 9>&- 7>&-
+  done
+  touch "$1/.brindlework-interface-fonts"
 }
 
 # Wine brings a prefix up to date at its first start after Wine itself changed (it keeps the time of
@@ -143,6 +178,7 @@ own_shared_files_if_outdated() {
 
 case "$action" in
 up)
+  check_locale
   # The lock is held on descriptor 9, which no started server may inherit.
   exec 9>"$build/wine.lock"
   flock 9
@@ -154,8 +190,10 @@ up)
   # (docs/wine.md, A program start pays for the wineserver).
   setsid wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
   link_caption_font "$WINEPREFIX"
+  name_interface_fonts "$WINEPREFIX"
   ;;
 prefix)
+  check_locale
   exec 9>"$build/wine.lock"
   flock 9
   make_prefix
@@ -172,7 +210,7 @@ stop-server)
   wineserver -k 2>/dev/null || true
   ;;
 print)
-  echo "export WINEPREFIX='$WINEPREFIX' WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8 HOME='$HOME'"
+  echo "export WINEPREFIX='$WINEPREFIX' WINEARCH=win64 WINEDEBUG=-all LC_ALL='$locale' HOME='$HOME'"
   echo "export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'"
   [ -f "$display_file" ] && echo "export DISPLAY=':$(cat "$display_file")'"
   ;;

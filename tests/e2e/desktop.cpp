@@ -138,9 +138,11 @@ void expectSettingsFieldsLaidOutAt(int dpi, const Geometry& window) {
     }
 }
 
-std::string probe(const std::string& args) {
-    std::string printed = onDisplay(std::string(BRINDLEWORK_TOOLS) + "/wine-run '" + BRINDLEWORK_PROBE_EXE + "' " +
-                                    args + " 2>/dev/null");
+std::string probe(const std::string& args, const EnvironmentChanges& environment) {
+    std::string assignments;
+    for (const std::string& change : environment) assignments += "'" + change + "' ";
+    std::string printed = onDisplay("env " + assignments + BRINDLEWORK_TOOLS + "/wine-run '" + BRINDLEWORK_PROBE_EXE +
+                                    "' " + args + " 2>/dev/null");
     while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r')) printed.pop_back();
     return printed;
 }
@@ -501,10 +503,11 @@ void DesktopTest::SetUp() {
     settings = folder / "settings.ini";
 }
 
-std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, const std::vector<std::string>& extra) {
+std::unique_ptr<Running> DesktopTest::startOn(const fs::path& settingsFile, const std::vector<std::string>& extra,
+                                              const EnvironmentChanges& environment) {
     std::vector<std::string> args = {"--test-configpath", programPath(Program::wine, settingsFile)};
     args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<Running>(Program::wine, args);
+    return std::make_unique<Running>(Program::wine, args, fs::path{}, environment);
 }
 
 DesktopTest::WithTrayIcon DesktopTest::startWithTrayIcon() {
@@ -519,11 +522,12 @@ DesktopTest::WithTrayIcon DesktopTest::startWithTrayIcon() {
 }
 
 std::optional<ScreenWindow> PetDesktopTest::startWithPet(const std::string& file,
-                                                         const std::vector<std::string>& extra) {
+                                                         const std::vector<std::string>& extra,
+                                                         const EnvironmentChanges& environment) {
     writeBytes(settings, file);
     std::vector<std::string> args = {"--test-exit-after", "60000"};
     args.insert(args.end(), extra.begin(), extra.end());
-    program = start(args);
+    program = startOn(settings, args, environment);
     return waitForPet();
 }
 

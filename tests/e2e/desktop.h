@@ -54,7 +54,7 @@ void expectSettingsFieldsLaidOutAt(int dpi, const Geometry& window);
 
 // Runs the probe (a Windows program beside brindlework.exe) with `args`; what it printed, without
 // the line end.
-std::string probe(const std::string& args);
+std::string probe(const std::string& args, const EnvironmentChanges& environment = {});
 
 // Starts the probe with `args` in the background, for as long as the object lives.
 std::unique_ptr<Running> startProbe(const std::vector<std::string>& args);
@@ -221,7 +221,8 @@ protected:
     // Starts the program on `settings` (the file under the test's scratch folder) with extra switches.
     std::unique_ptr<Running> start(const std::vector<std::string>& extra = {}) { return startOn(settings, extra); }
     // Starts the program on another settings file: another instance beside the first.
-    std::unique_ptr<Running> startOn(const fs::path& settingsFile, const std::vector<std::string>& extra = {});
+    std::unique_ptr<Running> startOn(const fs::path& settingsFile, const std::vector<std::string>& extra = {},
+                                     const EnvironmentChanges& environment = {});
     // The program on a farm pet's settings for 30 s, once its pet and then its tray icon are on the
     // screen; without the icon when either did not come, the test failing with which.
     struct WithTrayIcon {
@@ -238,7 +239,8 @@ protected:
 class PetDesktopTest : public DesktopTest {
 protected:
     // The program on `file` with extra switches, its pet on the screen.
-    std::optional<ScreenWindow> startWithPet(const std::string& file, const std::vector<std::string>& extra = {});
+    std::optional<ScreenWindow> startWithPet(const std::string& file, const std::vector<std::string>& extra = {},
+                                             const EnvironmentChanges& environment = {});
     // The working-week window opened from the menu of the pet at `pet`, with the keyboard.
     std::optional<ScreenWindow> openWorkingWeek(const Geometry& pet);
     void TearDown() override;

@@ -74,6 +74,40 @@ TEST_F(DesktopTest, DamagedSettingsAreLeftAloneAndLeadToFirstUse) {
     }
 }
 
+// The desktop tests see a Chinese system; new ones start the program on an English one. Both run,
+// and the launch is the same, at first use and configured.
+TEST_F(DesktopTest, TheProgramStartsAlikeOnAChineseAndAnEnglishSystem) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* uiLanguage; // GetUserDefaultUILanguage: zh-CN, or en-US
+    };
+    const Case cases[] = {
+        {"Chinese", "zh_CN.UTF-8", "0804"},
+        {"English", "en_US.UTF-8", "0409"},
+        {"C, which Wine takes for English", "C.UTF-8", "0409"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(probe("ui-language", inLocale(c.locale)), c.uiLanguage);
+        const fs::path firstUse = folder / (std::string(c.locale) + "-first-use.ini");
+        const fs::path configured = folder / (std::string(c.locale) + "-configured.ini");
+        writeBytes(configured, settingsFile("fishing"));
+        auto first = startOn(firstUse, {"--launch-report", programPath(Program::wine, firstUse.string() + ".json"),
+                                        "--test-exit-after", "1500"},
+                             inLocale(c.locale));
+        auto pet = startOn(configured, {"--launch-report", programPath(Program::wine, configured.string() + ".json"),
+                                        "--test-exit-after", "1500"},
+                           inLocale(c.locale));
+        EXPECT_EQ(first->wait(30s), 0);
+        EXPECT_EQ(pet->wait(30s), 0);
+        EXPECT_EQ(readBytes(firstUse.string() + ".json"), firstUseReport);
+        EXPECT_EQ(readBytes(configured.string() + ".json"), petReport("fishing", "800"));
+        EXPECT_FALSE(fs::exists(firstUse));
+        EXPECT_EQ(readBytes(configured), settingsFile("fishing"));
+    }
+}
+
 TEST_F(DesktopTest, SavedSettingsShowTheAnimatedPetWithTheirSceneAndWage) {
     writeBytes(settings, settingsFile("fishing"));
     auto program =

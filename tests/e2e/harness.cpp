@@ -163,6 +163,8 @@ Outcome runWith(Program program, const std::vector<std::string>& args, const Env
 
 fs::path wineRoot() { return laneRoot; }
 
+EnvironmentChanges inLocale(const std::string& locale) { return {"BRINDLEWORK_LOCALE=" + locale}; }
+
 void takeDesktopLane() {
     if (laneRoot != buildRoot) return;
     const std::vector<fs::path> lanes = {buildRoot, buildRoot / "lane2", buildRoot / "lane3"};

@@ -29,6 +29,12 @@ fs::path programFile(Program program);
 // Changes to the environment a program starts with: "NAME=value" sets NAME, a bare "NAME" removes it.
 using EnvironmentChanges = std::vector<std::string>;
 
+// Under Wine a program takes its system's language from the Unix locale it starts in: zh_CN.UTF-8,
+// a Chinese system, unless the environment names another (tools/wine-env.sh, BRINDLEWORK_LOCALE;
+// docs/wine.md, The system's language from the Unix locale). inLocale("en_US.UTF-8") or
+// inLocale("C.UTF-8") starts it on an English system.
+EnvironmentChanges inLocale(const std::string& locale);
+
 // A program started in the background; killed when the object goes. Its standard error goes to
 // `errorFile` when one is given (natively; under Wine the programs' errors go to the Wine log
 // unless the environment names a file in BRINDLEWORK_WINE_ERRORS, as runWith does: see

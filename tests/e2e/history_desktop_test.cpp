@@ -153,7 +153,9 @@ std::optional<ScreenWindow> saveDialog() {
 TEST_F(HistoryDesktop, TheExportIsSavedThroughTheDialogWithTheKeyboard) {
     constexpr int errorLine = 165;
     writeBytes(folder / "history.txt", historyFile);
-    const auto pet = startWithPet(payFile, {"--test-clock", instant});
+    // The save dialog is the system's, titled in its language: "Save As" on an English system, "另存为"
+    // on a Chinese one (docs/wine.md, The system's language from the Unix locale).
+    const auto pet = startWithPet(payFile, {"--test-clock", instant}, inLocale("C.UTF-8"));
     ASSERT_TRUE(pet);
     const fs::path expected = folder / "expected.csv";
     ASSERT_EQ(run(Program::wine, {"--history-csv", programPath(Program::wine, expected), "--settings",

@@ -21,7 +21,8 @@ build_of() {
   folder=/tmp/$2-$1
   mkdir -p "$folder/wineprefix"
   if [ -f /usr/share/wine/wine.inf ]; then stat -c %Y /usr/share/wine/wine.inf >"$folder/wineprefix/.update-timestamp"; fi
-  touch "$folder/wineprefix/.brindlework-ready" "$folder/wineprefix/.brindlework-caption-font"
+  touch "$folder/wineprefix/.brindlework-ready" "$folder/wineprefix/.brindlework-caption-font" \
+    "$folder/wineprefix/.brindlework-interface-fonts"
   chown -R "$1" "$folder"
   echo "$folder"
 }

@@ -36,6 +36,8 @@
 //                                          connected to it: CHANGE is lock, unlock,
 //                                          console-disconnect, console-connect, remote-disconnect or
 //                                          remote-connect
+//   probe.exe ui-language                  the system's user-interface language as a program sees it
+//                                          (GetUserDefaultUILanguage), four hexadecimal digits
 #include <windows.h>
 
 #include <commctrl.h>
@@ -475,6 +477,7 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"cover" && argc > 2) return coverScreen(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (verb == L"session" && argc > 3) return changeSession(argv[2], argv[3]);
     if (verb == L"clipboard" && argc > 2) return putOnClipboard(argv[2]);
+    if (verb == L"ui-language") return std::printf("%04x\n", GetUserDefaultUILanguage()) < 0;
     return fail(
         "usage: probe buttons [settings|week|import] | controls settings|week|import|history | "
         "focus settings|week|import|history | client settings|week|import|history | clipboard FILE | "
@@ -482,5 +485,5 @@ int wmain(int argc, wchar_t** argv) {
         "move-pet SETTINGS X Y | display-changed SETTINGS | work-area-changed SETTINGS | "
         "hold-hotkey COMBINATION FILE | window FILE X Y W H | balloons | menu SETTINGS | cover MILLISECONDS | "
         "session SETTINGS CHANGE | tray-tip SETTINGS | tray-icon SETTINGS | host-display-changed SETTINGS | "
-        "setting-changed SETTINGS [AREA]");
+        "setting-changed SETTINGS [AREA] | ui-language");
 }
