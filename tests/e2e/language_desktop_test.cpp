@@ -71,5 +71,47 @@ TEST_F(LanguageDesktop, TheMenusLanguageChangesTheMenuAnOpenWindowThePetAndTheTi
     EXPECT_TRUE(waitUntil([&] { return (shown = tip()) == "brindlework\n今日休息"; })) << shown;
 }
 
+// At first use the window speaks the system's language: on an English system it is English with
+// a choice of language, and saving in English writes "lang=en"; 中文 chosen there, or a Chinese
+// system, saves what first use always saved.
+TEST_F(LanguageDesktop, TheFirstUseWindowSpeaksTheSystemsLanguageAndSavesTheOneItShows) {
+    constexpr int hintLine = 20;
+    const std::string firstWeek = settingsFile("farm") + "workdays=12345\nholidays=cn\n";
+    struct Case {
+        const char* what;
+        const char* locale;
+        const char* hintFirst;  // the hint as the window opens
+        const char* chooseKeys; // in the language box, which Shift+Tab reaches from the wage field
+        const char* hintSaved;  // the hint when the wage is typed
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"an English system", "en_US.UTF-8", "First use: please set your daily pay and working hours", "",
+         "First use: please set your daily pay and working hours", firstWeek + "lang=en\n"},
+        {"an English system, 中文 chosen", "en_US.UTF-8", "First use: please set your daily pay and working hours",
+         "Up", "首次使用，请先设置日薪与上下班时间", firstWeek},
+        {"a Chinese system", "zh_CN.UTF-8", "首次使用，请先设置日薪与上下班时间", "", "首次使用，请先设置日薪与上下班时间",
+         firstWeek},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = folder / (std::string(c.locale) + (*c.chooseKeys ? "-chosen" : "") + ".ini");
+        program = startOn(file, {"--test-exit-after", "30000"}, inLocale(c.locale));
+        const auto window = waitFor(settingsWindow);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(controlText("settings", hintLine), c.hintFirst);
+        giveKeyboardFocus(*window);
+        if (*c.chooseKeys) onDisplay(std::string("xdotool key --delay 60 shift+Tab ") + c.chooseKeys + " Tab");
+        EXPECT_TRUE(waitUntil([&] { return controlText("settings", hintLine) == c.hintSaved; }))
+            << controlText("settings", hintLine);
+        onDisplay("xdotool type --delay 40 '800' && xdotool key --delay 60 Tab && xdotool type --delay 40 '09:00' && "
+                  "xdotool key Tab && xdotool type --delay 40 '17:00' && xdotool key Return");
+        EXPECT_TRUE(waitUntil([&] { return readBytes(file) == c.saved; })) << readBytes(file);
+        EXPECT_TRUE(waitForPet());
+        program.reset();
+        waitUntil([] { return !petWindow() && !settingsWindow(); }, 5s);
+    }
+}
+
 } // namespace
 } // namespace e2e
