@@ -1,6 +1,6 @@
 #!/bin/sh
 # Redraws the README's pictures of the running program: the pet over a coloured desktop, the
-# settings window, the working-week window, the notice import and the pay history's window, and the
+# settings window and the working-week window (each in Chinese and in English), the notice import and the pay history's window, and the
 # program menu, taken from the shared Wine set-up's X server; and the notification-area icon's
 # figure, drawn by the program's own preview.
 #   make-screenshots.sh [BUILD]
@@ -28,6 +28,12 @@ wait
 "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/first.ini")" --test-exit-after 3000 &
 sleep 2
 import -window root -crop 520x420+700+320 "$docs/settings-window.png"
+wait
+# The same first use on an English system, with its choice of language.
+BRINDLEWORK_LOCALE=en_US.UTF-8 "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/first-en.ini")" \
+  --test-exit-after 3000 &
+sleep 2
+import -window root -crop 520x460+700+300 "$docs/settings-window-en.png"
 wait
 # The working-week window, opened as a user does: the pet's menu, six items down.
 mkdir "$scratch/week"
@@ -62,6 +68,16 @@ xdotool windowfocus --sync "$notice" key ctrl+v
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$notice")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/notice-import-window.png"
+wait
+# The working-week window in English, from the same files with lang=en.
+printf 'lang=en\n' >>"$scratch/week/settings.ini"
+"$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 6000 &
+sleep 2
+xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
+sleep 1.5
+week=$(xdotool search --name '^Working week and more$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$week")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-window-en.png"
 wait
 
 # The pay history's window, opened as a user does: the pet's menu, seven items down, on a test
@@ -127,5 +143,5 @@ taskbar '#202020' dark
 taskbar '#f3f3f3' light
 convert "$scratch/taskbar-dark.png" "$scratch/taskbar-light.png" +append -filter point -resize 400% \
   "$docs/tray-icons.png"
-echo "wrote $docs/pet-on-desktop.png, settings-window.png, working-week-window.png, notice-import-window.png," \
-  "history-window.png, tray-menu.png and tray-icons.png"
+echo "wrote $docs/pet-on-desktop.png, settings-window.png, settings-window-en.png, working-week-window.png," \
+  "working-week-window-en.png, notice-import-window.png, history-window.png, tray-menu.png and tray-icons.png"
