@@ -35,20 +35,25 @@ BRINDLEWORK_LOCALE=en_US.UTF-8 "$here/wine-run" "$exe" --test-configpath "$(wine
 sleep 2
 import -window root -crop 520x460+700+300 "$docs/settings-window-en.png"
 wait
-# The working-week window, opened as a user does: the pet's menu, six items down.
+# The working-week window.
 mkdir "$scratch/week"
 printf 'version=1\nwage=350.00\nstart=09:00\nend=18:00\nstyle=farm\npinned=1\nx=100\ny=100\nworkdays=12345\nholidays=cn\nlunch=12:00-13:00\ncountdown=1\nhotkey=ctrl+alt+shift+b\n' \
   >"$scratch/week/settings.ini"
 printf '2026-10-09 rest\n2026-02-30 rest\n' >"$scratch/week/holidays.txt"
 printf '2026-12-16 18:30:00 21:05:00\n2026-12-16 25:00:00 -\n' >"$scratch/week/overtime.txt"
 printf '# 2028 国办发明电〔2027〕9号\n2028-01-01 rest # 元旦\n' >"$scratch/week/calendar.txt"
-"$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 12000 &
-sleep 2
-xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
-sleep 1.5
-# The window as the X server places it, its frame included.
-week=$(xdotool search --name '^工作周与更多设置$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$week")"
+# Starts the program on the week's files for that long and opens the working-week window as a
+# user does, from the pet's menu; its X window, titled so, is in $week and where the X server
+# places it, its frame included, in $X, $Y, $WIDTH and $HEIGHT.
+openWeek() {
+  "$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after "$1" &
+  sleep 2
+  xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
+  sleep 1.5
+  week=$(xdotool search --name "^$2\$" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$week")"
+}
+openWeek 12000 '工作周与更多设置'
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-window.png"
 # Its second page, 工作周.
 xdotool windowfocus --sync "$week" key ctrl+Tab
@@ -71,12 +76,7 @@ import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/notice-import-wi
 wait
 # The working-week window in English, from the same files with lang=en.
 printf 'lang=en\n' >>"$scratch/week/settings.ini"
-"$here/wine-run" "$exe" --test-configpath "$(winepath -w "$scratch/week/settings.ini")" --test-exit-after 6000 &
-sleep 2
-xdotool mousemove 230 320 sleep 0.3 click 3 sleep 0.8 key --delay 80 Down Down Down Down Down Down Down Return
-sleep 1.5
-week=$(xdotool search --name '^Working week and more$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$week")"
+openWeek 6000 'Working week and more'
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$docs/working-week-window-en.png"
 wait
 

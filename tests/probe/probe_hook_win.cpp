@@ -87,13 +87,18 @@ bool watchNotifyIcon() {
     return false;
 }
 
-// The last tip, as UTF-16, in the temporary folder's probe file. (Plain Windows calls only: the
-// hook is a DLL of its own, without the C++ library.)
-void writeLastTip() {
+// A probe file of that name in the temporary folder, made anew and empty; the caller closes it.
+// (Plain Windows calls only: the hook is a DLL of its own, without the C++ library.)
+HANDLE newProbeFile(const wchar_t* name) {
     wchar_t path[MAX_PATH + 64] = {};
     GetTempPathW(MAX_PATH, path);
-    lstrcatW(path, probeTipFile);
-    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    lstrcatW(path, name);
+    return CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+}
+
+// The last tip, as UTF-16, in the probe's tip file.
+void writeLastTip() {
+    const HANDLE file = newProbeFile(probeTipFile);
     if (file == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     WriteFile(file, lastTip, static_cast<DWORD>(lstrlenW(lastTip) * sizeof(wchar_t)), &written, nullptr);
@@ -102,10 +107,7 @@ void writeLastTip() {
 
 // What was seen of the pictures, and the last one, in the temporary folder's probe icon file.
 void writeLastIcon(HWND host) {
-    wchar_t path[MAX_PATH + 64] = {};
-    GetTempPathW(MAX_PATH, path);
-    lstrcatW(path, probeIconFile);
-    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE file = newProbeFile(probeIconFile);
     if (file == INVALID_HANDLE_VALUE) return;
     iconRecord.hostWindow = iconWindow == host ? 1 : 0;
     DWORD written = 0;
@@ -129,10 +131,7 @@ void writeMenuItems(HANDLE file, HMENU menu, int depth) {
 
 // The open popup menu's items; an empty file when none is open.
 void writeOpenMenu() {
-    wchar_t path[MAX_PATH + 64] = {};
-    GetTempPathW(MAX_PATH, path);
-    lstrcatW(path, probeMenuFile);
-    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE file = newProbeFile(probeMenuFile);
     if (file == INVALID_HANDLE_VALUE) return;
     const HWND window = FindWindowW(L"#32768", nullptr);
     const auto menu = window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;

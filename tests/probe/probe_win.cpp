@@ -355,26 +355,15 @@ int printTrayIcon(const std::wstring& settingsPath) {
     return 0;
 }
 
-// The items of the program's open menu, as its hook writes them inside the program.
-int printOpenMenu(const std::wstring& settingsPath) {
+// The UTF-16 text the hook writes inside the program of that settings file when asked `message`.
+int printHookText(const std::wstring& settingsPath, const wchar_t* message, const wchar_t* name) {
     const HWND host = hostWindow(settingsPath);
     if (!host) return fail("no running program for that settings file");
-    const auto bytes = hookFile(host, probeMenuMessage, probeMenuFile);
+    const auto bytes = hookFile(host, message, name);
     if (!bytes) return 1;
-    std::wstring items(bytes->size() / sizeof(wchar_t), L'\0');
-    std::memcpy(items.data(), bytes->data(), items.size() * sizeof(wchar_t));
-    printUtf8(items);
-    return 0;
-}
-
-int printTrayTip(const std::wstring& settingsPath) {
-    const HWND host = hostWindow(settingsPath);
-    if (!host) return fail("no running program for that settings file");
-    const auto bytes = hookFile(host, probeTipMessage, probeTipFile);
-    if (!bytes) return 1;
-    std::wstring tip(bytes->size() / sizeof(wchar_t), L'\0');
-    std::memcpy(tip.data(), bytes->data(), tip.size() * sizeof(wchar_t));
-    printUtf8(tip);
+    std::wstring text(bytes->size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), bytes->data(), text.size() * sizeof(wchar_t));
+    printUtf8(text);
     return 0;
 }
 
@@ -467,8 +456,9 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"window" && argc > 6)
         return showWindow(argv[2], number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6]));
     if (verb == L"balloons") return printBalloons();
-    if (verb == L"menu" && argc > 2) return printOpenMenu(argv[2]);
-    if (verb == L"tray-tip" && argc > 2) return printTrayTip(argv[2]);
+    // The open menu's items: Wine keeps a menu inside its program.
+    if (verb == L"menu" && argc > 2) return printHookText(argv[2], probeMenuMessage, probeMenuFile);
+    if (verb == L"tray-tip" && argc > 2) return printHookText(argv[2], probeTipMessage, probeTipFile);
     if (verb == L"tray-icon" && argc > 2) return printTrayIcon(argv[2]);
     if (verb == L"host-display-changed" && argc > 2)
         return tell(hostWindow(argv[2]), WM_DISPLAYCHANGE, 32, screenSize());
