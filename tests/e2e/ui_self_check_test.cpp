@@ -103,6 +103,33 @@ TEST_F(UiSelfCheck, SettingsCaptureWritesThePictureAndItsStatus) {
     EXPECT_TRUE(looksLikeTheSettingsWindow(*picture));
 }
 
+// The check and the capture speak Chinese on every system, and English only when asked: the
+// capture on an English system is the Chinese one to the pixel, "--lang en" draws the English
+// window, taller for its two-line notes, and the interface check passes in English as in Chinese.
+TEST_F(UiSelfCheck, ChineseOnEverySystemEnglishWhenAsked) {
+    const auto capture = [&](const std::string& name, const std::vector<std::string>& extra, const char* locale) {
+        std::vector<std::string> args = {"--preview", programPath(Program::wine, folder / name), "--settings-preview",
+                                         "unused"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        EXPECT_EQ(runWith(Program::wine, args, inLocale(locale)).exitCode, 0) << name;
+        return readPng(folder / name).value_or(Image{});
+    };
+    const Image chinese = capture("zh.png", {}, "zh_CN.UTF-8");
+    ASSERT_TRUE(looksLikeTheSettingsWindow(chinese));
+    EXPECT_EQ(capture("on-english.png", {}, "en_US.UTF-8").pixels, chinese.pixels);
+    EXPECT_EQ(capture("asked-zh.png", {"--lang", "zh"}, "en_US.UTF-8").pixels, chinese.pixels);
+    const Image english = capture("en.png", {"--lang", "en"}, "zh_CN.UTF-8");
+    EXPECT_TRUE(looksLikeTheSettingsWindow(english));
+    EXPECT_EQ(english.width, chinese.width);
+    EXPECT_GT(english.height, chinese.height);
+
+    const Outcome check = runWith(
+        Program::wine, {"--ui-self-test", programPath(Program::wine, folder / "report.json"), "--lang", "en"},
+        inLocale("en_US.UTF-8"));
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_EQ(readBytes(folder / "report.json"), report("", checksWithoutPicture(24), 2, 3));
+}
+
 TEST_F(UiSelfCheck, SettingsCaptureThatCannotBeSavedSaysFailAndStillEndsWithZero) {
     EXPECT_EQ(run(Program::wine,
                   {"--preview", programPath(Program::wine, folder / "missing" / "settings.png"), "--settings-preview",
