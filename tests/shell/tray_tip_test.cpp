@@ -48,6 +48,30 @@ TEST(TrayTip, TheNameThenWhatThePetShows) {
     for (const auto& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
 }
 
+// The tip in English: the same lines, each in its English words.
+TEST(TrayTip, InEnglish) {
+    struct Case {
+        const char* what;
+        PayShown shown;
+        TipLines lines;
+        std::wstring tip;
+    };
+    const Case cases[] = {
+        {"every line",
+         {100.0, 600, {}},
+         all(4152.81, 23),
+         L"brindlework\nEarned 100.00 rmb\nOff in 0:10\nThis month 4152.81 rmb\nPayday in 23 days"},
+        {"a day off, one day to payday", {}, all(1, 1), L"brindlework\nDay off\nThis month 1.00 rmb\nPayday in 1 day"},
+        {"overtime, masked, payday itself",
+         {5.0, {}, 3725},
+         all(4152.81, 0, true),
+         L"brindlework\nEarned **** rmb\nOvertime 1:02\nThis month **** rmb\nPayday today"},
+    };
+    showLanguage(Language::en);
+    for (const auto& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
+    showLanguage(Language::zh);
+}
+
 // An amount too long for the tip leaves it and every line after it out; what is left fits.
 TEST(TrayTip, NeverPassesItsLength) {
     const std::wstring tip = tipOf({1e300, {}, {}}, all(1, 3));
