@@ -775,10 +775,10 @@ inline constexpr TextRow textRows[] = {
     // A clip of a pack that passes: its state, file, frames, frame width and height, total time
     // and its coins ("金币：2、5", or "无金币").
     {TextKey::clipSummary,
-     {L"{}：{}，{} 帧，{} × {} 像素，共 {} 毫秒，{}", L"{}: {}, {} frames, {} × {} pixels, {} ms in all, {}"}},
-    {TextKey::clipCoins, {L"金币：{}", L"Coins: {}"}},
+     {L"{}：{}，{} 帧，{} × {} 像素，共 {} 毫秒，{}", L"{}: {}, frames: {}, {} × {} pixels, {} ms in all, {}"}},
+    {TextKey::clipCoins, {L"金币：{}", L"coins: {}"}},
     {TextKey::coinJoiner, {L"、", L", "}},
-    {TextKey::noCoins, {L"无金币", L"No coins"}},
+    {TextKey::noCoins, {L"无金币", L"no coins"}},
     {TextKey::menuOpenScenes, {L"打开场景文件夹", L"Open scenes folder"}},
     {TextKey::scenesFolderFailed, {L"无法创建场景文件夹。", L"Could not create the scenes folder."}},
     // {}: the pack's name, why it cannot be shown, then the built-in scene shown instead.

@@ -80,6 +80,20 @@ TEST_P(ScenePackRun, APackThatPassesIsSaidClipByClipAndNothingIsWritten) {
     EXPECT_EQ(fs::exists(settingsFolder), hadSettings) << "no settings folder made";
 }
 
+// An artist who asks for English gets the same lines in English.
+TEST_P(ScenePackRun, InEnglishWhenAsked) {
+    const Outcome passes = runWith(program(), {"--check-scene", path(pack("tiny")), "--lang", "en"}, {});
+    EXPECT_EQ(passes.exitCode, 0) << passes.errors;
+    EXPECT_EQ(withoutCarriageReturns(passes.output),
+              "working: working.png, frames: 2, 8 × 8 pixels, 500 ms in all, coins: 2\n"
+              "rest: rest.png, frames: 1, 8 × 8 pixels, 1000 ms in all, no coins\n");
+    const Outcome broken =
+        runWith(program(), {"--check-scene", path(pack("broken", "rest=rest.png 1 100\n")), "--lang", "en"}, {});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.errors.find("scene.ini: "), std::string::npos) << broken.errors;
+    EXPECT_EQ(broken.errors.find("缺少"), std::string::npos) << broken.errors;
+}
+
 TEST_P(ScenePackRun, EveryProblemIsSaidWithItsFileAndLine) {
     struct Case {
         const char* what;
