@@ -531,12 +531,12 @@ inline constexpr TextRow textRows[] = {
     {TextKey::cutMark, {L"…", L"…"}},
     // {}: a count of lines; with a file's name before it.
     {TextKey::skippedLinesHere,
-     {L"以下 {} 行无法识别，已跳过：", L"These {} lines could not be read and were skipped:"}},
+     {L"以下 {} 行无法识别，已跳过：", L"Lines skipped as unreadable: {}"}},
     {TextKey::skippedLinesIn,
-     {L"{} 中以下 {} 行无法识别，已跳过：", L"In {}, these {} lines could not be read and were skipped:"}},
+     {L"{} 中以下 {} 行无法识别，已跳过：", L"{}: lines skipped as unreadable: {}"}},
     // {}: the line's number, then its text.
     {TextKey::skippedLine, {L"第 {} 行：{}", L"Line {}: {}"}},
-    {TextKey::moreSkippedLines, {L"…… 另有 {} 行", L"… and {} more lines"}},
+    {TextKey::moreSkippedLines, {L"…… 另有 {} 行", L"… and {} more"}},
     {TextKey::userDaysUnreadable,
      {L"无法读取此文件，其中的日期未生效。", L"This file cannot be read; its days are not in effect."}},
     {TextKey::userDaysMissing,
@@ -633,7 +633,7 @@ inline constexpr TextRow textRows[] = {
 
     // {}: a file's name; with the count of its lines after it.
     {TextKey::fileUnreadable, {L"{} 无法读取，其中的日期未生效", L"{} cannot be read; its days are not in effect"}},
-    {TextKey::fileLinesSkipped, {L"{} 中有 {} 行无法识别，已跳过", L"{}: {} lines could not be read and were skipped"}},
+    {TextKey::fileLinesSkipped, {L"{} 中有 {} 行无法识别，已跳过", L"{}: lines skipped as unreadable: {}"}},
     {TextKey::partsJoiner, {L"；", L"; "}},
     // {}: what was left unread, then the working-week window's title.
     {TextKey::seeWorkingWeek, {L"{}。可在“{}”窗口中查看。", L"{}. See the “{}” window."}},
