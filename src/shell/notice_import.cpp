@@ -4,6 +4,7 @@
 #include "base/unicode_text.h"
 #include "model/holiday_notice.h"
 #include "model/imported_calendar.h"
+#include "model/settings_file.h"
 #include "model/texts.h"
 #include "shell/console.h"
 
@@ -27,6 +28,8 @@ int runNoticeImport(const Args& args) {
         printLine(Stream::error, "brindlework: usage: --import-notice NOTICE.txt --settings SETTINGS.ini");
         return exitBadSetup;
     }
+    // The import speaks the settings file's language, Chinese when there is none to read.
+    if (const auto settings = loadSettings(settingsPath)) showLanguage(settings->lang);
     if (entryKind(noticePath) == EntryKind::nothing) return failed(filledText(TextKey::noticeFileMissing, {noticePath}));
     const auto bytes = readSmallFile(noticePath, largestNoticeFile);
     if (!bytes) return failed(filledText(TextKey::noticeFileUnreadable, {noticePath}));

@@ -94,6 +94,19 @@ TEST_P(NoticeImport, StoresTheYearBesideTheSettingsFileWhateverItsEncoding) {
     EXPECT_EQ(readBytes(folder / "settings.ini"), settingsBytes) << "the settings file is only read";
 }
 
+// The import says what it read and did in the settings file's language: the same calendar.txt.
+TEST_P(NoticeImport, SpeaksTheSettingsFilesLanguage) {
+    writeBytes(folder / "settings.ini", settingsBytes + "lang=en\n");
+    const Outcome outcome = import(notice2027);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(readBytes(folder / "calendar.txt"), section2027);
+    EXPECT_NE(outcome.output.find("Imported: "), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("已导入"), std::string::npos) << outcome.output;
+    const Outcome refused = import("一、元旦：1月1日放假，共1天。\n三、清明节：4月3日放假，共1天。\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.errors.find("Not imported."), std::string::npos) << refused.errors;
+}
+
 TEST_P(NoticeImport, ImportingTheYearAgainReplacesItsSectionAndKeepsTheOthers) {
     const std::string other = "# 2030 mine\n2030-01-01 rest\n";
     writeBytes(folder / "calendar.txt", "# 2027 older\n2027-01-04 rest\n" + other);
