@@ -50,9 +50,11 @@ void recogniseUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(recogniseUnchangedFrame)->ArgName("fishing")->Arg(0)->Arg(1);
 
-// A whole frame at scale 1 whose label shows a new amount, for a wage of 350 and of 10^12 a day.
+// A whole frame at scale 1 whose label shows a new amount, for a wage of 350 and of 10^12 a day,
+// in Chinese and in English.
 void frameWithNewLabel(benchmark::State& state) {
     const double wage = static_cast<double>(state.range(0));
+    showLanguage(state.range(1) ? Language::en : Language::zh);
     const double step = newLabelStep(wage);
     const Scene scene = Scene::farm;
     Canvas canvas;
@@ -66,8 +68,9 @@ void frameWithNewLabel(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.pixels.data());
         amount += step;
     }
+    showLanguage(Language::zh);
 }
-BENCHMARK(frameWithNewLabel)->ArgName("wage")->Arg(350)->Arg(1000000000000);
+BENCHMARK(frameWithNewLabel)->ArgNames({"wage", "english"})->ArgsProduct({{350, 1000000000000}, {0, 1}});
 
 // Clearing the frame and rasterising the list, the label reused from its layer.
 void rasterizeFrame(benchmark::State& state, const char* style) {
