@@ -71,6 +71,17 @@ TEST_F(LanguageDesktop, TheMenusLanguageChangesTheMenuAnOpenWindowThePetAndTheTi
     EXPECT_TRUE(waitUntil([&] { return (shown = tip()) == "brindlework\n今日休息"; })) << shown;
 }
 
+// A configuration saved without a language speaks Chinese on an English system too.
+TEST_F(LanguageDesktop, AConfigurationWithoutTheKeyStaysChineseOnAnEnglishSystem) {
+    writeBytes(settings, officeWeek);
+    program = startOn(settings, {"--test-exit-after", "60000", "--test-clock", saturday}, inLocale("en_US.UTF-8"));
+    const auto pet = waitForPet();
+    ASSERT_TRUE(pet);
+    EXPECT_TRUE(petShowsTheFilesLabel(pet->geometry, "chinese.png")) << "the pet says 今日休息";
+    EXPECT_TRUE(has(menuTexts(pet->geometry), "隐藏"));
+    EXPECT_EQ(readBytes(settings), officeWeek);
+}
+
 // At first use the window speaks the system's language: on an English system it is English with
 // a choice of language, and saving in English writes "lang=en"; 中文 chosen there, or a Chinese
 // system, saves what first use always saved.
