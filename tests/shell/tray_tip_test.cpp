@@ -18,14 +18,22 @@ TipLines all(double month, std::optional<int> paydayIn, bool mask = false) {
     return lines;
 }
 
+struct TipCase {
+    const char* what;
+    PayShown shown;
+    TipLines lines;
+    std::wstring tip;
+};
+
+// Each case's tip in `language`.
+template <std::size_t count> void expectTips(Language language, const TipCase (&cases)[count]) {
+    showLanguage(language);
+    for (const TipCase& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
+    showLanguage(Language::zh);
+}
+
 TEST(TrayTip, TheNameThenWhatThePetShows) {
-    struct Case {
-        const char* what;
-        PayShown shown;
-        TipLines lines;
-        std::wstring tip;
-    };
-    const Case cases[] = {
+    const TipCase cases[] = {
         {"the amount alone", {12.5, {}, {}}, {}, L"brindlework\n已赚 12.50 rmb"},
         {"a day off", {}, {}, L"brindlework\n今日休息"},
         {"the countdown to the minute, rounded up",
@@ -45,18 +53,12 @@ TEST(TrayTip, TheNameThenWhatThePetShows) {
         {"a day off masked", {}, all(1, 3, true), L"brindlework\n今日休息\n本月已赚 **** rmb\n距发薪 3 天"},
         {"one day to payday", {}, all(1, 1), L"brindlework\n今日休息\n本月已赚 1.00 rmb\n距发薪 1 天"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
+    expectTips(Language::zh, cases);
 }
 
 // The tip in English: the same lines, each in its English words.
 TEST(TrayTip, InEnglish) {
-    struct Case {
-        const char* what;
-        PayShown shown;
-        TipLines lines;
-        std::wstring tip;
-    };
-    const Case cases[] = {
+    const TipCase cases[] = {
         {"every line",
          {100.0, 600, {}},
          all(4152.81, 23),
@@ -67,9 +69,7 @@ TEST(TrayTip, InEnglish) {
          all(4152.81, 0, true),
          L"brindlework\nEarned **** rmb\nOvertime 1:02\nThis month **** rmb\nPayday today"},
     };
-    showLanguage(Language::en);
-    for (const auto& c : cases) EXPECT_EQ(tipOf(c.shown, c.lines), c.tip) << c.what;
-    showLanguage(Language::zh);
+    expectTips(Language::en, cases);
 }
 
 // An amount too long for the tip leaves it and every line after it out; what is left fits.
