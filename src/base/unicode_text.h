@@ -6,6 +6,26 @@
 #include <string>
 #include <string_view>
 
+// The UTF-8 bytes of a code point, each given to `add` in order; usable while compiling, for the
+// tables made then.
+template <class Add> constexpr void forEachUtf8Byte(char32_t c, Add&& add) {
+    if (c < 0x80) {
+        add(static_cast<char>(c));
+    } else if (c < 0x800) {
+        add(static_cast<char>(0xC0 | (c >> 6)));
+        add(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        add(static_cast<char>(0xE0 | (c >> 12)));
+        add(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        add(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        add(static_cast<char>(0xF0 | (c >> 18)));
+        add(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        add(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        add(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
 // The code points of UTF-8 bytes; a byte that starts no well-formed sequence reads as U+FFFD.
 std::u32string codePointsOfUtf8(std::string_view bytes);
 

@@ -39,34 +39,8 @@ constexpr char32_t codePointAt(std::wstring_view text, std::size_t& at) {
     return unit;
 }
 
-template <class Char, class Add>
-constexpr void encode(char32_t c, Add&& add) {
-    if constexpr (std::is_same_v<Char, wchar_t>) {
-        if (sizeof(wchar_t) == 2 && c >= 0x10000) {
-            add(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
-            add(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            add(static_cast<wchar_t>(c));
-        }
-    } else if (c < 0x80) {
-        add(static_cast<char>(c));
-    } else if (c < 0x800) {
-        add(static_cast<char>(0xC0 | (c >> 6)));
-        add(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        add(static_cast<char>(0xE0 | (c >> 12)));
-        add(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        add(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        add(static_cast<char>(0xF0 | (c >> 18)));
-        add(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        add(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        add(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// Walks the column's texts in key order, each character in `Char`'s encoding, then its null
-// character; `start` is told each key's place before its text and the end after the last.
+// Walks the column's texts in key order, each as the wide literal holds it or in UTF-8, then its
+// null character; `start` is told each key's place before its text and the end after the last.
 template <class Char, class Start, class Add>
 constexpr void walkColumn(Language language, Start&& start, Add&& add) {
     std::size_t at = 0;
@@ -77,7 +51,11 @@ constexpr void walkColumn(Language language, Start&& start, Add&& add) {
     for (std::size_t key = 0; key < keyCount; ++key) {
         start(key, at);
         const std::wstring_view text = rowText(key, language);
-        for (std::size_t i = 0; i < text.size();) encode<Char>(codePointAt(text, i), count);
+        if constexpr (std::is_same_v<Char, wchar_t>) {
+            for (const wchar_t c : text) count(c);
+        } else {
+            for (std::size_t i = 0; i < text.size();) forEachUtf8Byte(codePointAt(text, i), count);
+        }
         count(Char());
     }
     start(keyCount, at);
