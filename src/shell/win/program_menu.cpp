@@ -38,11 +38,14 @@ UINT settingItemFlags(bool checked) {
     return MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED);
 }
 
-// What the user is told when a menu choice could not be saved; nothing of it was applied.
-void showMenuSaveFailure() {
+// The window a menu command's word to the user belongs to: the form that is up, else the host.
+HWND menuOwner() {
     const HWND form = shownForm();
-    showError(form ? form : shell.host, TextKey::menuSaveFailed);
+    return form ? form : shell.host;
 }
+
+// What the user is told when a menu choice could not be saved; nothing of it was applied.
+void showMenuSaveFailure() { showError(menuOwner(), TextKey::menuSaveFailed); }
 
 // A menu choice is saved first and applied only when the save succeeded; false when it was not.
 bool applyChoice(const Settings& next) {
@@ -106,7 +109,7 @@ void appendScenes(HMENU menu) {
 // again; the pet and the working-week window show the day as it is now.
 void markToday(bool working) {
     if (!shell.current) return;
-    const CivilDate today = civilDate(beijingDay(wallClockNow()));
+    const CivilDate today = beijingToday();
     const bool weekSays = weekSaysWorking(*shell.current, importsOf(shell.calendar), today);
     if (!markUserDay(userDaysPath(shell.configPath), today, working, weekSays)) {
         showMenuSaveFailure();
@@ -135,8 +138,7 @@ void startOrEndOvertime() {
     const std::optional<OvertimePeriod> started =
         running ? std::nullopt : std::optional<OvertimePeriod>(OvertimePeriod{today, second, std::nullopt});
     if (!rewriteOvertime(overtimePath(shell.configPath), ended, started)) {
-        const HWND form = shownForm();
-        showError(form ? form : shell.host, TextKey::overtimeSaveFailed);
+        showError(menuOwner(), TextKey::overtimeSaveFailed);
         return;
     }
     reloadDayFiles();
@@ -156,14 +158,13 @@ void toggleShown() {
 void switchStartWithWindows() {
     if (!startWithWindowsAllowed()) return;
     if (!setStartWithWindows(!startsWithWindows())) {
-        const HWND form = shownForm();
-        showError(form ? form : shell.host, TextKey::startWithWindowsFailed);
+        showError(menuOwner(), TextKey::startWithWindowsFailed);
     }
 }
 
 // One of a setting's choices, by the command's place among its items.
-template <std::size_t count>
-void chooseAmong(int command, int first, const int (&choices)[count], int Settings::*setting) {
+template <class Choice, std::size_t count>
+void chooseAmong(int command, int first, const Choice (&choices)[count], Choice Settings::*setting) {
     const int index = command - first;
     if (!shell.current || index < 0 || index >= static_cast<int>(count)) return;
     Settings next = *shell.current;
@@ -199,14 +200,20 @@ void choosePace(MenuCommand command) {
     applyChoice(next);
 }
 
+// A radio item of a setting's choices, marked when it is the one in force.
+UINT choiceItemFlags(bool chosen) { return settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0); }
+
+// The languages in the menu's order.
+constexpr Language languages[] = {Language::zh, Language::en};
+static_assert(std::size(languages) == languageCount);
+
 // A setting's choices in percent as radio items, the one in force marked.
 template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[count], int Settings::*setting) {
     const HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < count; ++i) {
         const int percent = choices[i];
         const bool chosen = shell.current && (*shell.current).*setting == percent;
-        const UINT flags = settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0);
-        AppendMenuW(menu, flags, static_cast<UINT_PTR>(first + static_cast<int>(i)),
+        AppendMenuW(menu, choiceItemFlags(chosen), static_cast<UINT_PTR>(first + static_cast<int>(i)),
                     filledText(TextKey::menuPercent, {wideDecimal(percent)}).c_str());
     }
     return menu;
@@ -215,21 +222,12 @@ template <std::size_t count> HMENU percentMenu(int first, const int (&choices)[c
 // Every language by its own name, the one in force marked.
 HMENU languageMenu() {
     const HMENU menu = CreatePopupMenu();
-    for (std::size_t i = 0; i < languageCount; ++i) {
-        const auto language = static_cast<Language>(i);
-        const bool chosen = shell.current && shell.current->lang == language;
-        appendItem(menu, settingItemFlags(chosen) | (chosen ? MFT_RADIOCHECK : 0),
-                   static_cast<UINT_PTR>(languageChoice + static_cast<int>(i)), languageName(language));
+    for (std::size_t i = 0; i < std::size(languages); ++i) {
+        const bool chosen = shell.current && shell.current->lang == languages[i];
+        appendItem(menu, choiceItemFlags(chosen), static_cast<UINT_PTR>(languageChoice + static_cast<int>(i)),
+                   languageName(languages[i]));
     }
     return menu;
-}
-
-void chooseLanguage(int command) {
-    const int index = command - languageChoice;
-    if (!shell.current || index < 0 || index >= static_cast<int>(languageCount)) return;
-    Settings next = *shell.current;
-    next.lang = static_cast<Language>(index);
-    applyChoice(next);
 }
 
 bool overtimeRunsNow() {
@@ -293,8 +291,7 @@ void showProgramMenu() {
         const UniqueMenu popup = buildProgramMenu();
         POINT cursor{};
         GetCursorPos(&cursor);
-        const HWND form = shownForm();
-        SetForegroundWindow(form ? form : shell.host);
+        SetForegroundWindow(menuOwner());
         chosen = static_cast<int>(
             TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, shell.host, nullptr));
     }
@@ -328,7 +325,7 @@ void runMenuCommand(MenuCommand command) {
         if (command >= packChoice) {
             chooseScene(command);
         } else if (command >= languageChoice) {
-            chooseLanguage(command);
+            chooseAmong(command, languageChoice, languages, &Settings::lang);
         } else if (command >= sizeChoice) {
             chooseAmong(command, sizeChoice, sizeChoices, &Settings::size);
         } else {
