@@ -7,12 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "base/decimal_text.h"
 #include "base/file_io.h"
-#include "base/unicode_text.h"
-#include "model/cn_holidays.h"
 #include "model/imported_calendar.h"
 #include "model/user_days.h"
+#include "shell/day_file_reports.h"
 #include "shell/win/notice_import_window.h"
 #include "shell/win/pet_window.h"
 #include "shell/win/program_ids.h"
@@ -146,6 +144,11 @@ constexpr auto layout = [] {
     return controls;
 }();
 
+// A weekday's box of the long week, a row lower in English, under the alternate weeks' two lines.
+constexpr MovedControl bigWeekdayBoxInEnglish(int day) {
+    return {static_cast<std::int16_t>(bigMondayBox + day - 1), static_cast<std::int16_t>(weekdayBoxX(day)), 144, 54, 26};
+}
+
 // The English texts are longer: the window is wider and its lines with it, the fields of pay and
 // shift further right, and the long week's rows lower under the alternate weeks' two lines.
 constexpr MovedControl inEnglish[] = {
@@ -165,13 +168,13 @@ constexpr MovedControl inEnglish[] = {
     {ownHoursNote, 24, 262, 592, 50},
     {alternateWeeksBox, 24, 94, 592, 46},
     {bigWeekLabel, 24, 146, 100, 25},
-    {bigMondayBox, weekdayBoxX(1), 144, 54, 26},
-    {bigMondayBox + 1, weekdayBoxX(2), 144, 54, 26},
-    {bigMondayBox + 2, weekdayBoxX(3), 144, 54, 26},
-    {bigMondayBox + 3, weekdayBoxX(4), 144, 54, 26},
-    {bigMondayBox + 4, weekdayBoxX(5), 144, 54, 26},
-    {bigMondayBox + 5, weekdayBoxX(6), 144, 54, 26},
-    {bigMondayBox + 6, weekdayBoxX(7), 144, 54, 26},
+    bigWeekdayBoxInEnglish(1),
+    bigWeekdayBoxInEnglish(2),
+    bigWeekdayBoxInEnglish(3),
+    bigWeekdayBoxInEnglish(4),
+    bigWeekdayBoxInEnglish(5),
+    bigWeekdayBoxInEnglish(6),
+    bigWeekdayBoxInEnglish(7),
     {thisWeekBigButton, 130, 176, 160, 26},
     {thisWeekSmallButton, 300, 176, 160, 26},
     {holidaysBox, 24, 210, 440, 26},
@@ -203,10 +206,8 @@ constexpr int textFields[] = {weekWageField,        weekStartField,    weekEndFi
                               dayStartField + 3,    dayStartField + 4, dayStartField + 5,    dayStartField + 6,
                               dayEndField,          dayEndField + 1,   dayEndField + 2,      dayEndField + 3,
                               dayEndField + 4,      dayEndField + 5,   dayEndField + 6};
-// The skipped lines shown under the report's first line: as many as the box holds; past that, the
-// last place says how many more there are. A line is cut where the box would cut it anyway.
+// The skipped lines shown under a report's first line: as many as the box holds.
 constexpr std::size_t shownLines = 3;
-constexpr std::size_t shownCharacters = 60;
 
 // The controls' font at the window's DPI; replaced when the DPI changes.
 UniqueFont controlFont;
@@ -223,81 +224,15 @@ PayBasis chosenPay(HWND window) {
     return PayBasis::daily;
 }
 
-// Which years the calendar knows, and a second line when this year is none of them.
-std::wstring calendarYearsText(CalendarImports imports, int thisYear) {
-    const CalendarYears years = officialCalendarYears();
-    std::wstring text = filledText(TextKey::builtInYears, {wideDecimal(years.first), wideDecimal(years.last)});
-    if (!imports.years.empty()) {
-        std::wstring imported;
-        for (const int year : imports.years) {
-            if (!imported.empty()) imported += shownText(TextKey::listJoiner);
-            imported += wideDecimal(year);
-        }
-        text += filledText(TextKey::importedYears, {imported});
-    }
-    text += shownText(TextKey::otherYears);
-    if (!calendarKnowsYear(imports, thisYear))
-        text += L"\r\n" + filledText(TextKey::thisYearUnknown, {wideDecimal(thisYear)});
-    return text;
-}
-
-// A line of the file as the user wrote it, shortened; bytes that are not UTF-8 show as U+FFFD.
-std::wstring lineText(const std::string& bytes) {
-    const std::size_t cut = std::min<std::size_t>(bytes.size(), 4 * shownCharacters);
-    std::wstring text = wideOfUtf8(std::string_view(bytes).substr(0, cut));
-    if (text.size() > shownCharacters || bytes.size() > cut) {
-        text.resize(std::min(text.size(), shownCharacters));
-        text += shownText(TextKey::cutMark);
-    }
-    return text;
-}
-
-// The skipped lines after a first line that counts them (`file`'s, or with no name, the file's
-// the box is about), as many as `room` lines hold; past that, the last place says how many more
-// there are.
-std::wstring skippedLinesText(std::wstring_view file, const std::vector<BadLine>& lines, std::size_t room) {
-    const std::size_t count = lines.size();
-    std::wstring text = file.empty() ? filledText(TextKey::skippedLinesHere, {wideDecimal(count)})
-                                     : filledText(TextKey::skippedLinesIn, {file, wideDecimal(count)});
-    const std::size_t listed = count <= room ? count : room - 1;
-    for (std::size_t i = 0; i < listed; ++i)
-        text += L"\r\n" + filledText(TextKey::skippedLine, {wideDecimal(lines[i].number), lineText(lines[i].text)});
-    if (listed < count) text += L"\r\n" + filledText(TextKey::moreSkippedLines, {wideDecimal(count - listed)});
-    return text;
-}
-
-// What became of holidays.txt: missing, unreadable, every line taken, or the lines skipped.
-std::wstring userDaysReport(const UserDays& read, bool present) {
-    if (read.unreadable) return std::wstring(shownText(TextKey::userDaysUnreadable));
-    if (!present) return std::wstring(shownText(TextKey::userDaysMissing));
-    if (read.badLines.empty()) return std::wstring(shownText(TextKey::userDaysAllRead));
-    return skippedLinesText(L"", read.badLines, shownLines);
-}
-
-// What became of calendar.txt, the imported notices: nothing to say while there is none.
-std::wstring calendarFileReport(const ImportedCalendar& read, bool present) {
-    if (read.unreadable) return std::wstring(shownText(TextKey::calendarUnreadable));
-    if (!present) return L"";
-    if (read.badLines.empty()) return std::wstring(shownText(TextKey::calendarKept));
-    return skippedLinesText(L"calendar.txt", read.badLines, 1);
-}
-
-// What became of overtime.txt: nothing to say while every line was taken.
-std::wstring overtimeFileReport(const OvertimeList& read) {
-    if (read.unreadable) return std::wstring(shownText(TextKey::overtimeUnreadable));
-    if (read.badLines.empty()) return L"";
-    return skippedLinesText(L"overtime.txt", read.badLines, shownLines);
-}
-
 // The calendar's years and the day files' reports, as last read.
 void showDayFiles(HWND window) {
-    const int thisYear = civilDate(beijingDay(wallClockNow())).year;
+    const int thisYear = beijingToday().year;
     SetDlgItemTextW(window, calendarYearsNote, calendarYearsText(importsOf(shell.calendar), thisYear).c_str());
     const bool userDaysPresent = entryKind(userDaysPath(shell.configPath)) != EntryKind::nothing;
-    SetDlgItemTextW(window, skippedLinesBox, userDaysReport(shell.userDays, userDaysPresent).c_str());
+    SetDlgItemTextW(window, skippedLinesBox, userDaysReport(shell.userDays, userDaysPresent, shownLines).c_str());
     const bool calendarPresent = entryKind(importedCalendarPath(shell.configPath)) != EntryKind::nothing;
     SetDlgItemTextW(window, calendarFileNote, calendarFileReport(shell.calendar, calendarPresent).c_str());
-    SetDlgItemTextW(window, overtimeLinesNote, overtimeFileReport(shell.overtime).c_str());
+    SetDlgItemTextW(window, overtimeLinesNote, overtimeFileReport(shell.overtime, shownLines).c_str());
 }
 
 // Shows the controls of `page` and those below every page, and hides the others.
