@@ -68,13 +68,12 @@ EntryKind entryKind(const std::wstring& path);
 
 // One entry of a folder as its listing gives it, a link not followed: its name, whether it is a
 // folder itself (a link to one is not), and its size and time of last writing as the system keeps
-// them, so that two listings tell whether anything in it changed.
+// them, from which a stamp of the listing tells whether anything in it changed.
 struct FolderEntry {
     std::wstring name;
     bool folder = false;
     std::uint64_t size = 0;
     std::int64_t written = 0;
-    bool operator==(const FolderEntry&) const = default;
 };
 
 // The entries of `folder` but "." and "..", in the listing's order; none when it cannot be listed.

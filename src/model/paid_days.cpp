@@ -25,12 +25,12 @@ static_assert(static_cast<int>(TextKey::leaveTag) - static_cast<int>(TextKey::re
               static_cast<int>(DayKind::leave) - static_cast<int>(DayKind::restDay));
 
 std::wstring_view dayKindText(DayKind kind) {
-    return shownText(static_cast<TextKey>(static_cast<int>(TextKey::workdayKind) + static_cast<int>(kind)));
+    return shownText(textAfter(TextKey::workdayKind, static_cast<int>(kind)));
 }
 
 std::wstring_view dayKindTag(DayKind kind) {
     if (kind == DayKind::workday) return {};
-    return shownText(static_cast<TextKey>(static_cast<int>(TextKey::restDayTag) + static_cast<int>(kind) - 1));
+    return shownText(textAfter(TextKey::restDayTag, static_cast<int>(kind) - 1));
 }
 
 DayKind dayKind(const Settings& settings, KnownDays known, std::int64_t day) {

@@ -208,7 +208,7 @@ static_assert(static_cast<int>(TextKey::historyFaultValue) - static_cast<int>(Te
               static_cast<int>(HistoryFault::value));
 
 std::wstring_view historyFaultText(HistoryFault why) {
-    return shownText(static_cast<TextKey>(static_cast<int>(TextKey::historyFaultDate) + static_cast<int>(why)));
+    return shownText(textAfter(TextKey::historyFaultDate, static_cast<int>(why)));
 }
 
 bool recordPayChange(const std::wstring& settingsPath, const std::optional<Settings>& before, const Settings& after,

@@ -14,8 +14,8 @@ std::optional<Settings> settingsFromFileText(std::string_view bytes);
 
 // The eight lines for `settings`, then, in the order pay, workdays, holidays, lunch, overnight,
 // countdown, pace, opacity, clickthrough, hotkey, altweeks, hours, overtime, month, payday, mask,
-// nocapture, size, scene, trayamount, remind, a line for each of those that is not at its default; every
-// line ends with a line feed.
+// nocapture, size, scene, trayamount, remind, lang, a line for each of those that is not at its
+// default; every line ends with a line feed.
 std::string settingsFileText(const Settings& settings);
 
 // True for a folder name that the scene key holds: UTF-8, one name that stays inside scenes\ on

@@ -2,8 +2,8 @@
 // and lines, the tray tip, the menu, the windows, their messages, the notifications, and what the
 // notice reader says of a notice and reads back from it. Code names a key and never writes the
 // words; a text with a figure or a name in it is a pattern whose "{}" the code fills in order
-// (fillPattern). Looking a text up allocates nothing, so that the pet's frame takes its words from
-// here.
+// (fillPattern). Looking a text up allocates nothing (but for English's first, which widens its
+// column once), so that the pet's frame takes its words from here.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -813,19 +813,24 @@ constexpr std::size_t textRoom(TextKey key) {
     return room;
 }
 
+// The key `offset` rows after `first`, for texts kept in rows in the order of what they name.
+constexpr TextKey textAfter(TextKey first, int offset) {
+    return static_cast<TextKey>(static_cast<int>(first) + offset);
+}
+
 // The language's own name.
 constexpr TextKey languageName(Language language) {
-    return static_cast<TextKey>(static_cast<int>(TextKey::chineseName) + static_cast<int>(language));
+    return textAfter(TextKey::chineseName, static_cast<int>(language));
 }
 
 // The weekday's name, by ISO number from 1 (Monday) to 7.
 constexpr TextKey weekdayName(int isoWeekday) {
-    return static_cast<TextKey>(static_cast<int>(TextKey::monday) + isoWeekday - 1);
+    return textAfter(TextKey::monday, isoWeekday - 1);
 }
 
 // The weekday's one character, as the pay history writes it, by ISO number from 1 (Monday) to 7.
 constexpr TextKey weekdayLetter(int isoWeekday) {
-    return static_cast<TextKey>(static_cast<int>(TextKey::mondayLetter) + isoWeekday - 1);
+    return textAfter(TextKey::mondayLetter, isoWeekday - 1);
 }
 
 // `pattern` written piece by piece through `append`, each "{}" replaced by the next of `values`

@@ -193,11 +193,6 @@ double hourlyOvertimePay(const Settings& settings, KnownDays known, std::int64_t
 
 } // namespace
 
-double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate date) {
-    const std::int64_t day = dayNumber(date);
-    return hourlyOvertimePay(settings, known, day, dailyPay(settings, known.imports, day));
-}
-
 ShownDayPays shownDayPays(const Settings& settings, CalendarImports imports, std::int64_t today) {
     DailyPays pays;
     return {pays.of(settings, imports, today), pays.of(settings, imports, today - 1)};

@@ -124,7 +124,3 @@ bool shiftEndedToday(const Settings& settings, KnownDays known, std::uint64_t fi
 
 // The period of the instant's day that runs at that instant, if any.
 std::optional<OvertimePeriod> runningOvertime(const Settings& settings, KnownDays known, std::uint64_t fileTime);
-
-// What an hour of overtime on `date` pays, in yuan: the day's pay over its working hours (on a day
-// off, the main shift's) times the rate of the day's kind.
-double overtimeHourlyPay(const Settings& settings, KnownDays known, CivilDate date);
