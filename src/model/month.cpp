@@ -63,6 +63,12 @@ double MonthFigure::at(const Settings& settings, KnownDays known, std::uint64_t 
     return earned;
 }
 
+bool isPayday(const Settings& settings, KnownDays known, std::int64_t day) {
+    if (!settings.payday) return false;
+    const CivilDate date = civilDate(day);
+    return paydayOf(settings, known, date.year, date.month) == day;
+}
+
 std::int64_t paydayOf(const Settings& settings, KnownDays known, int year, int month) {
     const int day = std::min(settings.payday.value_or(1), daysInMonth(year, month));
     std::int64_t payday = dayNumber({year, month, day});

@@ -36,6 +36,9 @@ private:
 // is not a working day (the user's own days included), the working day before it.
 std::int64_t paydayOf(const Settings& settings, KnownDays known, int year, int month);
 
+// True when the day `day` is its month's payday; never without a payday.
+bool isPayday(const Settings& settings, KnownDays known, std::int64_t day);
+
 // Days from the instant's Beijing day to the next payday, 0 on payday; nothing without a payday.
 std::optional<int> daysToPayday(const Settings& settings, KnownDays known, std::uint64_t fileTime);
 

@@ -18,12 +18,6 @@ double wholeMicroseconds(double elapsed) {
     return std::isfinite(micro) && micro > 0 ? micro : 0;
 }
 
-bool isPayday(const Settings& settings, KnownDays known, std::int64_t day) {
-    if (!settings.payday) return false;
-    const CivilDate date = civilDate(day);
-    return paydayOf(settings, known, date.year, date.month) == day;
-}
-
 } // namespace
 
 SceneState sceneStateAt(const Settings& settings, KnownDays known, std::uint64_t fileTime) {

@@ -102,15 +102,18 @@ RunMode runMode(const Args& args) {
     return RunMode::desktop;
 }
 
+bool desktopLanguageFixed(const Args& args) {
+    return has(args, L"--ui-self-test") || has(args, L"--launch-report") ||
+           (has(args, L"--preview") && has(args, L"--settings-preview"));
+}
+
 namespace {
 
 bool takesLanguage(const Args& args) {
     switch (runMode(args)) {
     case RunMode::noticeImport:
     case RunMode::historyExport: return false;
-    case RunMode::desktop:
-        return has(args, L"--ui-self-test") || has(args, L"--launch-report") ||
-               (has(args, L"--preview") && has(args, L"--settings-preview"));
+    case RunMode::desktop: return desktopLanguageFixed(args);
     default: return true;
     }
 }

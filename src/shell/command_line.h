@@ -83,6 +83,10 @@ struct TrayPreviewRequest {
 // than 16 to 256 in plain digits.
 std::optional<TrayPreviewRequest> trayPreviewRequest(const Args& args);
 
+// True for the desktop program's interface check, launch report and settings-window capture, whose
+// language is their own (Chinese, or "--lang"'s), whatever the settings or the system say.
+bool desktopLanguageFixed(const Args& args);
+
 // What "--lang" asks: the language ("zh" or "en") of a preview, the settings-window capture or a
 // check (the model and interface checks, the launch report, the scene check), which otherwise
 // speak Chinese or their settings file's language. Refused with any other value, and in every

@@ -20,6 +20,7 @@
 #include "render/program_icon.h"
 #include "render/tray_icon.h"
 #include "shell/config_path.h"
+#include "shell/history_view.h"
 #include "shell/notice_import.h"
 #include "shell/pet_lines.h"
 #include "shell/scene_check.h"
@@ -125,15 +126,14 @@ std::wstring outputPath(const Args& args, std::wstring_view name) {
 int runHistoryExport(const Args& args) {
     const std::wstring out = outputPath(args, L"--history-csv");
     if (out.empty() || !has(args, L"--settings")) return exitBadSetup;
-    const auto from = previewDate(arg(args, L"--from"));
-    const auto to = previewDate(arg(args, L"--to"));
-    if (!from || !to || *from > *to) return exitBadSetup;
+    const auto range = exportRange(arg(args, L"--from"), arg(args, L"--to"));
+    if (!range) return exitBadSetup;
     const auto at = instantOf(args);
     if (!at) return exitBadSetup;
 
     const auto read = readSettings(args, arg(args, L"--settings"));
     if (!read) return 1;
-    const std::vector<PaidDay> days = paidDays(read->settings, read->days.known(), dayNumber(*from), dayNumber(*to), *at);
+    const std::vector<PaidDay> days = paidDays(read->settings, read->days.known(), dayNumber(range->first), dayNumber(range->last), *at);
     return replaceFileAtomically(out, historyCsv(days)) ? 0 : 1;
 }
 
@@ -202,9 +202,7 @@ DesktopLaunch desktopLaunch(const Args& args, std::wstring configPath, bool test
         launch.testReport = launch.previewSettings + L".json";
     }
     // The checks and the capture speak Chinese on every system, unless asked another language.
-    if (launch.uiSelfTest || launch.settingsCapture || !launch.launchReport.empty()) {
-        launch.fixedLanguage = languageSwitch(args).language.value_or(Language::zh);
-    }
+    if (desktopLanguageFixed(args)) launch.fixedLanguage = languageSwitch(args).language.value_or(Language::zh);
     return launch;
 }
 

@@ -28,11 +28,6 @@ ShiftMoments shiftMoments(const Settings& settings, std::int64_t day) {
     return {midnight + start * unitsPerMinute, midnight + end * unitsPerMinute};
 }
 
-bool isPayday(const Settings& settings, KnownDays known, std::int64_t day) {
-    const CivilDate date = civilDate(day);
-    return settings.payday && paydayOf(settings, known, date.year, date.month) == day;
-}
-
 } // namespace
 
 std::vector<Reminder> remindersDue(const Settings& settings, KnownDays known, std::uint64_t since, std::uint64_t now) {
