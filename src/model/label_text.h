@@ -56,6 +56,24 @@ inline void writeAmountLabel(AmountLabel& label, TextKey pattern, double amount,
     label.fill(pattern, masked ? shownText(TextKey::maskedFigure) : wageText(amount, digits));
 }
 
+// How much of the clock a line shows: the pet's to the second, the tray tip's to the minute.
+enum class ClockShown { toTheMinute, toTheSecond };
+
+// The pattern filled with the clock of `seconds` (below 0 as 0), "H:MM:SS" or "H:MM", the hours not
+// zero-padded; to the minute, a part of a minute counts as none.
+inline void writeClockLabel(CountdownLabel& label, TextKey pattern, std::int64_t seconds, ClockShown shown) {
+    const std::int64_t shownSeconds = seconds < 0 ? 0 : seconds;
+    LabelFigure clock;
+    clock.appendDigits(shownSeconds / 3600, 1);
+    clock.append(L':');
+    clock.appendDigits(shownSeconds / 60 % 60, 2);
+    if (shown == ClockShown::toTheSecond) {
+        clock.append(L':');
+        clock.appendDigits(shownSeconds % 60, 2);
+    }
+    label.fill(pattern, clock.view());
+}
+
 // The days-to-payday line for N days; a language may say one day apart.
 inline void writePaydayLabel(CountdownLabel& label, int daysToPayday) {
     LabelFigure days;

@@ -99,11 +99,12 @@ void drawBars(Canvas& canvas, const HistoryMonth& shown, bool mask) {
     canvas.text(year, {0, barsTop + barRowHeight * 12 + 4, pictureWidth, 20}, totalSize, 1, true);
 }
 
-} // namespace
-
+// The month's total as the picture writes it: "合计 X rmb".
 std::wstring monthTotalText(double total, bool mask) {
     return filledText(TextKey::monthTotal, {amountText(total, mask)});
 }
+
+} // namespace
 
 void renderHistory(Canvas& canvas, const HistoryMonth& shown, bool mask) {
     // Corners cut by a pixel or two, as the pet's pixel art would round them.

@@ -16,8 +16,5 @@ inline constexpr int historyPictureHeight = 600;
 // empty at the same length.
 void renderHistory(Canvas& canvas, const HistoryMonth& shown, bool mask);
 
-// The month's total as the picture writes it: "合计 X rmb".
-std::wstring monthTotalText(double total, bool mask);
-
 // Writes the picture at `scale` pixels per logical unit as a PNG file. True when it was written.
 bool exportHistoryPicture(const std::wstring& path, const HistoryMonth& shown, bool mask, double scale);

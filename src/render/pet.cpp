@@ -26,20 +26,8 @@ constexpr float labelSize = 18;
 constexpr RectF countdownBox{28, 40, 230, 20};
 constexpr float countdownSize = 13;
 
-// The pattern filled with H:MM:SS, the hours not zero-padded.
-void writeClock(CountdownLabel& label, TextKey pattern, std::int64_t secondsShown) {
-    const std::int64_t seconds = secondsShown < 0 ? 0 : secondsShown;
-    LabelFigure clock;
-    clock.appendDigits(seconds / 3600, 1);
-    clock.append(L':');
-    clock.appendDigits(seconds / 60 % 60, 2);
-    clock.append(L':');
-    clock.appendDigits(seconds % 60, 2);
-    label.fill(pattern, clock.view());
-}
-
 void writeCountdown(CountdownLabel& label, std::int64_t secondsLeft) {
-    writeClock(label, TextKey::countdown, secondsLeft);
+    writeClockLabel(label, TextKey::countdown, secondsLeft, ClockShown::toTheSecond);
 }
 
 void drawScene(Canvas& canvas, Scene scene, double elapsed) {
@@ -69,7 +57,7 @@ void labelAndLines(Canvas& canvas, const PayShown& shown, const PetLines& lines)
     // A running overtime's time takes the countdown's place: no shift runs beside it.
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
-        writeClock(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds);
+        writeClockLabel(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds, ClockShown::toTheSecond);
         canvas.text(overtime.view(), line, countdownSize, 1, true);
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;

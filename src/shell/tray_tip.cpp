@@ -2,20 +2,6 @@
 
 #include "model/month.h"
 
-namespace {
-
-// The pattern filled with "H:MM", the hours not zero-padded.
-void writeHoursAndMinutes(CountdownLabel& label, TextKey pattern, std::int64_t minutes) {
-    const std::int64_t shown = minutes < 0 ? 0 : minutes;
-    LabelFigure clock;
-    clock.appendDigits(shown / 60, 1);
-    clock.append(L':');
-    clock.appendDigits(shown % 60, 2);
-    label.fill(pattern, clock.view());
-}
-
-} // namespace
-
 TrayTip trayTipText(std::wstring_view name, const PayShown& shown, const TipLines& lines) {
     TrayTip tip;
     tip.append(name.substr(0, trayTipLength));
@@ -35,12 +21,12 @@ TrayTip trayTipText(std::wstring_view name, const PayShown& shown, const TipLine
     }
     if (shown.overtimeSeconds) {
         CountdownLabel overtime;
-        writeHoursAndMinutes(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds / 60);
+        writeClockLabel(overtime, TextKey::overtimeRunning, *shown.overtimeSeconds, ClockShown::toTheMinute);
         addLine(overtime.view());
     } else if (shown.secondsLeft) {
         CountdownLabel countdown;
         // Up to the minute, so that it never says 0:00 while a second is left.
-        writeHoursAndMinutes(countdown, TextKey::countdown, (*shown.secondsLeft + 59) / 60);
+        writeClockLabel(countdown, TextKey::countdown, (*shown.secondsLeft + 59) / 60 * 60, ClockShown::toTheMinute);
         addLine(countdown.view());
     }
     if (lines.month) {
