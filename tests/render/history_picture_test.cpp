@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
 #include <variant>
 
 #include "model/amount_text.h"
 #include "png_decode.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -137,11 +136,9 @@ TEST(HistoryPicture, MaskedEveryAmountIsStarsAndTheBarsHaveNoScale) {
 TEST(HistoryPicture, WrittenAsAPngOfItsSizeAt96Dpi) {
     const Week week;
     const HistoryMonth shown = historyMonth(week.inForce, week.known(), 2026, 10, beijing({2026, 10, 13}, 12, 30));
-    const auto folder = std::filesystem::temp_directory_path() / ("brindle-history-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(exportHistoryPicture((folder / "history.png").wstring(), shown, false, 1));
-    const auto decoded = decodePng(folder / "history.png");
-    std::filesystem::remove_all(folder);
+    const ScratchFolder scratch;
+    ASSERT_TRUE(exportHistoryPicture(scratch.path(L"history.png"), shown, false, 1));
+    const auto decoded = decodePng(scratch.folder / "history.png");
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, historyPictureWidth);
     EXPECT_EQ(decoded->height, historyPictureHeight);
