@@ -21,6 +21,14 @@ const std::string payFile = "version=1\nwage=400.00\nstart=09:00\nend=18:00\nsty
 const std::string historyFile = "- wage=360.00" + week + "\n2026-10-12 wage=400.00" + week + "\n";
 const std::string instant = "2026-10-13 12:30";
 
+// The save dialog, once it is up.
+std::optional<ScreenWindow> saveDialog() {
+    return waitFor([] {
+        const auto shown = windowsTitled("Save As");
+        return shown.empty() ? std::nullopt : std::optional<ScreenWindow>(shown.front());
+    });
+}
+
 class HistoryDesktop : public PetDesktopTest {
 protected:
     void TearDown() override {
@@ -47,6 +55,26 @@ protected:
         if (!month.empty()) args.insert(args.end(), {"--month", month});
         if (run(Program::wine, args) != 0) return std::nullopt;
         return readPng(file);
+    }
+
+    // The program on history.txt at the test's instant, and its history window opened from the pet.
+    // The save dialog is the system's, titled in its language: "Save As" on an English system,
+    // "另存为" on a Chinese one (docs/wine.md, The system's language from the Unix locale).
+    std::optional<ScreenWindow> startAndOpenHistory() {
+        writeBytes(folder / "history.txt", historyFile);
+        const auto pet = startWithPet(payFile, {"--test-clock", instant}, inLocale("C.UTF-8"));
+        if (!pet) return std::nullopt;
+        return openHistory(pet->geometry);
+    }
+
+    // Enter on "导出 CSV…" and the path typed into the save dialog.
+    void exportTo(const ScreenWindow& window, const std::string& path) {
+        pressKeysIn(window.id, "Return");
+        const auto dialog = saveDialog();
+        ASSERT_TRUE(dialog) << "the save dialog";
+        pressKeysIn(dialog->id, "ctrl+a");
+        typeText(path);
+        pressKeys("Return");
     }
 };
 
@@ -139,53 +167,34 @@ TEST_F(HistoryDesktop, TheWindowShowsThePreviewsPictureAndMovesMonthsWithTheKeyb
     EXPECT_TRUE(waitUntil([&] { return windowShows(*october); })) << "no month after today's";
 }
 
-// The save dialog, once it is up.
-std::optional<ScreenWindow> saveDialog() {
-    return waitFor([] {
-        const auto shown = windowsTitled("Save As");
-        return shown.empty() ? std::nullopt : std::optional<ScreenWindow>(shown.front());
-    });
-}
 
 // Enter on "导出 CSV…" opens the save dialog with this year so far; the file it names holds the
-// bytes of --history-csv for that range at that instant. A file that cannot be written is told
-// in the window, and nothing is left of it.
+// bytes of --history-csv for that range at that instant.
 TEST_F(HistoryDesktop, TheExportIsSavedThroughTheDialogWithTheKeyboard) {
-    constexpr int errorLine = 165;
-    writeBytes(folder / "history.txt", historyFile);
-    // The save dialog is the system's, titled in its language: "Save As" on an English system, "另存为"
-    // on a Chinese one (docs/wine.md, The system's language from the Unix locale).
-    const auto pet = startWithPet(payFile, {"--test-clock", instant}, inLocale("C.UTF-8"));
-    ASSERT_TRUE(pet);
+    const auto window = startAndOpenHistory();
+    ASSERT_TRUE(window);
     const fs::path expected = folder / "expected.csv";
     ASSERT_EQ(run(Program::wine, {"--history-csv", programPath(Program::wine, expected), "--settings",
                                   programPath(Program::wine, settings), "--from", "2026-01-01", "--to",
                                   "2026-10-13", "--at", instant}),
               0);
-    const auto window = openHistory(pet->geometry);
-    ASSERT_TRUE(window);
-    pressKeysIn(window->id, "Return");
-    auto dialog = saveDialog();
-    ASSERT_TRUE(dialog) << "the save dialog";
     const fs::path saved = folder / "days.csv";
-    pressKeysIn(dialog->id, "ctrl+a");
-    typeText(programPath(Program::wine, saved));
-    pressKeys("Return");
+    exportTo(*window, programPath(Program::wine, saved));
     EXPECT_TRUE(waitUntil([&] { return fs::exists(saved) && readBytes(saved) == readBytes(expected); }))
         << (fs::exists(saved) ? readBytes(saved) : "no file");
+}
 
+// A file that cannot be written is told in the window, and nothing is left of it.
+TEST_F(HistoryDesktop, AFileThatCannotBeWrittenIsToldInTheWindow) {
+    constexpr int errorLine = 165;
     const fs::path lockedFolder = folder / "locked";
     fs::create_directory(lockedFolder);
     const Unwritable locked(lockedFolder);
     if (!locked.failure().empty()) GTEST_SKIP() << locked.failure();
-    ASSERT_TRUE(waitUntil([] { return windowsTitled("Save As").empty(); }));
-    pressKeysIn(window->id, "Return");
-    dialog = saveDialog();
-    ASSERT_TRUE(dialog) << "the save dialog again";
+    const auto window = startAndOpenHistory();
+    ASSERT_TRUE(window);
     const std::string refused = programPath(Program::wine, lockedFolder / "days.csv");
-    pressKeysIn(dialog->id, "ctrl+a");
-    typeText(refused);
-    pressKeys("Return");
+    exportTo(*window, refused);
     EXPECT_TRUE(waitUntil([&] {
         return controlText("history", errorLine) == "无法写入 " + refused + "（文件可能正在其他程序中打开），未作更改。";
     })) << controlText("history", errorLine);
