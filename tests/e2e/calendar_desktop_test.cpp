@@ -7,9 +7,7 @@ namespace e2e {
 namespace {
 
 constexpr int importButton = 72;
-constexpr int calendarYearsNote = 62;
 constexpr int calendarFileNote = 73;
-constexpr int skippedLinesBox = 59;
 constexpr int pasteBox = 81;
 constexpr int yearField = 83;
 constexpr int readBackBox = 86;

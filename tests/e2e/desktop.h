@@ -147,6 +147,20 @@ struct Control {
     std::string text; // the lines of a multi-line text joined by " | "
 };
 
+// The working-week window's controls the tests read and set, by the ids the probe prints.
+inline constexpr int wageField = 40;
+inline constexpr int mondayBox = 50;
+inline constexpr int countdownBox = 58;
+inline constexpr int skippedLinesBox = 59;
+inline constexpr int wageLabel = 61;
+inline constexpr int calendarYearsNote = 62;
+inline constexpr int monthLineBox = 140;
+inline constexpr int paydayField = 141;
+inline constexpr int noCaptureBox = 142;
+inline constexpr int remindShiftEndBox = 146;
+inline constexpr int remindPaydayBox = 147;
+inline constexpr int packList = 160;
+
 // Every control of a form ("settings", "week" or "import"), by id.
 std::map<int, Control> formControls(const std::string& form);
 std::string controlText(const std::string& form, int id);

@@ -52,7 +52,7 @@ TEST_F(LanguageDesktop, TheMenusLanguageChangesTheMenuAnOpenWindowThePetAndTheTi
     ASSERT_TRUE(waitUntil([&] { return readBytes(settings) == officeWeek + "lang=en\n"; })) << readBytes(settings);
     EXPECT_TRUE(waitUntil([] { return !windowsTitled("Working week and more").empty(); }))
         << "the open window's title: " << programWindowsText();
-    EXPECT_EQ(controlText("week", 40), "800.00") << "the wage field keeps what it holds";
+    EXPECT_EQ(controlText("week", wageField), "800.00") << "the wage field keeps what it holds";
     std::string controls;
     for (const auto& [id, control] : formControls("week")) controls += control.text + "\n";
     for (const char* line : {"Workdays", "Save", "Cancel"}) EXPECT_TRUE(has(controls, line)) << line << " in\n" << controls;

@@ -135,8 +135,6 @@ TEST_F(MonthDesktop, ACaptureExclusionTheSystemRefusesIsToldOnce) {
 // page, the month's line, payday and the capture switch on the pet's page; one Save writes them,
 // and the capture switch shows that Wine does not put it in force.
 TEST_F(MonthDesktop, TheWindowSetsThePayTheLinesAndTheCaptureSwitch) {
-    constexpr int wageField = 40;
-    constexpr int countdownBox = 58;
     constexpr int captureNote = 143;
     const auto pet = startWithPet(officeWeek, {"--test-clock", midDecember});
     ASSERT_TRUE(pet);

@@ -13,7 +13,6 @@ namespace e2e {
 namespace {
 
 const fs::path samplePack = BRINDLEWORK_SAMPLE_PACK;
-constexpr int packList = 160; // the 宠物 page's list of packs
 
 // Monday to Friday, 09:00 to 17:00 with lunch from 12:00, standing still: every picture of the
 // pet is its scene's first frame, as the previews below draw it at 0 s.

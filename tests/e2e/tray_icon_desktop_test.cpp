@@ -286,9 +286,6 @@ TEST_F(TrayIconDesktop, TheRemindersComeAtTheirMoments) {
 // The 宠物 page's two boxes, from the keyboard: both ticked write remind=end,payday with the page's
 // Save; shown ticked when the window opens again, the first unticked leaves remind=payday.
 TEST_F(TrayIconDesktop, ThePetPagesBoxesWriteTheReminders) {
-    constexpr int countdownBox = 58;
-    constexpr int remindShiftEndBox = 146;
-    constexpr int remindPaydayBox = 147;
     const auto pet = startAt(officeWeek, mondayEvening);
     ASSERT_TRUE(pet);
     struct Step {

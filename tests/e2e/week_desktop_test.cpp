@@ -11,18 +11,6 @@
 namespace e2e {
 namespace {
 
-constexpr int wageField = 40;
-constexpr int mondayBox = 50;
-constexpr int countdownBox = 58;
-constexpr int monthLineBox = 140;
-constexpr int paydayField = 141;
-constexpr int noCaptureBox = 142;
-constexpr int remindShiftEndBox = 146;
-constexpr int remindPaydayBox = 147;
-constexpr int packList = 160;
-constexpr int wageLabel = 61;
-constexpr int calendarYearsNote = 62;
-constexpr int skippedLinesBox = 59;
 constexpr int errorLine = 60;
 constexpr int cancelButton = 2;
 constexpr int saveButton = 1;

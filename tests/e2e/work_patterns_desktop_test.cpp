@@ -12,8 +12,6 @@
 namespace e2e {
 namespace {
 
-constexpr int wageField = 40;
-constexpr int mondayBox = 50;
 
 // 800 yuan for 09:00-17:00, Monday to Friday: 100 yuan an hour; 200 on a rest day's overtime.
 const std::string officeWeek = settingsFile("farm") + "workdays=12345\n";
