@@ -14,12 +14,7 @@ import struct
 import sys
 import zlib
 
-SIGNATURE = b"\x89PNG\r\n\x1a\n"
-
-
-def chunk(kind, data=b""):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+from make_scene_pack import SIGNATURE, chunk
 
 
 def header(width, height, depth, colour_type, interlace=0):

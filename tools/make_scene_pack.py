@@ -61,7 +61,7 @@ def sheet_rows(frames, colours):
     return [b"".join(bytes(colours[c]) for frame in frames for c in frame[y]) for y in range(len(frames[0]))]
 
 
-def chunk(kind, data):
+def chunk(kind, data=b""):
     body = kind + data
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
