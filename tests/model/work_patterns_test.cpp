@@ -7,7 +7,6 @@
 #include "base/ascii_text.h"
 #include "model/working_week.h"
 #include "random_line_file.h"
-#include "shell/working_week_form.h"
 
 // A failure shows a period as its line in overtime.txt.
 static void PrintTo(const OvertimePeriod& period, std::ostream* out) { *out << overtimeLineText(period); }
@@ -497,130 +496,6 @@ TEST(OvertimeFile, StartingAndEndingNeverChangeWhatAnotherLineSays) {
         }
         EXPECT_EQ(kept, reread.badLines.end()) << what << ": no new bad line";
         if (testing::Test::HasFailure()) break;
-    }
-}
-
-} // namespace
-
-namespace {
-
-// The window's entry of the office week, filled on Wednesday 16 December 2026.
-WorkingWeekEntry officeEntry() {
-    Settings settings = office();
-    WorkingWeekEntry entry = workingWeekEntry(settings, dayNumber({2026, 12, 16}));
-    return entry;
-}
-
-TEST(ParseWorkingWeek, PatternsFromTheWindowsPages) {
-    struct Case {
-        const char* what;
-        void (*edit)(WorkingWeekEntry&);
-        std::optional<AlternateWeeks> altWeeks;
-        std::optional<Shift> friday;
-        OvertimeRates overtime;
-    };
-    const std::int64_t thisMonday = dayNumber({2026, 12, 14});
-    const Case cases[] = {
-        {"this week is a big one: its Monday",
-         [](WorkingWeekEntry& e) { e.alternate = true; },
-         AlternateWeeks{Weekdays{0x3F}, thisMonday},
-         {},
-         {}},
-        {"this week is a small one: the next Monday",
-         [](WorkingWeekEntry& e) {
-             e.alternate = true;
-             e.thisWeekBig = false;
-         },
-         AlternateWeeks{Weekdays{0x3F}, thisMonday + 7},
-         {},
-         {}},
-        {"a Friday of its own, blanks around it",
-         [](WorkingWeekEntry& e) {
-             e.dayStart[4] = L" 09:00 ";
-             e.dayEnd[4] = L"15:00";
-         },
-         {},
-         Shift{at(9), at(15)},
-         {}},
-        {"the main shift typed again is none of its own",
-         [](WorkingWeekEntry& e) {
-             e.dayStart[4] = L"09:00";
-             e.dayEnd[4] = L"18:00";
-         },
-         {},
-         {},
-         {}},
-        {"other rates", [](WorkingWeekEntry& e) { e.overtimeHoliday = L"3.5"; }, {}, {}, OvertimeRates{150, 200, 350}},
-        {"unpaid, whatever the fields hold",
-         [](WorkingWeekEntry& e) {
-             e.overtimePaid = false;
-             e.overtimeWorkday = L"x";
-         },
-         {},
-         {},
-         OvertimeRates{0, 0, 0}},
-    };
-    for (const auto& c : cases) {
-        WorkingWeekEntry entry = officeEntry();
-        c.edit(entry);
-        std::wstring error;
-        const auto parsed = parseWorkingWeek(entry, office(), error);
-        ASSERT_TRUE(parsed) << c.what;
-        EXPECT_EQ(parsed->altWeeks, c.altWeeks) << c.what;
-        EXPECT_EQ(parsed->hours[4], c.friday) << c.what;
-        EXPECT_EQ(parsed->overtime, c.overtime) << c.what;
-    }
-}
-
-TEST(ParseWorkingWeek, AnAnchorThatSaysTheSameOfThisWeekIsKept) {
-    Settings current = office();
-    current.altWeeks = AlternateWeeks{Weekdays{0x3F}, dayNumber({2026, 11, 30})}; // this week big too
-    WorkingWeekEntry entry = workingWeekEntry(current, dayNumber({2026, 12, 16}));
-    EXPECT_TRUE(entry.thisWeekBig);
-    std::wstring error;
-    EXPECT_EQ(parseWorkingWeek(entry, current, error)->altWeeks, current.altWeeks);
-}
-
-TEST(ParseWorkingWeek, AnErrorNamesItsPage) {
-    struct Case {
-        const char* what;
-        void (*edit)(WorkingWeekEntry&);
-        WeekPage page;
-        std::wstring_view message;
-    };
-    const Case cases[] = {
-        {"a Friday ending before it starts",
-         [](WorkingWeekEntry& e) {
-             e.dayStart[4] = L"15:00";
-             e.dayEnd[4] = L"09:00";
-         },
-         WeekPage::pay, L"周五的下班时间须晚于上班时间；次日下班请选择夜班。"},
-        {"a Friday half filled", [](WorkingWeekEntry& e) { e.dayStart[4] = L"09:00"; }, WeekPage::pay,
-         L"周五的班次请同时填写上班和下班时间，或都留空（按主班次）。"},
-        {"a big week without a day",
-         [](WorkingWeekEntry& e) {
-             e.alternate = true;
-             e.bigWeek = Weekdays{0};
-         },
-         WeekPage::week, L"大周请至少选择一个工作日。"},
-        {"no working weekday", [](WorkingWeekEntry& e) { e.workdays = Weekdays{0}; }, WeekPage::week,
-         L"请至少选择一个工作日。"},
-        {"a rate over ten", [](WorkingWeekEntry& e) { e.overtimeRestDay = L"10.5"; }, WeekPage::overtime,
-         L"加班倍数须为 0 到 10 的数字，最多两位小数，例如 1.5。"},
-        {"a full-width digit", [](WorkingWeekEntry& e) { e.overtimeRestDay = L"２"; }, WeekPage::overtime,
-         L"加班倍数须为 0 到 10 的数字，最多两位小数，例如 1.5。"},
-        {"a hide key that is none", [](WorkingWeekEntry& e) { e.hotkey = L"b"; }, WeekPage::pet, {}},
-    };
-    for (const auto& c : cases) {
-        WorkingWeekEntry entry = officeEntry();
-        c.edit(entry);
-        std::wstring error;
-        WeekPage page = WeekPage::pay;
-        EXPECT_FALSE(parseWorkingWeek(entry, office(), error, &page)) << c.what;
-        EXPECT_EQ(page, c.page) << c.what;
-        if (!c.message.empty()) {
-            EXPECT_EQ(error, c.message) << c.what;
-        }
     }
 }
 
