@@ -8,6 +8,7 @@
 #include "counted_new.h"
 #include "model/month.h"
 #include "model/paid_days.h"
+#include "model/scene_state.h"
 #include "model/user_days.h"
 #include "model/working_week.h"
 #include "shell/tray_tip.h"
@@ -155,6 +156,23 @@ void theFramesDecisionMonthlyActual(benchmark::State& state) {
         static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(theFramesDecisionMonthlyActual);
+
+// The state a scene pack shows, decided on every frame while a pack is shown: the busiest week on
+// its payday's shift, with overtime every day and a history of a raise every month.
+void packStateEveryFrame(benchmark::State& state) {
+    Settings settings = busiestWeek();
+    settings.payday = 15;
+    const UserDays userDays = yearOfUserDays();
+    const OvertimeList overtime = parseOvertime(overtimeEveryDayOf(12));
+    const PayHistory history = raiseEveryMonth();
+    const KnownDays known{userDays.days, {}, overtime.periods, history.periods};
+    std::uint64_t t = beijingFileTime(dayNumber({2026, 12, 15}), 22 * 3600);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sceneStateAt(settings, known, t));
+        t += 330000; // a frame, 33 ms
+    }
+}
+BENCHMARK(packStateEveryFrame);
 
 // The tray tip's figures, made once a second through a day of the busiest week with every line of
 // the tip on (the countdown, this month, payday), the money shown or masked.
