@@ -169,4 +169,19 @@ TEST(PastDays, AChangeOfShiftAndOfWorkingDaysShowsInEachDaysHours) {
     EXPECT_EQ(days[7].kind, DayKind::workday) << "Saturday the 19th, after it";
 }
 
+// The export's kind of a day and the pay's working day are decided apart: a day is a working kind
+// exactly when the pay counts it working, every day of a year of the calendar, alternate weeks and
+// the user's own days both ways, on a working day by the week and on a day off.
+TEST(PastDays, EveryDaysKindAgreesWithWhetherItIsPaidAsAWorkingDay) {
+    Settings settings = settingsOf(office("360.00", " holidays=cn altweeks=6@2026-01-05"));
+    const MarkedDay userDays[] = {{20260105, false}, {20260110, true}, {20260111, false}, {20260501, true},
+                                  {20261001, false}, {20261224, false}, {20261226, true}};
+    const KnownDays known{userDays, {}, {}, {}};
+    for (std::int64_t day = dayNumber({2026, 1, 1}); day <= dayNumber({2026, 12, 31}); ++day) {
+        const DayKind kind = dayKind(settings, known, day);
+        const bool workingKind = kind == DayKind::workday || kind == DayKind::makeUpWorkday;
+        EXPECT_EQ(workingKind, isWorkingDay(settings, known, civilDate(day))) << dateKey(civilDate(day));
+    }
+}
+
 } // namespace
